@@ -1,0 +1,38 @@
+#pragma once
+// The file operations that the menu needs, behind one interface so that the Windows layer can
+// bring its own (sharing modes, retries, dead servers) and tests can record or fail them.
+// Paths are Windows-1251 texts written the Windows way.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // True for an existing file that is not a folder.
+    virtual bool fileExists(const std::string& path) = 0;
+    // True for an existing folder.
+    virtual bool folderExists(const std::string& path) = 0;
+    // The whole content; FileOpenError ("Cannot open file ...") when it cannot be read.
+    virtual std::string readFile(const std::string& path) = 0;
+    // Replaces the file whole in one step: a reader meets the old content or the new, and a
+    // failed write leaves the old file as it was. FileCreateError ("Cannot create file ...").
+    virtual void replaceFile(const std::string& path, std::string_view content) = 0;
+};
+
+// The standard library's file system. On Windows paths are used as they stand; elsewhere a
+// backslash separates folders, so that the same menus and tests serve both.
+class StdFileSystem : public FileSystem {
+public:
+    bool fileExists(const std::string& path) override;
+    bool folderExists(const std::string& path) override;
+    std::string readFile(const std::string& path) override;
+    void replaceFile(const std::string& path, std::string_view content) override;
+};
+
+std::filesystem::path NativePath(std::string_view path);
+
+} // namespace kv

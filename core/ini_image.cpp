@@ -1,0 +1,154 @@
+#include "ini_image.h"
+
+#include "cp1251.h"
+#include "integer_text.h"
+#include "text_lines.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kv {
+namespace {
+constexpr std::size_t kScanLimit = 16;      // sections with more keys than this get a hash index
+constexpr std::size_t kBlockSize = 64 * 1024; // texts of writes are kept in blocks of this size
+} // namespace
+
+std::size_t FoldedHash::operator()(std::string_view s) const noexcept {
+    std::size_t h = 1469598103934665603ull;
+    for (char c : s)
+        h = (h ^ FoldCase(static_cast<unsigned char>(c))) * 1099511628211ull;
+    return h;
+}
+
+bool FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept { return EqualsIgnoreCase(a, b); }
+
+std::ptrdiff_t IniSection::indexOf(std::string_view key) const {
+    if (entries_.size() <= kScanLimit) {
+        for (std::size_t i = entries_.size(); i-- > 0;)
+            if (EqualsIgnoreCase(entries_[i].key, key))
+                return static_cast<std::ptrdiff_t>(i);
+        return -1;
+    }
+    if (!index_) {
+        index_ = std::make_unique<std::unordered_map<std::string_view, std::size_t, FoldedHash, FoldedEqual>>();
+        index_->reserve(entries_.size());
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            (*index_)[entries_[i].key] = i;
+    }
+    auto it = index_->find(key);
+    return it == index_->end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+}
+
+std::optional<std::string_view> IniSection::find(std::string_view key) const {
+    const auto i = indexOf(key);
+    if (i < 0)
+        return std::nullopt;
+    return entries_[static_cast<std::size_t>(i)].value;
+}
+
+IniImage::IniImage(std::string_view text) : loaded_(std::make_unique<std::string>(text)) {
+    IniSection* current = nullptr;
+    ForEachLine(*loaded_, [&](std::string_view raw) {
+        const std::string_view line = Strip(raw);
+        if (line.empty() || line.front() == ';')
+            return;
+        if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
+            current = &sections_.emplace_back(Strip(line.substr(1, line.size() - 2)));
+            sectionIndex_[current->name()] = sections_.size() - 1;
+            return;
+        }
+        const auto eq = line.find('=');
+        if (!current || eq == std::string_view::npos)
+            return;
+        current->entries_.push_back({Strip(line.substr(0, eq)), Strip(line.substr(eq + 1))});
+    });
+}
+
+const IniSection* IniImage::section(std::string_view name) const {
+    auto it = sectionIndex_.find(name);
+    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+}
+
+std::string IniImage::readString(std::string_view section, std::string_view key, std::string_view fallback) const {
+    if (const IniSection* s = this->section(section))
+        if (auto value = s->find(key))
+            return std::string(*value);
+    return std::string(fallback);
+}
+
+std::int32_t IniImage::readInteger(std::string_view section, std::string_view key, std::int32_t fallback) const {
+    if (const IniSection* s = this->section(section))
+        if (auto value = s->find(key))
+            if (auto number = ParseInteger(*value))
+                return *number;
+    return fallback;
+}
+
+std::string_view IniImage::keep(std::string_view text) {
+    if (text.empty())
+        return {};
+    if (blockLeft_ < text.size()) {
+        const std::size_t size = std::max<std::size_t>(kBlockSize, text.size());
+        blockFree_ = blocks_.emplace_back(std::make_unique<char[]>(size)).get();
+        blockLeft_ = size;
+    }
+    std::memcpy(blockFree_, text.data(), text.size());
+    std::string_view kept(blockFree_, text.size());
+    blockFree_ += text.size();
+    blockLeft_ -= text.size();
+    return kept;
+}
+
+IniSection& IniImage::writableSection(std::string_view name) {
+    auto it = sectionIndex_.find(name);
+    if (it != sectionIndex_.end())
+        return sections_[it->second];
+    IniSection& created = sections_.emplace_back(keep(name));
+    sectionIndex_[created.name()] = sections_.size() - 1;
+    return created;
+}
+
+void IniImage::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    writeString(writableSection(section), key, value);
+}
+
+void IniImage::writeString(IniSection& s, std::string_view key, std::string_view value) {
+    const auto i = s.indexOf(key);
+    if (i >= 0) {
+        s.entries_[static_cast<std::size_t>(i)].value = keep(value);
+        return;
+    }
+    s.entries_.push_back({keep(key), keep(value)});
+    if (s.index_)
+        (*s.index_)[s.entries_.back().key] = s.entries_.size() - 1;
+}
+
+void IniImage::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
+    writeString(section, key, std::to_string(value));
+}
+
+std::string IniImage::text() const {
+    std::size_t size = 0;
+    for (const auto& s : sections_) {
+        size += s.name().size() + 6;
+        for (const auto& e : s.entries_)
+            size += e.key.size() + e.value.size() + 3;
+    }
+    std::string out;
+    out.reserve(size);
+    for (const auto& s : sections_) {
+        out += '[';
+        out += s.name();
+        out += "]\r\n";
+        for (const auto& e : s.entries_) {
+            out += e.key;
+            out += '=';
+            out += e.value;
+            out += "\r\n";
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace kv

@@ -1,0 +1,86 @@
+#pragma once
+// An INI file held whole in memory: loaded from a text, read and changed by section and key
+// (names compared without regard to letter case, Cyrillic included; the last occurrence of a
+// name wins), and written back as a whole in its own fixed form. Lookups are hashed, so reading
+// every key of a large file costs time linear in its size.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kv {
+
+struct FoldedHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept;
+};
+struct FoldedEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+};
+
+class IniSection {
+public:
+    explicit IniSection(std::string_view name) : name_(name) {}
+    std::string_view name() const { return name_; }
+    // The value of the last line with this key, or nothing.
+    std::optional<std::string_view> find(std::string_view key) const;
+
+private:
+    friend class IniImage;
+    struct Entry {
+        std::string_view key;
+        std::string_view value;
+    };
+    std::ptrdiff_t indexOf(std::string_view key) const;
+
+    std::string_view name_;
+    std::vector<Entry> entries_;
+    // Built on first use for sections long enough that scanning them would cost more.
+    mutable std::unique_ptr<std::unordered_map<std::string_view, std::size_t, FoldedHash, FoldedEqual>> index_;
+};
+
+class IniImage {
+public:
+    IniImage() = default;
+    explicit IniImage(std::string_view text);
+    IniImage(IniImage&&) noexcept = default;
+    IniImage& operator=(IniImage&&) noexcept = default;
+
+    const IniSection* section(std::string_view name) const;
+    std::size_t sectionCount() const { return sections_.size(); }
+
+    std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const;
+    // The default for a missing key, an empty value or a value that is not a whole number.
+    std::int32_t readInteger(std::string_view section, std::string_view key, std::int32_t fallback) const;
+
+    void writeString(std::string_view section, std::string_view key, std::string_view value);
+    void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
+    // For a writer that puts many keys into one section: the section found once, created at the
+    // end of the file when missing.
+    IniSection& writableSection(std::string_view name);
+    void writeString(IniSection& section, std::string_view key, std::string_view value);
+
+    // The file as written: per section its header, its key=value lines and one empty line, CR LF.
+    std::string text() const;
+
+private:
+    std::string_view keep(std::string_view text);
+
+    // Every name and value is a view into the loaded text or into the blocks that keep the texts
+    // of writes; both keep their characters in place for the life of the image.
+    std::unique_ptr<std::string> loaded_;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* blockFree_ = nullptr;
+    std::size_t blockLeft_ = 0;
+    std::deque<IniSection> sections_;
+    std::unordered_map<std::string_view, std::size_t, FoldedHash, FoldedEqual> sectionIndex_;
+};
+
+} // namespace kv
