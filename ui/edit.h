@@ -1,0 +1,19 @@
+#pragma once
+#include "control.h"
+
+#include <string>
+
+namespace kv::ui {
+
+// A one-line edit; its caption is its text.
+class Edit : public Control {
+public:
+    using Control::Control;
+    ControlKind kind() const override { return ControlKind::Edit; }
+    const std::string& text() const { return caption(); }
+    void setText(std::string text) { setCaption(std::move(text)); }
+    // What the user typed, reported by the peer.
+    void typed(std::string text) { captionFromPeer(std::move(text)); }
+};
+
+} // namespace kv::ui

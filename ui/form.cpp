@@ -1,0 +1,77 @@
+#include "form.h"
+
+#include "application.h"
+
+namespace kv::ui {
+
+Form::Form(Application& application, std::string name, std::string className)
+    : Control(nullptr, std::move(name)), application_(application), className_(std::move(className)) {
+    setVisible(false);
+}
+
+void Form::setMinimumSize(int width, int height) {
+    minWidth_ = width;
+    minHeight_ = height;
+    notify(Property::Bounds);
+}
+
+void Form::show() {
+    if (visible())
+        return;
+    setVisible(true);
+    raise(onShow);
+}
+
+void Form::hide() {
+    if (!visible())
+        return;
+    setVisible(false);
+    raise(onHide);
+}
+
+void Form::setWindowState(WindowState state) {
+    if (windowState_ == state)
+        return;
+    windowState_ = state;
+    notify(Property::State);
+}
+
+void Form::close() {
+    CloseAction action = modal_ ? CloseAction::Hide : CloseAction::Close;
+    if (onClose)
+        onClose(action);
+    if (action == CloseAction::None)
+        return;
+    if (modal_) {
+        setModalResult(ModalResult::Cancel);
+        return;
+    }
+    hide();
+    if (action == CloseAction::Close && application_.mainForm() == this)
+        application_.terminate();
+}
+
+void Form::minimizedByUser() {
+    windowState_ = WindowState::Minimized;
+    raise(onMinimize);
+}
+
+ModalResult Form::showModal() {
+    modal_ = true;
+    modalResult_ = ModalResult::None;
+    struct EndModal {
+        Form& form;
+        ~EndModal() { form.modal_ = false; }
+    } endModal{*this};
+    const ModalResult result = application_.host().showModal(*this);
+    return modalResult_ != ModalResult::None ? modalResult_ : result;
+}
+
+void Form::setModalResult(ModalResult result) {
+    modalResult_ = result;
+    notify(Property::State);
+}
+
+void Form::setActiveControl(Control* control) { activeControl_ = control; }
+
+} // namespace kv::ui

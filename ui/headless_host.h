@@ -1,0 +1,50 @@
+#pragma once
+// The host of headless runs: every box, dialog and modal form is recorded and answered by the
+// script a test gives, and a script may act while a box is open, as the real message loop lets
+// timers do.
+
+#include "file_dialog.h"
+#include "form.h"
+#include "host.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kv::ui {
+
+class HeadlessHost : public Host {
+public:
+    struct Box {
+        std::string caption;
+        std::string text;
+        bool error = false;
+        bool operator==(const Box&) const = default;
+    };
+
+    void showMessage(const std::string& caption, const std::string& text) override;
+    void showError(const std::string& caption, const std::string& text) override;
+    bool executeDialog(FileDialog& dialog) override;
+    ModalResult showModal(Form& form) override;
+    void processMessages() override;
+    void realize(Form&) override {}
+    void run() override {}
+    void terminate() override { terminated = true; }
+
+    // The texts of every box shown, in order.
+    std::vector<std::string> texts() const;
+
+    std::vector<Box> boxes;
+    bool terminated = false;
+    int processMessagesCalls = 0;
+
+    // Runs while a box is open.
+    std::function<void(const Box&)> whileBoxOpen;
+    // Answers a file dialog (set its fileName and return true to confirm); none cancels.
+    std::function<bool(FileDialog&)> answerDialog;
+    // Acts inside a modal form (type into its edits, click its buttons, close it); none closes it.
+    std::function<void(Form&)> insideModal;
+    std::function<void()> whileProcessingMessages;
+};
+
+} // namespace kv::ui

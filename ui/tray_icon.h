@@ -1,0 +1,30 @@
+#pragma once
+#include "control.h"
+
+#include <functional>
+
+namespace kv::ui {
+
+class Form;
+
+// The program's icon in the notification area, with its tooltip (the caption). Hiding to the
+// tray makes the owner invisible, taskbar button included; showing from the tray restores it and
+// brings it to the front.
+class TrayIcon : public Control {
+public:
+    TrayIcon(Form& owner, std::string name);
+    ControlKind kind() const override { return ControlKind::TrayIcon; }
+    Form& owner() const { return owner_; }
+
+    void hideToTray();
+    void showFromTray();
+
+    // A left click on the icon.
+    void click();
+    std::function<void()> onClick;
+
+private:
+    Form& owner_;
+};
+
+} // namespace kv::ui

@@ -1,0 +1,73 @@
+#pragma once
+// The menu tree on screen. It owns the menu model and the selection; its peer follows the model
+// through the model's notifications, and no decision reads the real tree control back.
+
+#include "control.h"
+#include "core/menu_tree.h"
+
+#include <functional>
+#include <string>
+
+namespace kv::ui {
+
+enum class MouseButton { Left, Right, Middle };
+
+class TreeView : public Control, private TreeObserver {
+public:
+    TreeView(Control* parent, std::string name);
+    ~TreeView() override;
+    ControlKind kind() const override { return ControlKind::TreeView; }
+
+    MenuTree& tree() { return tree_; }
+    const MenuTree& tree() const { return tree_; }
+
+    // The current node, on which every operation acts.
+    MenuNode* selected() const { return selected_; }
+    // Makes a node current (or none); raises onChange when the current node changes.
+    void select(MenuNode* node);
+
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; notify(Property::State); }
+    int indent() const { return indent_; }
+    void setIndent(int pixels) { indent_ = pixels; notify(Property::Bounds); }
+
+    // The peer that mirrors the model into the real control.
+    void setModelPeer(TreeObserver* peer) { modelPeer_ = peer; }
+
+    // What the user did, reported by the peer (or a test).
+    void selectedByUser(MenuNode* node);
+    void doubleClick();
+    void mouseDown(MouseButton button, int x, int y);
+    // The user finished editing a caption in place.
+    void captionEdited(MenuNode& node, std::string caption);
+
+    // The node at a point of the control, or none; the peer answers (tests may set it too).
+    MenuNode* nodeAt(int x, int y) const { return hitTest ? hitTest(x, y) : nullptr; }
+    std::function<MenuNode*(int x, int y)> hitTest;
+
+    std::function<void(MenuNode* node)> onChange;
+    std::function<void()> onDblClick;
+    std::function<void(MouseButton button, int x, int y)> onMouseDown;
+
+private:
+    void nodeInserted(MenuNode& node) override;
+    void nodeRemoving(MenuNode& node) override;
+    void nodeMoved(MenuNode& node) override;
+    void captionChanged(MenuNode& node) override;
+    void imageChanged(MenuNode& node) override;
+    void expandedChanged(MenuNode& node) override;
+    void treeClearing() override;
+    void updateBegun() override;
+    void updateEnded() override;
+
+    MenuTree tree_;
+    MenuNode* selected_ = nullptr;
+    TreeObserver* modelPeer_ = nullptr;
+    // While nodes leave the tree, the real control may report selection changes to nodes on
+    // their way out; those reports are dropped so that nothing reads a released record.
+    bool removing_ = false;
+    bool readOnly_ = true;
+    int indent_ = 19;
+};
+
+} // namespace kv::ui
