@@ -1,0 +1,66 @@
+# Set-up, build and tests on Debian 12. Every target first installs what is missing (see deps).
+# Build trees: build/native (GCC), build/sanitizer (ASan + UBSan), build/windows (mingw-w64,
+# tests under Wine), build/fuzz (clang, libFuzzer), build/bench (Release, benchmarks).
+
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
+SHORT_FUZZ_SECONDS := 20
+
+PACKAGES := cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev \
+	g++-mingw-w64-x86-64 wine wine64 xvfb imagemagick x11-utils xdotool \
+	clang libclang-rt-14-dev libinih-dev python3
+
+CONFIGURE := cmake -S . -G Ninja -Wno-dev
+BUILD := cmake --build
+CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+.PHONY: deps build test bench fuzz clean \
+	native windows sanitizer fuzz-targets test-native test-sanitizer test-windows test-fuzz
+
+deps:
+	@tools/install-deps $(PACKAGES)
+
+build: deps
+	@$(MAKE) --no-print-directory native windows
+
+test: deps
+	@MAKE="$(MAKE)" tools/run-stages native sanitizer windows fuzz
+
+bench: deps
+	$(CONFIGURE) -B build/bench -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON
+	$(BUILD) build/bench --parallel $(JOBS)
+	tools/run-bench build/bench
+
+fuzz: deps fuzz-targets
+	tools/run-fuzz build/fuzz $(FUZZ_SECONDS)
+
+clean:
+	rm -rf build
+
+native:
+	$(CONFIGURE) -B build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(BUILD) build/native --parallel $(JOBS)
+
+sanitizer:
+	$(CONFIGURE) -B build/sanitizer -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON
+	$(BUILD) build/sanitizer --parallel $(JOBS)
+
+windows:
+	$(CONFIGURE) -B build/windows -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake
+	$(BUILD) build/windows --parallel $(JOBS)
+
+fuzz-targets:
+	$(CONFIGURE) -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKV_TESTS=OFF -DKV_FUZZ=ON
+	$(BUILD) build/fuzz --parallel $(JOBS)
+
+test-native: native
+	$(CTEST) --test-dir build/native
+
+test-sanitizer: sanitizer
+	UBSAN_OPTIONS=print_stacktrace=1 $(CTEST) --test-dir build/sanitizer
+
+test-windows: windows
+	$(CTEST) --test-dir build/windows
+
+test-fuzz: fuzz-targets
+	tools/run-fuzz build/fuzz $(SHORT_FUZZ_SECONDS)
