@@ -1,0 +1,84 @@
+// While the icon files are being written the tree must stay as it is: every command that would
+// change it does nothing at all.
+
+#include "editor_script.h"
+#include "list_window.h"
+#include "tree_text.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace kv::test {
+namespace {
+
+struct TreeCommand {
+    const char* name;
+    std::function<void(ListWindow&)> run;
+};
+
+const TreeCommand kTreeCommands[] = {
+    {"Change", [](ListWindow& w) { w.editing.btnChangeClick(); }},
+    {"Add", [](ListWindow& w) { w.editing.btnAddClick(); }},
+    {"AddChild", [](ListWindow& w) { w.editing.btnaddChildClick(); }},
+    {"Delete", [](ListWindow& w) { w.editing.btnDeleteClick(); }},
+    {"Up", [](ListWindow& w) { w.editing.btnUpClick(); }},
+    {"Down", [](ListWindow& w) { w.editing.btnDownClick(); }},
+    {"Right", [](ListWindow& w) { w.editing.btnRightClick(); }},
+    {"Left", [](ListWindow& w) { w.editing.btnLeftClick(); }},
+    {"LoadList", [](ListWindow& w) { w.list.Load(); }},
+};
+
+constexpr const char* kTree = "A,B[B1,B2,B3]";
+
+// A window on which each command, unless refused, changes the tree: the current node has
+// neighbours on both sides and a parent, the editor confirms a new name, and the list holds
+// another tree.
+struct PreparedWindow : ListWindow {
+    PreparedWindow() {
+        BuildTree(tv1.tree(), kTree);
+        tv1.select(FindNode(tv1.tree(), "B2"));
+        btnOther.setFocus();
+        stat1.setText("status");
+        host.insideModal = [this](ui::Form& dialog) {
+            ++modalRuns;
+            TForm2& editor = AsItemEditor(dialog);
+            Type(editor, {"N", "", "", ""});
+            editor.btnSave.click();
+        };
+        std::ofstream(NativePath(menuPath + "\\start.txt"), std::ios::binary) << "0\r\nL\r\n\r\n\r\n\r\n";
+        host.answerDialog = [this](ui::FileDialog& dialog) {
+            ++dialogRuns;
+            dialog.fileName = menuPath + "\\start.txt";
+            return true;
+        };
+    }
+    int modalRuns = 0;
+    int dialogRuns = 0;
+};
+
+TEST(TreeLock, RefusesEveryCommandThatWouldChangeTheTree) {
+    for (const TreeCommand& command : kTreeCommands) {
+        SCOPED_TRACE(command.name);
+        PreparedWindow unlocked;
+        command.run(unlocked);
+        EXPECT_NE(TreeText(unlocked.tv1.tree()), kTree) << "the command must change the tree when free";
+
+        PreparedWindow locked;
+        locked.treeLocked = true;
+        MenuNode* current = locked.tv1.selected();
+        command.run(locked);
+        EXPECT_EQ(TreeText(locked.tv1.tree()), kTree);
+        EXPECT_EQ(locked.tv1.selected(), current);
+        EXPECT_EQ(locked.modalRuns, 0);
+        EXPECT_EQ(locked.dialogRuns, 0);
+        EXPECT_TRUE(locked.host.boxes.empty());
+        EXPECT_EQ(locked.stat1.text(), "status");
+        EXPECT_TRUE(locked.btnOther.focused());
+    }
+}
+
+} // namespace
+} // namespace kv::test
