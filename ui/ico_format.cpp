@@ -1,0 +1,157 @@
+#include "ico_format.h"
+
+#include "icons.h"
+
+#include <optional>
+
+namespace kv::ui {
+namespace {
+
+constexpr std::size_t kDirectorySize = 6;
+constexpr std::size_t kEntrySize = 16;
+constexpr std::size_t kInfoHeaderSize = 40;
+constexpr std::uint16_t kIconType = 1;
+constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
+
+void PutU16(std::string& out, std::uint16_t value) {
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>(value >> 8));
+}
+
+void PutU32(std::string& out, std::uint32_t value) {
+    PutU16(out, static_cast<std::uint16_t>(value & 0xFFFF));
+    PutU16(out, static_cast<std::uint16_t>(value >> 16));
+}
+
+std::uint32_t GetU16(std::string_view data, std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(data[at])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(data[at + 1])) << 8;
+}
+
+std::uint32_t GetU32(std::string_view data, std::size_t at) { return GetU16(data, at) | GetU16(data, at + 2) << 16; }
+
+// Bytes of one row of a bottom-up DIB: rows are padded to whole 32-bit words.
+std::uint64_t RowBytes(std::uint64_t width, std::uint64_t bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
+
+// The bits per pixel of a sound image, or none when its bytes are not what its header says.
+std::optional<int> CheckedBitCount(std::string_view image, std::uint32_t directoryBitCount) {
+    if (image.substr(0, kPngSignature.size()) == kPngSignature)
+        return static_cast<int>(directoryBitCount);
+    if (image.size() < kInfoHeaderSize)
+        return std::nullopt;
+    const std::uint32_t headerSize = GetU32(image, 0);
+    const auto width = static_cast<std::int32_t>(GetU32(image, 4));
+    const auto doubleHeight = static_cast<std::int32_t>(GetU32(image, 8));
+    const std::uint32_t bitCount = GetU16(image, 14);
+    const std::uint32_t compression = GetU32(image, 16);
+    const std::uint32_t colorsUsed = GetU32(image, 32);
+    if (headerSize < kInfoHeaderSize || headerSize > image.size() || width <= 0 || doubleHeight <= 0)
+        return std::nullopt;
+    switch (bitCount) {
+    case 1: case 4: case 8: case 16: case 24: case 32: break;
+    default: return std::nullopt;
+    }
+    // Compressed images carry their own sizes; the system judges those.
+    if (compression == 0) {
+        const std::uint64_t palette = colorsUsed != 0 ? colorsUsed : bitCount <= 8 ? 1u << bitCount : 0u;
+        const std::uint64_t rows = static_cast<std::uint64_t>(doubleHeight) / 2;
+        const std::uint64_t needed = headerSize + palette * 4 +
+                                     rows * (RowBytes(static_cast<std::uint64_t>(width), bitCount) +
+                                             RowBytes(static_cast<std::uint64_t>(width), 1));
+        if (needed > image.size())
+            return std::nullopt;
+    }
+    return static_cast<int>(bitCount);
+}
+
+// True when `candidate` suits a picture of `pixels` better than `best`.
+bool Suits(const IcoImage& candidate, const IcoImage& best, int pixels) {
+    const bool candidateCovers = candidate.width >= pixels;
+    const bool bestCovers = best.width >= pixels;
+    if (candidateCovers != bestCovers)
+        return candidateCovers;
+    if (candidate.width != best.width)
+        return candidateCovers ? candidate.width < best.width : candidate.width > best.width;
+    return candidate.bitCount > best.bitCount;
+}
+
+} // namespace
+
+std::string EncodeIcoFile(const IconPicture& picture) {
+    constexpr auto side = static_cast<std::uint32_t>(IconPicture::kSide);
+    const auto colorBytes = static_cast<std::uint32_t>(RowBytes(side, 32) * side);
+    const auto maskBytes = static_cast<std::uint32_t>(RowBytes(side, 1) * side);
+    const auto imageBytes = static_cast<std::uint32_t>(kInfoHeaderSize) + colorBytes + maskBytes;
+
+    std::string out;
+    out.reserve(kDirectorySize + kEntrySize + imageBytes);
+    PutU16(out, 0);
+    PutU16(out, kIconType);
+    PutU16(out, 1);
+
+    out.push_back(static_cast<char>(side));
+    out.push_back(static_cast<char>(side));
+    out.push_back(0); // no palette
+    out.push_back(0);
+    PutU16(out, 1);  // planes
+    PutU16(out, 32); // bits per pixel
+    PutU32(out, imageBytes);
+    PutU32(out, static_cast<std::uint32_t>(kDirectorySize + kEntrySize));
+
+    PutU32(out, static_cast<std::uint32_t>(kInfoHeaderSize));
+    PutU32(out, side);
+    PutU32(out, side * 2); // the colour image and the mask, one above the other
+    PutU16(out, 1);
+    PutU16(out, 32);
+    PutU32(out, 0); // uncompressed
+    PutU32(out, colorBytes + maskBytes);
+    PutU32(out, 0);
+    PutU32(out, 0);
+    PutU32(out, 0);
+    PutU32(out, 0);
+
+    // Both images run from the bottom row up.
+    for (int row = IconPicture::kSide - 1; row >= 0; --row)
+        for (int column = 0; column < IconPicture::kSide; ++column)
+            PutU32(out, picture.colors[static_cast<std::size_t>(row * IconPicture::kSide + column)]);
+    for (int row = IconPicture::kSide - 1; row >= 0; --row) {
+        std::uint32_t bits = 0;
+        for (int column = 0; column < IconPicture::kSide; ++column)
+            if (picture.transparent[static_cast<std::size_t>(row * IconPicture::kSide + column)])
+                bits |= 0x80000000u >> column;
+        // The first pixel is the highest bit of the first byte.
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.push_back(static_cast<char>((bits >> shift) & 0xFF));
+    }
+    return out;
+}
+
+IcoImage ChooseIcoImage(std::string_view file, int pixels, std::string_view path) {
+    if (file.size() < kDirectorySize || GetU16(file, 0) != 0 || GetU16(file, 2) != kIconType)
+        throw InvalidIconFile(path);
+    const std::size_t count = GetU16(file, 4);
+    if (count == 0 || kDirectorySize + count * kEntrySize > file.size())
+        throw InvalidIconFile(path);
+
+    std::optional<IcoImage> best;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t entry = kDirectorySize + i * kEntrySize;
+        const auto width = static_cast<unsigned char>(file[entry]);
+        IcoImage image;
+        image.width = width == 0 ? 256 : width;
+        image.size = GetU32(file, entry + 8);
+        image.offset = GetU32(file, entry + 12);
+        if (image.offset > file.size() || image.size > file.size() - image.offset)
+            throw InvalidIconFile(path);
+        const std::optional<int> bitCount =
+            CheckedBitCount(file.substr(image.offset, image.size), GetU16(file, entry + 6));
+        if (!bitCount)
+            throw InvalidIconFile(path);
+        image.bitCount = *bitCount;
+        if (!best || Suits(image, *best, pixels))
+            best = image;
+    }
+    return *best;
+}
+
+} // namespace kv::ui

@@ -1,0 +1,43 @@
+#pragma once
+// The standard icon file format (an ICONDIR, its ICONDIRENTRY list and the images), read and
+// written without the window system, so that what the programs write and what they accept is
+// fixed here and tested on every build.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kv::ui {
+
+// A 16 by 16 picture: colours with alpha, and the mask that says which pixels let the
+// background through.
+struct IconPicture {
+    static constexpr int kSide = 16;
+    static constexpr std::size_t kPixels = kSide * kSide;
+    // 0xAARRGGBB, row by row from the top.
+    std::array<std::uint32_t, kPixels> colors{};
+    std::array<bool, kPixels> transparent{};
+    bool operator==(const IconPicture&) const = default;
+};
+
+// A complete icon file holding the picture as one 32-bit image with its AND mask.
+std::string EncodeIcoFile(const IconPicture& picture);
+
+// Where one image of an icon file lies in it.
+struct IcoImage {
+    std::size_t offset = 0;
+    std::size_t size = 0;
+    int width = 0; // pixels
+    int bitCount = 0;
+};
+
+// The image of an icon file that suits a picture of `pixels` by `pixels` best: the smallest one
+// not below that size (a larger picture reduces better than a smaller one grows), else the
+// largest; among equal sizes the one with the most colours. Throws InvalidIconFile(path) when
+// the file is no icon file or is damaged: a directory or an image that does not fit in the file,
+// or an image whose header promises more bytes than its entry holds.
+IcoImage ChooseIcoImage(std::string_view file, int pixels, std::string_view path);
+
+} // namespace kv::ui

@@ -1,0 +1,79 @@
+#pragma once
+// Pictures of the menu: icon files, the first icon of a program, and the image lists that the
+// tree shows them from.
+//
+// An Icon is a cheap, shared, immutable picture: copying it copies a reference, and the picture
+// is released with its last copy. What it holds belongs to the icon system that made it (a real
+// icon of the window system, or whatever a test fake puts there); the icons of one system go
+// only into the image lists of the same system.
+
+#include "core/errors.h"
+#include "image_list.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kv::ui {
+
+// The pictures of the tree, and of the icon files that the programs write, are this size.
+inline constexpr int kSmallIconPixels = 16;
+
+// The picture behind an Icon; each icon system derives its own.
+class IconData {
+public:
+    virtual ~IconData() = default;
+};
+
+class Icon {
+public:
+    Icon() = default;
+    explicit Icon(std::shared_ptr<const IconData> data) : data_(std::move(data)) {}
+    bool empty() const { return data_ == nullptr; }
+    // The picture as its icon system knows it; null when it is empty or of another kind.
+    template <class Data> const Data* as() const { return dynamic_cast<const Data*>(data_.get()); }
+    bool operator==(const Icon&) const = default;
+
+private:
+    std::shared_ptr<const IconData> data_;
+};
+
+// A file that is no valid icon, an image that an image list does not hold, an icon that it
+// cannot take.
+class IconError : public PlatformError {
+    using PlatformError::PlatformError;
+};
+
+IconError InvalidIconFile(std::string_view path);
+IconError NoImageAtIndex(int index);
+IconError CannotAddIcon();
+
+// What the first icon of a file turned out to be.
+enum class ProgramIconKind {
+    Icon,       // the file has one: it is in `icon`
+    None,       // a program or library without icons
+    NotProgram, // not a program, library or icon file
+};
+
+struct ProgramIcon {
+    ProgramIconKind kind = ProgramIconKind::None;
+    Icon icon;
+};
+
+class IconSystem {
+public:
+    virtual ~IconSystem() = default;
+    // Loads an icon file, taking the picture that suits `pixels` best, at that size.
+    // FileOpenError when the file cannot be read, IconError when it is no valid icon.
+    virtual Icon loadFile(const std::string& path, int pixels) = 0;
+    // The first icon of a program, library or icon file.
+    virtual ProgramIcon firstIconOf(const std::string& file) = 0;
+    // Writes the picture as a standard icon file of 16 by 16 pixels, replacing the file whole:
+    // a failed write leaves no empty or partial file behind. FileCreateError when the file cannot
+    // be written, IconError when the icon holds no picture that can be read.
+    virtual void saveFile(const Icon& icon, const std::string& path) = 0;
+    // An empty image list of 16 by 16 pictures with masks, for icons of this system.
+    virtual std::unique_ptr<ImageList> newImageList() = 0;
+};
+
+} // namespace kv::ui

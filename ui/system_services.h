@@ -1,0 +1,24 @@
+#pragma once
+// Everything the main windows ask of the operating system, in one bundle: the program's main
+// routine fills it with the Win32 services, tests with fakes.
+
+#include "core/file_system.h"
+#include "icons.h"
+#include "shell.h"
+#include "system_info.h"
+#include "version_info.h"
+
+namespace kv::ui {
+
+class DeadServerCache;
+
+struct SystemServices {
+    // File tests, reads and writes of the menu; a dead server counts once per refresh.
+    DeadServerCache& files;
+    Shell& shell;
+    IconSystem& icons;
+    SystemInfo& system;
+    VersionInfoReader& versions;
+};
+
+} // namespace kv::ui
