@@ -60,10 +60,16 @@ std::string StdFileSystem::readFile(const std::string& path) {
     std::ifstream in(NativePath(path), std::ios::binary);
     if (!in)
         throw CannotOpenFile(path, SystemText(errno));
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw CannotOpenFile(path, SystemText(errno));
-    return content;
+    try {
+        std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad())
+            throw CannotOpenFile(path, SystemText(errno));
+        return content;
+    } catch (const std::ios_base::failure& failure) {
+        // The stream buffer reports a failed read by throwing, whatever the stream's exception
+        // mask; a folder, for one, opens for reading on Linux and fails only when it is read.
+        throw CannotOpenFile(path, SystemText(failure.code()));
+    }
 }
 
 void StdFileSystem::replaceFile(const std::string& path, std::string_view content) {
