@@ -76,8 +76,7 @@ TEST_P(Moves, GiveTheExpectedTreeAfterEachStep) {
         EXPECT_EQ(node->data(), RecordFor(node->caption()));
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuEditing, Moves, ::testing::ValuesIn(kMoveCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(MenuEditing, Moves, ::testing::ValuesIn(kMoveCases), CaseName());
 
 } // namespace
 } // namespace kv::test

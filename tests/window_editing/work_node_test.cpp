@@ -87,8 +87,7 @@ TEST_P(WorkNode, EditsTheNodeThroughTheItemEditor) {
     EXPECT_EQ(edited->data(), c.typed.value_or(before));
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuEditing, WorkNode, ::testing::ValuesIn(kWorkNodeCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(MenuEditing, WorkNode, ::testing::ValuesIn(kWorkNodeCases), CaseName());
 
 struct RefusedCase {
     const char* tree;
