@@ -18,11 +18,22 @@ void TreeView::select(MenuNode* node) {
 }
 
 void TreeView::selectedByUser(MenuNode* node) {
-    if (removing_ || selected_ == node)
+    if (followingModel_ || selected_ == node)
         return;
     selected_ = node;
     if (onChange)
         raise([&] { onChange(node); });
+}
+
+void TreeView::forwardQuietly(const std::function<void()>& toPeer) {
+    if (!modelPeer_)
+        return;
+    followingModel_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{followingModel_};
+    toPeer();
 }
 
 void TreeView::doubleClick() { raise(onDblClick); }
@@ -47,18 +58,11 @@ void TreeView::nodeRemoving(MenuNode& node) {
     // report is made that could reach a record on its way out.
     if (selected_ && selected_->isWithin(node))
         selected_ = nullptr;
-    removing_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{removing_};
-    if (modelPeer_)
-        modelPeer_->nodeRemoving(node);
+    forwardQuietly([&] { modelPeer_->nodeRemoving(node); });
 }
 
 void TreeView::nodeMoved(MenuNode& node) {
-    if (modelPeer_)
-        modelPeer_->nodeMoved(node);
+    forwardQuietly([&] { modelPeer_->nodeMoved(node); });
 }
 
 void TreeView::captionChanged(MenuNode& node) {
@@ -78,13 +82,7 @@ void TreeView::expandedChanged(MenuNode& node) {
 
 void TreeView::treeClearing() {
     selected_ = nullptr;
-    removing_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{removing_};
-    if (modelPeer_)
-        modelPeer_->treeClearing();
+    forwardQuietly([&] { modelPeer_->treeClearing(); });
 }
 
 void TreeView::updateBegun() {

@@ -12,6 +12,8 @@ namespace kv::ui {
 
 enum class MouseButton { Left, Right, Middle };
 
+class PopupMenu;
+
 class TreeView : public Control, private TreeObserver {
 public:
     TreeView(Control* parent, std::string name);
@@ -31,6 +33,10 @@ public:
     int indent() const { return indent_; }
     void setIndent(int pixels) { indent_ = pixels; notify(Property::Bounds); }
 
+    // The menu that a right click on the tree opens; without one the form's menu opens.
+    PopupMenu* popupMenu() const { return popupMenu_; }
+    void setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
+
     // The peer that mirrors the model into the real control.
     void setModelPeer(TreeObserver* peer) { modelPeer_ = peer; }
 
@@ -40,6 +46,9 @@ public:
     void mouseDown(MouseButton button, int x, int y);
     // The user finished editing a caption in place.
     void captionEdited(MenuNode& node, std::string caption);
+    // The user opened or closed a node in the real control, which the model must know so that
+    // expanding or collapsing everything reaches that node too.
+    void expandedByUser(MenuNode& node, bool expanded) { tree_.setExpanded(node, expanded); }
 
     // The node at a point of the control, or none; the peer answers (tests may set it too).
     MenuNode* nodeAt(int x, int y) const { return hitTest ? hitTest(x, y) : nullptr; }
@@ -63,9 +72,12 @@ private:
     MenuTree tree_;
     MenuNode* selected_ = nullptr;
     TreeObserver* modelPeer_ = nullptr;
-    // While nodes leave the tree, the real control may report selection changes to nodes on
-    // their way out; those reports are dropped so that nothing reads a released record.
-    bool removing_ = false;
+    PopupMenu* popupMenu_ = nullptr;
+    // While the peer deletes, moves or clears items, the real control reports selection changes
+    // of its own, to nodes that may be on their way out: those echoes are dropped, so that
+    // nothing reads a released record and a move raises no selection change.
+    void forwardQuietly(const std::function<void()>& toPeer);
+    bool followingModel_ = false;
     bool readOnly_ = true;
     int indent_ = 19;
 };
