@@ -3,7 +3,6 @@
 #include "errors.h"
 #include "integer_text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <vector>
@@ -147,13 +146,16 @@ void ReadMenuItems(const IniImage& ini, MenuTree& tree, const StatusSink& status
     const std::int32_t count = ini.readInteger(kGlobal, "Count", 0);
     if (count <= 0)
         return;
-    const std::size_t items =
-        std::min<std::size_t>(static_cast<std::size_t>(count), ini.sectionCount() + kMaxItemsBeyondSections);
     PreorderIndex index(tree);
     std::int32_t parentIndex = 0;
-    for (std::size_t i = 0; i < items; ++i) {
+    // Counted by the sections that are missing: GLOBAL and any other section of the file stand
+    // for no item and must not raise the bound.
+    std::size_t missing = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
         char name[24];
         const IniSection* section = ini.section(Decimal(static_cast<long long>(i), name));
+        if (!section && ++missing > kMaxItemsBeyondSections)
+            break;
         TMyRun run{Text(section, "name"), Text(section, "command"), Text(section, "parametr"),
                    Text(section, "pathCheck")};
         status(run.Name);
@@ -172,7 +174,9 @@ void ReadMenuItems(const IniImage& ini, MenuTree& tree, const StatusSink& status
 }
 
 IniImage OpenIniFile(FileSystem& files, const std::string& path) {
-    if (!files.fileExists(path))
+    // Only a name that stands for nothing is a new file. A folder of that name is a file that
+    // cannot be read, and a save over it must stop before it writes anything.
+    if (!files.fileExists(path) && !files.folderExists(path))
         return IniImage();
     return IniImage(files.readFile(path));
 }

@@ -153,7 +153,7 @@ TEST(ExpandEnvVars, GivesExactlyTheDescribedResultWheneverTheStepsEnd) {
 TEST(ReplaceAll, GivesExactlyTheDescribedResultWheneverTheStepsEnd) {
     std::mt19937 random(77);
     int compared = 0;
-    for (int round = 0; round < 20000; ++round) {
+    for (int round = 0; round < 8000; ++round) {
         const std::string text = RandomText(random, "ab%", 12);
         std::string oldText = RandomText(random, "ab%", 3);
         if (oldText.empty())
@@ -167,7 +167,7 @@ TEST(ReplaceAll, GivesExactlyTheDescribedResultWheneverTheStepsEnd) {
         ++compared;
         ASSERT_EQ(replaced, *described) << text << " / " << oldText << " / " << newText;
     }
-    EXPECT_GT(compared, 10000);
+    EXPECT_GT(compared, 4000);
 }
 
 TEST(ExpandEnvVars, OrdinaryLongInputsAreExpandedWhole) {

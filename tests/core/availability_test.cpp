@@ -1,0 +1,236 @@
+#include "core/availability.h"
+
+#include "core/cp1251.h"
+#include "fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kv {
+namespace {
+
+using test::Build;
+using test::FakeFileSystem;
+using test::Find;
+using test::Shape;
+
+using Lines = std::vector<std::string>;
+
+const std::string kCheckFailed("Ошибка проверки пути:"_cp);
+const std::string kRemoveFailed("Ошибка удаления узла"_cp);
+
+// A fake file system, a fixed environment and the messages shown, for one check or walk.
+struct Checker {
+    FakeFileSystem files;
+    std::map<std::string, std::string> variables{{"SystemRoot", "C:\\Windows"}, {"APPS", "D:\\Apps"}};
+    Lines messages;
+    EnvLookup environment = [this](const std::string& name) {
+        const auto it = variables.find(name);
+        return it == variables.end() ? std::string() : it->second;
+    };
+    MessageSink message = [this](const std::string& text) { messages.push_back(text); };
+    AvailabilityContext context{files, environment, message};
+};
+
+TEST(IsAvailable, FollowsTheRuleAndTestsInItsOrder) {
+    struct Case {
+        const char* name;
+        TMyRun run;
+        Lines files, folders;
+        bool available;
+        std::string pathCheckAfter;
+        Lines calls;
+    } cases[] = {
+        {"a group is available and its check path untouched", {"G", "", "", "%APPS%\\none"}, {}, {}, true,
+         "%APPS%\\none", {}},
+        {"an existing file", {"E", "%SystemRoot%\\notepad.exe", "", ""}, {"C:\\Windows\\notepad.exe"}, {}, true, "",
+         {"fileExists C:\\Windows\\notepad.exe"}},
+        {"an existing folder, tested after the file test", {"F", "%APPS%", "", ""}, {}, {"D:\\Apps"}, true, "",
+         {"fileExists D:\\Apps", "folderExists D:\\Apps"}},
+        {"a missing command; the check path is not looked at", {"M", "x.exe", "", "%APPS%"}, {}, {"D:\\Apps"}, false,
+         "%APPS%", {"fileExists x.exe", "folderExists x.exe"}},
+        {"an existing check path is stored expanded", {"C", "a.exe", "", "%APPS%\\data"}, {"a.exe"},
+         {"D:\\Apps\\data"}, true, "D:\\Apps\\data",
+         {"fileExists a.exe", "fileExists D:\\Apps\\data", "folderExists D:\\Apps\\data"}},
+        {"a missing check path is stored expanded too", {"C", "a.exe", "", "%APPS%\\none"}, {"a.exe"}, {}, false,
+         "D:\\Apps\\none", {"fileExists a.exe", "fileExists D:\\Apps\\none", "folderExists D:\\Apps\\none"}},
+        {"a check path naming a file", {"C", "a.exe", "", "b.dll"}, {"a.exe", "b.dll"}, {}, true, "b.dll",
+         {"fileExists a.exe", "fileExists b.dll"}},
+        {"an unset variable vanishes", {"U", "%NOSUCHVAR%\\x.exe", "", ""}, {"x.exe"}, {}, false, "",
+         {"fileExists \\x.exe", "folderExists \\x.exe"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Checker check;
+        for (const auto& f : c.files)
+            check.files.files[f] = "";
+        check.files.folders.insert(c.folders.begin(), c.folders.end());
+        TMyRun run = c.run;
+        EXPECT_EQ(IsAvailable(run, check.context), c.available);
+        EXPECT_EQ(run.PathCheck, c.pathCheckAfter);
+        EXPECT_EQ(run.Command, c.run.Command); // tested expanded, kept as written
+        EXPECT_EQ(run.Params, c.run.Params);
+        EXPECT_EQ(check.files.calls, c.calls);
+        EXPECT_TRUE(check.messages.empty());
+    }
+}
+
+TEST(IsAvailable, AFailingTestShowsTheExpandedCommandAndCountsAsMissing) {
+    for (const char* failing : {"fileExists D:\\Apps\\a.exe", "folderExists D:\\Apps\\a.exe", "fileExists C:\\check",
+                                "folderExists C:\\check"}) {
+        SCOPED_TRACE(failing);
+        Checker check;
+        check.files.before = [&](std::string_view operation, const std::string& path) {
+            if (std::string(operation) + " " + path == failing)
+                throw std::runtime_error("device not ready");
+        };
+        TMyRun run{"A", "%APPS%\\a.exe", "", "C:\\check"};
+        const bool commandIsAFile = std::string_view(failing).find("a.exe") == std::string_view::npos;
+        if (commandIsAFile)
+            check.files.files["D:\\Apps\\a.exe"] = "";
+        EXPECT_FALSE(IsAvailable(run, check.context));
+        EXPECT_EQ(check.messages, Lines{kCheckFailed + "D:\\Apps\\a.exe"});
+    }
+}
+
+// Files present for the walks below; a node is available when its command is one of them.
+void Present(Checker& check, std::initializer_list<const char*> commands) {
+    for (const char* c : commands)
+        check.files.files[c] = "";
+}
+
+TEST(PruneUnavailable, RemovesChildlessItemsThatAreMissingAndKeepsGroups) {
+    struct Case {
+        const char* name;
+        const char* tree;
+        std::initializer_list<const char*> present;
+        const char* after;
+    } cases[] = {
+        {"empty tree", "", {}, ""},
+        {"existing item stays, missing one goes", "A{a.exe},B{b.exe}", {"a.exe"}, "A"},
+        {"two neighbours removed, none skipped", "A{x},B{y},C{z},D{d.exe}", {"d.exe"}, "D"},
+        {"a group of missing items stays empty", "G(A{x},B{y}),H{h.exe}", {"h.exe"}, "G,H"},
+        {"nested groups without commands stay", "G(H(I),J),K", {}, "G(H(I),J),K"},
+        {"an item with children stays whatever its command", "P{x}(A{a.exe},B{y})", {"a.exe"}, "P(A)"},
+        {"an item left without children goes", "P{x}(A{y},B{z})", {}, ""},
+        {"an available item left without children stays", "P{p.exe}(A{y})", {"p.exe"}, "P"},
+        {"deep: emptied chain of items goes up to the group", "G(P{x}(Q{y}(R{z}))),S{s.exe}", {"s.exe"}, "G,S"},
+        {"the last of several siblings", "A{a.exe},B{b.exe},C{c}", {"a.exe", "b.exe"}, "A,B"},
+        {"mixed", "T(E{%SystemRoot%\\notepad.exe},F{f}),M{m}(N{n},O{%APPS%\\o.exe}),Z",
+         {"C:\\Windows\\notepad.exe", "D:\\Apps\\o.exe"}, "T(E),M(O),Z"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Checker check;
+        Present(check, c.present);
+        MenuTree tree;
+        Build(tree, c.tree);
+        PruneUnavailable(tree, tree.firstNode(), check.context);
+        EXPECT_EQ(Shape(tree), c.after);
+        EXPECT_TRUE(test::Consistent(tree));
+        EXPECT_TRUE(check.messages.empty());
+    }
+}
+
+TEST(PruneUnavailable, HandlesEachSubtreeBeforeItsNodeAndEveryNodeOnce) {
+    Checker check;
+    Present(check, {"c1", "c2"});
+    MenuTree tree;
+    Build(tree, "P{p}(C1{c1},C2{c2}(D{d})),Q{q}");
+    PruneUnavailable(tree, tree.firstNode(), check.context);
+    // The node with children is tested too, after its subtree; its missing command does not remove it.
+    EXPECT_EQ(check.files.calls, (Lines{"fileExists c1", "fileExists d", "folderExists d", "fileExists c2",
+                                        "fileExists p", "folderExists p", "fileExists q", "folderExists q"}));
+    EXPECT_EQ(Shape(tree), "P(C1,C2)");
+}
+
+TEST(PruneUnavailable, WalksOnlyTheChainThatItIsGiven) {
+    Checker check;
+    MenuTree tree;
+    Build(tree, "P{p}(A{a},B{b}(X{x}),C{c}),Q{q}");
+    PruneUnavailable(tree, &Find(tree, "B"), check.context);
+    EXPECT_EQ(Shape(tree), "P(A),Q");
+    EXPECT_EQ(check.files.calls,
+              (Lines{"fileExists x", "folderExists x", "fileExists b", "folderExists b", "fileExists c",
+                     "folderExists c"}));
+    PruneUnavailable(tree, nullptr, check.context); // nothing at all
+    EXPECT_EQ(Shape(tree), "P(A),Q");
+}
+
+TEST(PruneUnavailable, StoresCheckPathsExpandedOnlyWhereTheRuleLooksAtThem) {
+    Checker check;
+    Present(check, {"C:\\Windows\\notepad.exe", "C:\\Windows\\system32"});
+    MenuTree tree;
+    Build(tree, "G{|/x|%SystemRoot%\\g}(E{%SystemRoot%\\notepad.exe||%SystemRoot%\\system32}),"
+                "M{missing.exe||%SystemRoot%\\m}(K{%SystemRoot%\\notepad.exe})");
+    PruneUnavailable(tree, tree.firstNode(), check.context);
+    EXPECT_EQ(Shape(tree), "G(E),M(K)");
+    EXPECT_EQ(Find(tree, "G").data().PathCheck, "%SystemRoot%\\g");          // a group: not examined
+    EXPECT_EQ(Find(tree, "E").data().PathCheck, "C:\\Windows\\system32");     // expanded and kept
+    EXPECT_EQ(Find(tree, "E").data().Command, "%SystemRoot%\\notepad.exe");   // as read
+    EXPECT_EQ(Find(tree, "M").data().PathCheck, "%SystemRoot%\\m");          // its command is missing
+}
+
+TEST(PruneUnavailable, ReportsFailuresAndGoesOn) {
+    Checker check;
+    Present(check, {"ok.exe"});
+    check.files.before = [](std::string_view operation, const std::string& path) {
+        if (operation == "fileExists" && path.find("bad") != std::string::npos)
+            throw std::runtime_error("network path not found");
+    };
+    MenuTree tree;
+    Build(tree, "A{%APPS%\\bad.exe},B{ok.exe},C{ok.exe||\\\\bad\\share},D{x},E{ok.exe}");
+    test::RecordingObserver view;
+    view.failOn = "removing";
+    tree.setObserver(&view);
+    PruneUnavailable(tree, tree.firstNode(), check.context);
+    EXPECT_EQ(Shape(tree), "B,E");
+    EXPECT_EQ(check.messages, (Lines{kCheckFailed + "D:\\Apps\\bad.exe", kRemoveFailed, kCheckFailed + "ok.exe",
+                                     kRemoveFailed, kRemoveFailed}));
+    EXPECT_TRUE(test::Consistent(tree));
+}
+
+TEST(PruneUnavailable, CopesWithVeryDeepMenus) {
+    Checker check;
+    MenuTree tree;
+    tree.addChild(nullptr, "kept", TMyRun{"kept", "ok.exe", "", ""});
+    Present(check, {"ok.exe"});
+    MenuNode* deepest = test::BuildChain(tree, 50000, TMyRun{"", "missing.exe", "", ""});
+    tree.addChild(deepest, "leaf", TMyRun{"leaf", "ok.exe", "", ""});
+    PruneUnavailable(tree, tree.firstNode(), check.context);
+    EXPECT_EQ(tree.count(), 50002u); // the available leaf keeps its whole chain
+    tree.remove(Find(tree, "leaf"));
+    PruneUnavailable(tree, tree.firstNode(), check.context);
+    EXPECT_EQ(Shape(tree), "kept");
+}
+
+TEST(PruneUnavailable, UsesTheRealFileSystem) {
+    test::TempDir dir;
+    const std::string programs = dir / std::string("Программы"_cp);
+    test::MakeFolder(programs + "\\Editor");
+    test::MakeFolder(programs + "\\Data");
+    test::WriteFile(programs + std::string("\\Editor\\редактор.exe"_cp), "MZ");
+    test::WriteFile(programs + std::string("\\стандарт.ico"_cp), "ICON");
+    StdFileSystem files;
+    Lines messages;
+    const EnvLookup environment = [&](const std::string& name) {
+        return name == std::string("ПРОГРАММЫ"_cp) ? programs : std::string();
+    };
+    const MessageSink message = [&](const std::string& text) { messages.push_back(text); };
+    const AvailabilityContext context{files, environment, message};
+    MenuTree tree;
+    Build(tree, std::string("Группа(Редактор{%ПРОГРАММЫ%\\Editor\\редактор.exe||%ПРОГРАММЫ%\\Data},"
+                            "Папка{%ПРОГРАММЫ%\\Editor},Иконка{%ПРОГРАММЫ%\\стандарт.ico},"
+                            "Нет{%ПРОГРАММЫ%\\missing.exe},Проверка{%ПРОГРАММЫ%\\Editor||%ПРОГРАММЫ%\\nothing},"
+                            "Файл{%ПРОГРАММЫ%\\Editor||%ПРОГРАММЫ%\\Editor\\редактор.exe})"_cp));
+    PruneUnavailable(tree, tree.firstNode(), context);
+    EXPECT_EQ(Shape(tree), std::string("Группа(Редактор,Папка,Иконка,Файл)"_cp));
+    EXPECT_EQ(Find(tree, std::string("Редактор"_cp)).data().PathCheck, programs + "\\Data");
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace
+} // namespace kv
