@@ -1,0 +1,150 @@
+#include "ui/win32/sys_file_system.h"
+
+#include "core/cp1251.h"
+#include "core/errors.h"
+#include "test_support.h"
+#include "ui/dead_server_cache.h"
+#include "ui/win32/sys_error_text.h"
+#include "ui/win32/sys_handles.h"
+#include "ui/win32/sys_network_errors.h"
+#include "ui/win32/sys_text.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::win32 {
+namespace {
+
+// A reader of another program that holds the file open with the given sharing.
+UniqueHandle HoldOpen(const std::string& path, DWORD sharing) {
+    return OwnFile(CreateFileW(Wide(path).c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+std::string ReadThrough(HANDLE file) {
+    char buffer[256];
+    DWORD read = 0;
+    ReadFile(file, buffer, sizeof buffer, &read, nullptr);
+    return std::string(buffer, read);
+}
+
+template <class Error, class Call> std::string ErrorText(Call call) {
+    try {
+        call();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+TEST(Win32FileSystem, TellsFilesFromFoldersAndFromNothing) {
+    test::TestFolder folder;
+    test::WriteFileDirectly(folder.file("menu.ini"), "");
+    CreateDirectoryW(Wide(folder.file("ico")).c_str(), nullptr);
+    const struct {
+        std::string path;
+        bool file;
+        bool folder;
+    } cases[] = {
+        {folder.file("menu.ini"), true, false},
+        {folder.file("MENU.INI"), true, false},
+        {folder.file("ico"), false, true},
+        {folder.file("ico\\"), false, true},
+        {folder.file("missing.ini"), false, false},
+        {folder.file("missing\\menu.ini"), false, false},
+        {folder.file("menu.ini\\inside"), false, false},
+    };
+    Win32FileSystem files;
+    for (const auto& c : cases) {
+        EXPECT_EQ(files.fileExists(c.path), c.file) << c.path;
+        EXPECT_EQ(files.folderExists(c.path), c.folder) << c.path;
+    }
+}
+
+TEST(Win32FileSystem, ReadsAWholeFileAsItsBytes) {
+    test::TestFolder folder;
+    std::string content = "[GLOBAL]\r\nCount=1\r\n" + std::string("name=Блокнот\r\n"_cp);
+    while (content.size() < 200000)
+        content += content; // more than one read of the reader's buffer
+    const std::string path = folder.file(std::string("меню.ini"_cp));
+    test::WriteFileDirectly(path, content);
+    EXPECT_EQ(Win32FileSystem().readFile(path), content);
+}
+
+TEST(Win32FileSystem, ReadingAMissingFileGivesTheSystemsText) {
+    test::TestFolder folder;
+    const std::string path = folder.file("missing.ini");
+    EXPECT_EQ(ErrorText<FileOpenError>([&] { Win32FileSystem().readFile(path); }),
+              "Cannot open file \"" + path + "\". " + SystemErrorText(ERROR_FILE_NOT_FOUND));
+}
+
+TEST(Win32FileSystem, ReplacesAFileWholeAndLeavesNothingElseBehind) {
+    test::TestFolder folder;
+    const std::string path = folder.file("menu.ini");
+    Win32FileSystem files;
+    files.replaceFile(path, "first");
+    EXPECT_EQ(files.readFile(path), "first");
+    files.replaceFile(path, "second, longer than the first");
+    EXPECT_EQ(files.readFile(path), "second, longer than the first");
+    files.replaceFile(path, "");
+    EXPECT_EQ(files.readFile(path), "");
+    EXPECT_EQ(folder.listing(), "menu.ini");
+}
+
+TEST(Win32FileSystem, ReplacesAFileThatAReaderWithOurSharingHoldsOpen) {
+    test::TestFolder folder;
+    const std::string path = folder.file("menu.ini");
+    test::WriteFileDirectly(path, "old menu");
+    Win32FileSystem files;
+    const UniqueHandle reader = HoldOpen(path, FILE_SHARE_READ | FILE_SHARE_DELETE);
+    ASSERT_TRUE(reader);
+
+    files.replaceFile(path, "new menu");
+
+    EXPECT_EQ(files.readFile(path), "new menu");
+    EXPECT_EQ(ReadThrough(reader.get()), "old menu") << "the reader goes on with the file it opened";
+}
+
+TEST(Win32FileSystem, AReaderThatDoesNotShareDeleteKeepsTheOldFileAndNoTemporary) {
+    test::TestFolder folder;
+    const std::string path = folder.file("menu.ini");
+    test::WriteFileDirectly(path, "old menu");
+    Win32FileSystem files;
+    const UniqueHandle reader = HoldOpen(path, FILE_SHARE_READ);
+    ASSERT_TRUE(reader);
+
+    const std::string error = ErrorText<FileCreateError>([&] { files.replaceFile(path, "new menu"); });
+
+    EXPECT_TRUE(error.starts_with("Cannot create file \"" + path + "\". ")) << error;
+    EXPECT_GT(error.size(), ("Cannot create file \"" + path + "\". ").size()) << "with the system's text";
+    EXPECT_EQ(files.readFile(path), "old menu");
+    EXPECT_EQ(folder.listing(), "menu.ini");
+}
+
+TEST(Win32FileSystem, WritingIntoAMissingFolderGivesTheSystemsText) {
+    test::TestFolder folder;
+    const std::string path = folder.file("ico\\item.ico");
+    EXPECT_EQ(ErrorText<FileCreateError>([&] { Win32FileSystem().replaceFile(path, "x"); }),
+              "Cannot create file \"" + path + "\". " + SystemErrorText(ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(folder.listing(), "");
+}
+
+// Wine has no network paths to try (it reports every UNC path as a wrong kind of network
+// resource), so the errors are judged as the system would report them.
+TEST(ServerGaveNoAnswer, TellsADeadServerFromAnAnswerThatNothingIsThere) {
+    for (const DWORD dead : {ERROR_BAD_NETPATH, ERROR_REM_NOT_LIST, ERROR_UNEXP_NET_ERR, ERROR_NETNAME_DELETED,
+                             ERROR_SEM_TIMEOUT, ERROR_NETWORK_UNREACHABLE, ERROR_HOST_UNREACHABLE})
+        EXPECT_TRUE(ServerGaveNoAnswer(dead)) << dead;
+    for (const DWORD answered : {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_BAD_NET_NAME, ERROR_BAD_DEV_TYPE,
+                                 ERROR_ACCESS_DENIED, ERROR_LOGON_FAILURE, ERROR_INVALID_NAME})
+        EXPECT_FALSE(ServerGaveNoAnswer(answered)) << answered;
+}
+
+TEST(Win32FileSystem, AnUnreachableNetworkPathCountsAsMissing) {
+    Win32FileSystem disk;
+    ui::DeadServerCache files(disk);
+    EXPECT_FALSE(files.fileExists(R"(\\kv-no-such-server\share\app.exe)"));
+    EXPECT_FALSE(files.folderExists(R"(\\kv-no-such-server\share)"));
+}
+
+} // namespace
+} // namespace kv::win32

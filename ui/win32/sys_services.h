@@ -1,0 +1,32 @@
+#pragma once
+// The system services of a Windows program, made once by its main routine on the window thread
+// and handed to its main window as ui::SystemServices.
+
+#include "sys_file_system.h"
+#include "sys_icon_system.h"
+#include "sys_shell.h"
+#include "sys_system_info.h"
+#include "sys_version_info.h"
+#include "ui/dead_server_cache.h"
+#include "ui/system_services.h"
+
+namespace kv::win32 {
+
+class Win32Services {
+public:
+    Win32Services() = default;
+    Win32Services(const Win32Services&) = delete;
+    Win32Services& operator=(const Win32Services&) = delete;
+
+    ui::SystemServices services() { return {files_, shell_, icons_, system_, versions_}; }
+
+private:
+    Win32FileSystem disk_;
+    ui::DeadServerCache files_{disk_};
+    Win32Shell shell_;
+    Win32IconSystem icons_{files_};
+    Win32SystemInfo system_;
+    Win32VersionInfoReader versions_;
+};
+
+} // namespace kv::win32
