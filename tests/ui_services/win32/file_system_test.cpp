@@ -104,20 +104,33 @@ TEST(Win32FileSystem, ReplacesAFileThatAReaderWithOurSharingHoldsOpen) {
     EXPECT_EQ(ReadThrough(reader.get()), "old menu") << "the reader goes on with the file it opened";
 }
 
-TEST(Win32FileSystem, AReaderThatDoesNotShareDeleteKeepsTheOldFileAndNoTemporary) {
-    test::TestFolder folder;
-    const std::string path = folder.file("menu.ini");
-    test::WriteFileDirectly(path, "old menu");
-    Win32FileSystem files;
-    const UniqueHandle reader = HoldOpen(path, FILE_SHARE_READ);
-    ASSERT_TRUE(reader);
+TEST(Win32FileSystem, AFailedReplacementKeepsTheOldFileAndLeavesNoTemporary) {
+    const struct {
+        const char* why;
+        DWORD readerSharing; // 0: no reader
+        DWORD attributes;
+    } cases[] = {
+        {"a reader that does not share delete access", FILE_SHARE_READ, FILE_ATTRIBUTE_NORMAL},
+        {"a write-protected file", 0, FILE_ATTRIBUTE_READONLY},
+    };
+    for (const auto& c : cases) {
+        test::TestFolder folder;
+        const std::string path = folder.file("menu.ini");
+        test::WriteFileDirectly(path, "old menu");
+        UniqueHandle reader;
+        if (c.readerSharing != 0)
+            reader = HoldOpen(path, c.readerSharing);
+        SetFileAttributesW(Wide(path).c_str(), c.attributes);
+        Win32FileSystem files;
 
-    const std::string error = ErrorText<FileCreateError>([&] { files.replaceFile(path, "new menu"); });
+        const std::string error = ErrorText<FileCreateError>([&] { files.replaceFile(path, "new menu"); });
 
-    EXPECT_TRUE(error.starts_with("Cannot create file \"" + path + "\". ")) << error;
-    EXPECT_GT(error.size(), ("Cannot create file \"" + path + "\". ").size()) << "with the system's text";
-    EXPECT_EQ(files.readFile(path), "old menu");
-    EXPECT_EQ(folder.listing(), "menu.ini");
+        const std::string prefix = "Cannot create file \"" + path + "\". ";
+        EXPECT_TRUE(error.starts_with(prefix)) << c.why << ": " << error;
+        EXPECT_GT(error.size(), prefix.size()) << c.why << ": with the system's text";
+        EXPECT_EQ(files.readFile(path), "old menu") << c.why;
+        EXPECT_EQ(folder.listing(), "menu.ini") << c.why;
+    }
 }
 
 TEST(Win32FileSystem, WritingIntoAMissingFolderGivesTheSystemsText) {

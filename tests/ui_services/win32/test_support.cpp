@@ -23,7 +23,7 @@ void RemoveTree(const std::wstring& folder) {
             const std::wstring path = folder + L"\\" + name;
             if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 RemoveTree(path);
-            else
+            else if (SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL))
                 DeleteFileW(path.c_str());
         } while (FindNextFileW(search, &entry));
         FindClose(search);
