@@ -6,11 +6,17 @@
 namespace kv::ui {
 namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
-bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDriveLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
-bool StartsWithDrive(std::string_view path) { return path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == ':'; }
+bool StartsWithDrive(std::string_view path) {
+    return path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == ':';
+}
 
 // "UNC" followed by a separator, in any case.
 bool StartsWithUnc(std::string_view path) {
@@ -51,9 +57,13 @@ std::string NetworkPlaceOf(std::string_view path) {
     return ServerAt(rest);
 }
 
-bool DeadServerCache::fileExists(const std::string& path) { return test(path, &FileSystem::fileExists); }
+bool DeadServerCache::fileExists(const std::string& path) {
+    return test(path, &FileSystem::fileExists);
+}
 
-bool DeadServerCache::folderExists(const std::string& path) { return test(path, &FileSystem::folderExists); }
+bool DeadServerCache::folderExists(const std::string& path) {
+    return test(path, &FileSystem::folderExists);
+}
 
 bool DeadServerCache::test(const std::string& path, bool (FileSystem::*question)(const std::string&)) {
     const std::string place = NetworkPlaceOf(path);

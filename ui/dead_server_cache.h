@@ -28,9 +28,7 @@ public:
     bool fileExists(const std::string& path) override;
     bool folderExists(const std::string& path) override;
     std::string readFile(const std::string& path) override { return files_.readFile(path); }
-    void replaceFile(const std::string& path, std::string_view content) override {
-        files_.replaceFile(path, content);
-    }
+    void replaceFile(const std::string& path, std::string_view content) override { files_.replaceFile(path, content); }
 
     // Gives every server another chance; the window calls it at the start of each refresh.
     void reset() { dead_.clear(); }

@@ -28,10 +28,14 @@ std::uint32_t GetU16(std::string_view data, std::size_t at) {
            static_cast<std::uint32_t>(static_cast<unsigned char>(data[at + 1])) << 8;
 }
 
-std::uint32_t GetU32(std::string_view data, std::size_t at) { return GetU16(data, at) | GetU16(data, at + 2) << 16; }
+std::uint32_t GetU32(std::string_view data, std::size_t at) {
+    return GetU16(data, at) | GetU16(data, at + 2) << 16;
+}
 
 // Bytes of one row of a bottom-up DIB: rows are padded to whole 32-bit words.
-std::uint64_t RowBytes(std::uint64_t width, std::uint64_t bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
+std::uint64_t RowBytes(std::uint64_t width, std::uint64_t bitsPerPixel) {
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
 
 // The bits per pixel of a sound image, or none when its bytes are not what its header says.
 std::optional<int> CheckedBitCount(std::string_view image, std::uint32_t directoryBitCount) {
@@ -48,8 +52,15 @@ std::optional<int> CheckedBitCount(std::string_view image, std::uint32_t directo
     if (headerSize < kInfoHeaderSize || headerSize > image.size() || width <= 0 || doubleHeight <= 0)
         return std::nullopt;
     switch (bitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: return std::nullopt;
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        break;
+    default:
+        return std::nullopt;
     }
     // Compressed images carry their own sizes; the system judges those.
     if (compression == 0) {

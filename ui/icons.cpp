@@ -8,8 +8,12 @@ IconError InvalidIconFile(std::string_view path) {
     return IconError("Invalid icon file \"" + std::string(path) + "\"");
 }
 
-IconError NoImageAtIndex(int index) { return IconError("No image at index " + std::to_string(index)); }
+IconError NoImageAtIndex(int index) {
+    return IconError("No image at index " + std::to_string(index));
+}
 
-IconError CannotAddIcon() { return IconError("Cannot add the icon to the image list"); }
+IconError CannotAddIcon() {
+    return IconError("Cannot add the icon to the image list");
+}
 
 } // namespace kv::ui

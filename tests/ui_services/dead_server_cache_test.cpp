@@ -79,8 +79,8 @@ TEST(DeadServerCache, AServerThatDidNotAnswerCostsOneWaitPerRefresh) {
     DeadServerCache files(disk);
 
     const std::vector<std::string> menuItems = {
-        R"(\\dead\apps\one.exe)", R"(\\alive\share\app.exe)", R"(\\DEAD\apps\two.exe)", R"(\\Dead\other\three.exe)",
-        R"(\\alive\share\gone.exe)",
+        R"(\\dead\apps\one.exe)",    R"(\\alive\share\app.exe)",  R"(\\DEAD\apps\two.exe)",
+        R"(\\Dead\other\three.exe)", R"(\\alive\share\gone.exe)",
     };
     for (const std::string& item : menuItems) {
         const bool expected = item == R"(\\alive\share\app.exe)";
@@ -140,9 +140,9 @@ TEST(DeadServerCache, ReadingAndWritingGoToTheServerEvenWhenItWasDown) {
 
     EXPECT_EQ(files.readFile(R"(\\dead\menu\menu.ini)"), "content");
     files.replaceFile(R"(\\dead\menu\menu.ini)", "new");
-    EXPECT_EQ(disk.calls, (std::vector<std::string>{R"(fileExists \\dead\menu\menu.ini)",
-                                                    R"(readFile \\dead\menu\menu.ini)",
-                                                    R"(replaceFile \\dead\menu\menu.ini)"}));
+    EXPECT_EQ(disk.calls,
+              (std::vector<std::string>{R"(fileExists \\dead\menu\menu.ini)", R"(readFile \\dead\menu\menu.ini)",
+                                        R"(replaceFile \\dead\menu\menu.ini)"}));
 }
 
 TEST(DeadServerCache, OtherErrorsReachTheCaller) {

@@ -15,7 +15,9 @@ std::uint32_t U16At(const std::string& data, std::size_t at) {
     return static_cast<unsigned char>(data[at]) | static_cast<unsigned char>(data[at + 1]) << 8;
 }
 
-std::uint32_t U32At(const std::string& data, std::size_t at) { return U16At(data, at) | U16At(data, at + 2) << 16; }
+std::uint32_t U32At(const std::string& data, std::size_t at) {
+    return U16At(data, at) | U16At(data, at + 2) << 16;
+}
 
 void PutU16(std::string& out, std::uint32_t value) {
     out.push_back(static_cast<char>(value & 0xFF));
@@ -90,11 +92,21 @@ TEST(EncodeIcoFile, WritesOneThirtyTwoBitImageWithItsMask) {
         int bytes;
         std::uint32_t value;
     } fields[] = {
-        {"reserved", 0, 2, 0},       {"type: icon", 2, 2, 1},        {"images", 4, 2, 1},
-        {"width", 6, 1, 16},         {"height", 7, 1, 16},           {"palette", 8, 1, 0},
-        {"planes", 10, 2, 1},        {"bits", 12, 2, 32},            {"image bytes", 14, 4, 40 + 1024 + 64},
-        {"image offset", 18, 4, 22}, {"header size", 22, 4, 40},     {"header width", 26, 4, 16},
-        {"colours and mask", 30, 4, 32}, {"header planes", 34, 2, 1}, {"header bits", 36, 2, 32},
+        {"reserved", 0, 2, 0},
+        {"type: icon", 2, 2, 1},
+        {"images", 4, 2, 1},
+        {"width", 6, 1, 16},
+        {"height", 7, 1, 16},
+        {"palette", 8, 1, 0},
+        {"planes", 10, 2, 1},
+        {"bits", 12, 2, 32},
+        {"image bytes", 14, 4, 40 + 1024 + 64},
+        {"image offset", 18, 4, 22},
+        {"header size", 22, 4, 40},
+        {"header width", 26, 4, 16},
+        {"colours and mask", 30, 4, 32},
+        {"header planes", 34, 2, 1},
+        {"header bits", 36, 2, 32},
         {"uncompressed", 38, 4, 0},
     };
     for (const auto& f : fields) {

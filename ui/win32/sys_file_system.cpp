@@ -36,7 +36,9 @@ std::wstring Hex(std::uint32_t value) {
     return digits;
 }
 
-void Wait(int milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }
+void Wait(int milliseconds) {
+    Sleep(static_cast<DWORD>(milliseconds));
+}
 
 // Runs a call that reports failure by its result, retrying it while the file is held by
 // another; the system's error code of the last failure is left in `error`.
@@ -62,7 +64,9 @@ std::optional<DWORD> AttributesOf(const std::string& path) {
     return std::nullopt;
 }
 
-bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 // Writes a whole buffer; false with the system's error code when it cannot.
 bool WriteAll(HANDLE file, std::string_view content, DWORD& error) {
@@ -87,10 +91,10 @@ public:
     TemporaryFile(const std::wstring& target, DWORD& error) {
         static unsigned counter = 0;
         for (int attempt = 0; attempt < 16; ++attempt) {
-            std::wstring path = target + L".~" + Hex(GetCurrentProcessId()) + Hex(GetTickCount()) + Hex(++counter) +
-                                L".tmp";
-            UniqueHandle file = OwnFile(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+            std::wstring path =
+                target + L".~" + Hex(GetCurrentProcessId()) + Hex(GetTickCount()) + Hex(++counter) + L".tmp";
+            UniqueHandle file = OwnFile(
+                CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
             if (file) {
                 path_ = std::move(path);
                 file_ = std::move(file);
@@ -132,8 +136,9 @@ private:
 // Whether the file could be deleted now, which is what a replacement needs of it: no reader
 // holds it without sharing delete access.
 bool Deletable(const std::wstring& path) {
-    return static_cast<bool>(OwnFile(CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    return static_cast<bool>(
+        OwnFile(CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
 }
 
 // Puts the temporary file in the target's place in one step; false with the cause in the last

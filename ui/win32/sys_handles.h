@@ -15,7 +15,9 @@ struct CloseKernelHandle {
 using UniqueHandle = Unique<HANDLE, CloseKernelHandle>;
 
 // The handle of an opened file, or an empty owner when the opening failed.
-inline UniqueHandle OwnFile(HANDLE file) { return UniqueHandle(file == INVALID_HANDLE_VALUE ? nullptr : file); }
+inline UniqueHandle OwnFile(HANDLE file) {
+    return UniqueHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
 
 struct DestroyIconHandle {
     void operator()(HICON icon) const { DestroyIcon(icon); }

@@ -16,7 +16,9 @@ private:
 };
 
 // Hands a new icon over to an Icon, which releases it with its last copy.
-inline ui::Icon MakeIcon(UniqueIcon icon) { return ui::Icon(std::make_shared<const Win32Icon>(std::move(icon))); }
+inline ui::Icon MakeIcon(UniqueIcon icon) {
+    return ui::Icon(std::make_shared<const Win32Icon>(std::move(icon)));
+}
 
 // The icon behind an Icon; null for an empty Icon or one that another icon system made.
 inline HICON HandleOf(const ui::Icon& icon) {

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kSide = ui::IconPicture::kSide;
 
-ui::IconError Unreadable() { return ui::IconError("The pixels of the icon cannot be read"); }
+ui::IconError Unreadable() {
+    return ui::IconError("The pixels of the icon cannot be read");
+}
 
 // The two bitmaps of an icon, owned: GetIconInfo hands out copies.
 struct IconBitmaps {
@@ -67,11 +69,12 @@ ui::IconPicture PictureOf(HICON icon) {
     if (!dc)
         throw Unreadable();
     const bool monochrome = !bitmaps.color;
-    const std::vector<std::uint32_t> mask = PixelsOf(dc.get(), bitmaps.mask.get(), kSide, monochrome ? 2 * kSide : kSide);
+    const std::vector<std::uint32_t> mask =
+        PixelsOf(dc.get(), bitmaps.mask.get(), kSide, monochrome ? 2 * kSide : kSide);
     // A monochrome icon keeps its colours below its mask.
-    const std::vector<std::uint32_t> colors =
-        monochrome ? std::vector<std::uint32_t>(mask.begin() + kSide * kSide, mask.end())
-                   : PixelsOf(dc.get(), bitmaps.color.get(), kSide, kSide);
+    const std::vector<std::uint32_t> colors = monochrome
+                                                  ? std::vector<std::uint32_t>(mask.begin() + kSide * kSide, mask.end())
+                                                  : PixelsOf(dc.get(), bitmaps.color.get(), kSide, kSide);
 
     ui::IconPicture picture;
     const bool hasAlpha = std::any_of(colors.begin(), colors.end(), [](std::uint32_t c) { return (c >> 24) != 0; });

@@ -43,6 +43,8 @@ void Win32IconSystem::saveFile(const ui::Icon& icon, const std::string& path) {
     files_.replaceFile(path, ui::EncodeIcoFile(PictureOf(handle)));
 }
 
-std::unique_ptr<ui::ImageList> Win32IconSystem::newImageList() { return std::make_unique<Win32ImageList>(); }
+std::unique_ptr<ui::ImageList> Win32IconSystem::newImageList() {
+    return std::make_unique<Win32ImageList>();
+}
 
 } // namespace kv::win32

@@ -31,8 +31,12 @@ ui::Icon Win32ImageList::iconAt(int index) const {
     return MakeIcon(std::move(icon));
 }
 
-void Win32ImageList::clear() { ImageList_RemoveAll(list_.get()); }
+void Win32ImageList::clear() {
+    ImageList_RemoveAll(list_.get());
+}
 
-int Win32ImageList::count() const { return ImageList_GetImageCount(list_.get()); }
+int Win32ImageList::count() const {
+    return ImageList_GetImageCount(list_.get());
+}
 
 } // namespace kv::win32

@@ -3,6 +3,7 @@
 #include "ui/image_list.h"
 
 #include <windows.h>
+// after windows.h, which it builds on
 #include <commctrl.h>
 
 namespace kv::win32 {

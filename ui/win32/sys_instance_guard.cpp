@@ -11,8 +11,7 @@ ui::MarkerResult Win32InstanceGuard::createMarker() {
     // Backed by the paging file and never mapped: only its existence counts. The handle is
     // deliberately never closed, so that the marker lives exactly as long as this process (the
     // system closes it at the end), whatever becomes of this object.
-    const HANDLE marker =
-        CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READONLY, 0, 32, markerName_.c_str());
+    const HANDLE marker = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READONLY, 0, 32, markerName_.c_str());
     const DWORD error = GetLastError();
     if (marker == nullptr)
         return {ui::MarkerState::Failed, error};

@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include <windows.h>
+// after windows.h, which it builds on
 #include <lmcons.h>
 
 namespace kv::win32 {
@@ -74,6 +75,8 @@ std::string Win32SystemInfo::localTimeText() {
     return Narrow(buffer);
 }
 
-std::string Win32SystemInfo::errorText(std::uint32_t code) { return SystemErrorText(code); }
+std::string Win32SystemInfo::errorText(std::uint32_t code) {
+    return SystemErrorText(code);
+}
 
 } // namespace kv::win32

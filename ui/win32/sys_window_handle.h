@@ -5,8 +5,12 @@
 
 namespace kv::win32 {
 
-inline HWND ToHwnd(ui::WindowHandle window) { return reinterpret_cast<HWND>(window.value); }
+inline HWND ToHwnd(ui::WindowHandle window) {
+    return reinterpret_cast<HWND>(window.value);
+}
 
-inline ui::WindowHandle FromHwnd(HWND window) { return {reinterpret_cast<std::uintptr_t>(window)}; }
+inline ui::WindowHandle FromHwnd(HWND window) {
+    return {reinterpret_cast<std::uintptr_t>(window)};
+}
 
 } // namespace kv::win32

@@ -26,8 +26,8 @@ int CreateMarker(const std::wstring& name) {
 }
 
 int RecordArguments(wchar_t** arguments, int count) {
-    const win32::UniqueHandle file =
-        win32::OwnFile(CreateFileW(arguments[0], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const win32::UniqueHandle file = win32::OwnFile(
+        CreateFileW(arguments[0], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)
         return 1;
     std::wstring text;

@@ -16,8 +16,8 @@ namespace {
 
 // A reader of another program that holds the file open with the given sharing.
 UniqueHandle HoldOpen(const std::string& path, DWORD sharing) {
-    return OwnFile(CreateFileW(Wide(path).c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    return OwnFile(
+        CreateFileW(Wide(path).c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 std::string ReadThrough(HANDLE file) {

@@ -24,8 +24,9 @@ ui::IconPicture FramedPicture() {
             const bool frame = x == 0 || y == 0 || x == 15 || y == 15;
             const bool hole = x >= 6 && x <= 8 && y >= 6 && y <= 8;
             picture.transparent[i] = frame || hole;
-            picture.colors[i] = picture.transparent[i] ? 0u : 0xFF000000u | static_cast<std::uint32_t>(x * 16) << 16 |
-                                                                   static_cast<std::uint32_t>(y * 16) << 8 | 0x40u;
+            picture.colors[i] = picture.transparent[i] ? 0u
+                                                       : 0xFF000000u | static_cast<std::uint32_t>(x * 16) << 16 |
+                                                             static_cast<std::uint32_t>(y * 16) << 8 | 0x40u;
         }
     }
     return picture;
@@ -67,8 +68,8 @@ TEST_F(Win32IconSystemTest, WritesAnIconFileThatTheSystemsLoaderReadsBack) {
 
     icons.saveFile(icon, written);
 
-    const UniqueIcon loaded(static_cast<HICON>(LoadImageW(nullptr, Wide(written).c_str(), IMAGE_ICON, 16, 16,
-                                                          LR_LOADFROMFILE)));
+    const UniqueIcon loaded(
+        static_cast<HICON>(LoadImageW(nullptr, Wide(written).c_str(), IMAGE_ICON, 16, 16, LR_LOADFROMFILE)));
     ASSERT_TRUE(loaded) << SystemErrorText(GetLastError());
     EXPECT_EQ(PictureOf(loaded.get()).transparent, picture.transparent);
     EXPECT_EQ(PictureOf(HandleOf(icons.loadFile(written, ui::kSmallIconPixels))), picture);

@@ -44,7 +44,9 @@ TestFolder::TestFolder() {
     path_ = win32::Narrow(folder);
 }
 
-TestFolder::~TestFolder() { RemoveTree(win32::Wide(path_)); }
+TestFolder::~TestFolder() {
+    RemoveTree(win32::Wide(path_));
+}
 
 std::string TestFolder::listing() const {
     std::vector<std::string> names;
@@ -82,7 +84,9 @@ std::string BesideTestProgram(const std::string& name) {
     return self.substr(0, self.rfind('\\') + 1) + name;
 }
 
-std::wstring NameOfThisRun(const wchar_t* stem) { return stem + std::to_wstring(GetCurrentProcessId()); }
+std::wstring NameOfThisRun(const wchar_t* stem) {
+    return stem + std::to_wstring(GetCurrentProcessId());
+}
 
 bool RunningUnderWine() {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");

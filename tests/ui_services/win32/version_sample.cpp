@@ -1,2 +1,4 @@
 // A program that does nothing: the version reader is tried on its resources.
-int main() { return 0; }
+int main() {
+    return 0;
+}
