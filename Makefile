@@ -41,8 +41,9 @@ native:
 	$(CONFIGURE) -B build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	$(BUILD) build/native --parallel $(JOBS)
 
+# Debug for the assertions, at -O1: unoptimised, the longest tests take minutes under ASan.
 sanitizer:
-	$(CONFIGURE) -B build/sanitizer -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON
+	$(CONFIGURE) -B build/sanitizer -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DKV_SANITIZE=ON
 	$(BUILD) build/sanitizer --parallel $(JOBS)
 
 windows:
