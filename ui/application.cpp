@@ -6,6 +6,11 @@ namespace kv::ui {
 
 Application::Application(Host& host, std::string defaultTitle) : host_(host), title_(std::move(defaultTitle)) {}
 
+void Application::setIcon(Icon icon) {
+    icon_ = std::move(icon);
+    host_.applicationIconChanged();
+}
+
 void Application::showMessage(const std::string& text) const { host_.showMessage(title_, text); }
 
 void Application::reportError(const std::string& text) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "host.h"
+#include "icons.h"
 
 #include <exception>
 #include <string>
@@ -17,6 +18,9 @@ public:
     Host& host() const { return host_; }
     const std::string& title() const { return title_; }
     void setTitle(std::string title) { title_ = std::move(title); }
+    // The program's icon: on the taskbar and on every window that has none of its own.
+    const Icon& icon() const { return icon_; }
+    void setIcon(Icon icon);
 
     // The simple message box: no icon, one OK button, the title as caption.
     void showMessage(const std::string& text) const;
@@ -38,6 +42,7 @@ public:
 private:
     Host& host_;
     std::string title_;
+    Icon icon_;
     Form* mainForm_ = nullptr;
     bool terminated_ = false;
 };

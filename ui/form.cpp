@@ -15,6 +15,13 @@ void Form::setMinimumSize(int width, int height) {
     notify(Property::Bounds);
 }
 
+void Form::setIcon(Icon icon) {
+    icon_ = std::move(icon);
+    notify(Property::Icon);
+}
+
+const Icon& Form::shownIcon() const { return icon_.empty() ? application_.icon() : icon_; }
+
 void Form::show() {
     if (visible())
         return;

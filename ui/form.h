@@ -1,6 +1,7 @@
 #pragma once
 #include "control.h"
 #include "host.h"
+#include "icons.h"
 
 #include <functional>
 #include <string>
@@ -32,6 +33,10 @@ public:
     void setBorderStyle(BorderStyle style) { borderStyle_ = style; }
     PopupMenu* popupMenu() const { return popupMenu_; }
     void setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
+    // The window's own icon; a form without one shows the application's.
+    const Icon& icon() const { return icon_; }
+    void setIcon(Icon icon);
+    const Icon& shownIcon() const;
 
     // Showing and hiding raise onShow and onHide when the visibility really changes.
     void show();
@@ -46,8 +51,9 @@ public:
     // it (CloseAction::None). A modal form then ends with ModalResult::Cancel; the main form ends
     // the application.
     void close();
-    // The user minimised the window.
+    // The user minimised the window, or brought it back from the taskbar.
     void minimizedByUser();
+    void restoredByUser() { windowState_ = WindowState::Normal; }
 
     ModalResult showModal();
     bool modal() const { return modal_; }
@@ -72,6 +78,7 @@ private:
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     WindowState windowState_ = WindowState::Normal;
     PopupMenu* popupMenu_ = nullptr;
+    Icon icon_;
     Control* activeControl_ = nullptr;
     bool modal_ = false;
     ModalResult modalResult_ = ModalResult::None;

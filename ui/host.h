@@ -26,6 +26,8 @@ public:
     // Runs the message loop until the application ends.
     virtual void run() = 0;
     virtual void terminate() = 0;
+    // The application's icon changed: the windows without an icon of their own take the new one.
+    virtual void applicationIconChanged() {}
 };
 
 } // namespace kv::ui

@@ -1,5 +1,6 @@
 #pragma once
 #include "control.h"
+#include "icons.h"
 
 #include <functional>
 
@@ -15,6 +16,12 @@ public:
     TrayIcon(Form& owner, std::string name);
     ControlKind kind() const override { return ControlKind::TrayIcon; }
     Form& owner() const { return owner_; }
+    // The picture in the notification area.
+    const Icon& icon() const { return icon_; }
+    void setIcon(Icon icon) {
+        icon_ = std::move(icon);
+        notify(Property::Icon);
+    }
 
     void hideToTray();
     void showFromTray();
@@ -25,6 +32,7 @@ public:
 
 private:
     Form& owner_;
+    Icon icon_;
 };
 
 } // namespace kv::ui

@@ -12,6 +12,7 @@ namespace kv::ui {
 
 enum class MouseButton { Left, Right, Middle };
 
+class ImageList;
 class PopupMenu;
 
 class TreeView : public Control, private TreeObserver {
@@ -32,6 +33,14 @@ public:
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; notify(Property::State); }
     int indent() const { return indent_; }
     void setIndent(int pixels) { indent_ = pixels; notify(Property::Bounds); }
+
+    // The pictures of the nodes, by their image indexes; the list belongs to whoever set it and
+    // must outlive the tree's use of it.
+    ImageList* images() const { return images_; }
+    void setImages(ImageList* images) {
+        images_ = images;
+        notify(Property::Icon);
+    }
 
     // The menu that a right click on the tree opens; without one the form's menu opens.
     PopupMenu* popupMenu() const { return popupMenu_; }
@@ -73,6 +82,7 @@ private:
     MenuNode* selected_ = nullptr;
     TreeObserver* modelPeer_ = nullptr;
     PopupMenu* popupMenu_ = nullptr;
+    ImageList* images_ = nullptr;
     // While the peer deletes, moves or clears items, the real control reports selection changes
     // of its own, to nodes that may be on their way out: those echoes are dropped, so that
     // nothing reads a released record and a move raises no selection change.

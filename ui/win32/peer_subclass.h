@@ -1,0 +1,29 @@
+#pragma once
+// A handler hooked into a window that it did not register: the common controls, and the form
+// window whose messages a timer or the tray icon also need. Several may hook one window.
+
+#include "peer_message_handler.h"
+
+namespace kv::win32 {
+
+class Subclass {
+public:
+    Subclass(HWND window, MessageHandler& handler);
+    ~Subclass();
+    Subclass(const Subclass&) = delete;
+    Subclass& operator=(const Subclass&) = delete;
+
+    HWND window() const { return window_; }
+    // Passes a message on to the window's own procedure.
+    LRESULT passOn(UINT message, WPARAM wParam, LPARAM lParam) const;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR self);
+    void detach();
+
+    HWND window_;
+    MessageHandler& handler_;
+};
+
+} // namespace kv::win32
