@@ -28,7 +28,7 @@ test: deps
 
 bench: deps
 	$(CONFIGURE) -B build/bench -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON
-	$(BUILD) build/bench --parallel $(JOBS)
+	$(BUILD) build/bench --parallel $(JOBS) --target kv_bench
 	tools/run-bench build/bench
 
 fuzz: deps fuzz-targets
@@ -52,7 +52,7 @@ windows:
 
 fuzz-targets:
 	$(CONFIGURE) -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKV_TESTS=OFF -DKV_FUZZ=ON
-	$(BUILD) build/fuzz --parallel $(JOBS)
+	$(BUILD) build/fuzz --parallel $(JOBS) --target fuzz_targets
 
 test-native: native
 	$(CTEST) --test-dir build/native
