@@ -1,0 +1,128 @@
+#include "fakes.h"
+
+#include "core/errors.h"
+#include "core/settings.h"
+#include "ui/server_did_not_answer.h"
+
+#include <stdexcept>
+
+namespace kv::test {
+namespace {
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+std::string ParentFolder(const std::string& path) {
+    std::string folder = FolderOf(path);
+    if (!folder.empty())
+        folder.pop_back();
+    return folder;
+}
+
+} // namespace
+
+bool MemoryFileSystem::test(const char* operation, const std::string& path) {
+    calls.push_back({operation, path});
+    for (const std::string& server : downServers)
+        if (StartsWith(path, server + "\\"))
+            throw ui::ServerDidNotAnswer("The network path was not found.");
+    if (failingTests.contains(path))
+        throw std::runtime_error("The device is not ready.");
+    return true;
+}
+
+bool MemoryFileSystem::fileExists(const std::string& path) {
+    return test("file", path) && files.contains(path);
+}
+
+bool MemoryFileSystem::folderExists(const std::string& path) {
+    return test("folder", path) && folders.contains(path);
+}
+
+std::string MemoryFileSystem::readFile(const std::string& path) {
+    calls.push_back({"read", path});
+    const auto found = files.find(path);
+    if (found == files.end() || unreadable.contains(path))
+        throw CannotOpenFile(path, "Access is denied.");
+    return found->second;
+}
+
+void MemoryFileSystem::replaceFile(const std::string& path, std::string_view content) {
+    calls.push_back({"write", path});
+    if (!folders.contains(ParentFolder(path)))
+        throw CannotCreateFile(path, "The system cannot find the path specified.");
+    files[path] = std::string(content);
+}
+
+int MemoryFileSystem::callsOn(const std::string& operation, const std::string& prefix) const {
+    int count = 0;
+    for (const Call& call : calls)
+        count += call.operation == operation && StartsWith(call.path, prefix);
+    return count;
+}
+
+bool MemoryFileSystem::touched(const std::string& path) const {
+    for (const Call& call : calls)
+        if (call.path == path)
+            return true;
+    return false;
+}
+
+ui::Icon FakeIcon(const std::string& picture) {
+    return ui::Icon(std::make_shared<const FakeIconData>(picture));
+}
+
+std::string PictureOf(const ui::Icon& icon) {
+    const auto* data = icon.as<FakeIconData>();
+    return data ? data->picture : std::string();
+}
+
+std::string IcoFile(const std::string& picture) {
+    return "ICO:" + picture;
+}
+std::string ProgramFile(const std::string& picture) {
+    return "EXE:" + picture;
+}
+
+int FakeImageList::add(const ui::Icon& icon) {
+    if (icon.empty())
+        throw ui::CannotAddIcon();
+    icons.push_back(icon);
+    return count() - 1;
+}
+
+ui::Icon FakeImageList::iconAt(int index) const {
+    if (index < 0 || index >= count())
+        throw ui::NoImageAtIndex(index);
+    return icons[static_cast<std::size_t>(index)];
+}
+
+ui::Icon FakeIconSystem::loadFile(const std::string& path, int) {
+    const std::string content = files_.readFile(path);
+    if (!StartsWith(content, "ICO:"))
+        throw ui::InvalidIconFile(path);
+    return FakeIcon(content.substr(4));
+}
+
+ui::ProgramIcon FakeIconSystem::firstIconOf(const std::string& file) {
+    const auto found = files_.files.find(file);
+    if (found == files_.files.end() || !StartsWith(found->second, "EXE:"))
+        return {ui::ProgramIconKind::NotProgram, {}};
+    if (found->second == kProgramWithoutIcon)
+        return {ui::ProgramIconKind::None, {}};
+    return {ui::ProgramIconKind::Icon, FakeIcon(found->second.substr(4))};
+}
+
+void FakeIconSystem::saveFile(const ui::Icon& icon, const std::string& path) {
+    if (icon.as<FakeIconData>() == nullptr)
+        throw ui::IconError("no picture");
+    files_.replaceFile(path, IcoFile(PictureOf(icon)));
+}
+
+std::uint32_t ScriptedShell::open(ui::WindowHandle owner, const std::string& file, const std::string& parameters) {
+    calls.push_back({owner, file, parameters});
+    return answer();
+}
+
+} // namespace kv::test

@@ -1,0 +1,125 @@
+#pragma once
+// The system services of a headless window: files in memory that record every call and fail on
+// demand, icons named by their picture, a shell that answers by script, and fixed names.
+
+#include "core/file_system.h"
+#include "ui/icons.h"
+#include "ui/shell.h"
+#include "ui/system_info.h"
+#include "ui/version_info.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kv::test {
+
+// Paths are compared as written. A write needs the folder of its file. A test of a path on a
+// server in `downServers` raises ServerDidNotAnswer, as the Win32 file system does after the
+// system's timeout.
+class MemoryFileSystem : public FileSystem {
+public:
+    struct Call {
+        std::string operation; // "file", "folder", "read", "write"
+        std::string path;
+    };
+
+    bool fileExists(const std::string& path) override;
+    bool folderExists(const std::string& path) override;
+    std::string readFile(const std::string& path) override;
+    void replaceFile(const std::string& path, std::string_view content) override;
+
+    // How many calls of this operation began with `prefix`.
+    int callsOn(const std::string& operation, const std::string& prefix) const;
+    bool touched(const std::string& path) const;
+
+    std::map<std::string, std::string> files;
+    std::set<std::string> folders;
+    std::set<std::string> failingTests; // a test of one of these raises an error
+    std::set<std::string> unreadable;
+    std::set<std::string> downServers; // "\\server" prefixes
+    std::vector<Call> calls;
+
+private:
+    bool test(const char* operation, const std::string& path);
+};
+
+// An icon of the fake icon system: a picture name.
+class FakeIconData : public ui::IconData {
+public:
+    explicit FakeIconData(std::string name) : picture(std::move(name)) {}
+    std::string picture;
+};
+
+ui::Icon FakeIcon(const std::string& picture);
+// The picture name of an icon; empty for an empty icon.
+std::string PictureOf(const ui::Icon& icon);
+
+// Contents of fake files: an icon file, a program with an icon, a program without one.
+std::string IcoFile(const std::string& picture);
+std::string ProgramFile(const std::string& picture);
+inline const std::string kProgramWithoutIcon = "EXE:";
+
+class FakeImageList : public ui::ImageList {
+public:
+    int add(const ui::Icon& icon) override;
+    ui::Icon iconAt(int index) const override;
+    void clear() override { icons.clear(); }
+    int count() const override { return static_cast<int>(icons.size()); }
+    std::vector<ui::Icon> icons;
+};
+
+// Reads and writes icon files through the memory file system, as the Win32 icon system reads
+// and writes through its file system. The first icon of a program is looked up without a call.
+class FakeIconSystem : public ui::IconSystem {
+public:
+    explicit FakeIconSystem(MemoryFileSystem& files) : files_(files) {}
+    ui::Icon loadFile(const std::string& path, int pixels) override;
+    ui::ProgramIcon firstIconOf(const std::string& file) override;
+    void saveFile(const ui::Icon& icon, const std::string& path) override;
+    std::unique_ptr<ui::ImageList> newImageList() override { return std::make_unique<FakeImageList>(); }
+
+private:
+    MemoryFileSystem& files_;
+};
+
+class ScriptedShell : public ui::Shell {
+public:
+    struct Call {
+        ui::WindowHandle owner;
+        std::string file;
+        std::string parameters;
+    };
+    std::uint32_t open(ui::WindowHandle owner, const std::string& file, const std::string& parameters) override;
+
+    // The answer to every call; 42 is what the shell answers for a started program.
+    std::function<std::uint32_t()> answer = [] { return 42u; };
+    std::vector<Call> calls;
+};
+
+class FakeSystemInfo : public ui::SystemInfo {
+public:
+    std::string userName() override { return user; }
+    std::string computerName() override { return computer; }
+    std::string executablePath() override { return executable; }
+    std::string localTimeText() override { return time; }
+    std::string errorText(std::uint32_t code) override { return "error " + std::to_string(code); }
+
+    std::string user = "ivanov";
+    std::string computer = "PC-07";
+    std::string executable = "C:\\kvilon\\kvilon.exe";
+    std::string time = "9:05:07";
+};
+
+class FakeVersionReader : public ui::VersionInfoReader {
+public:
+    ui::FileVersionInfo read(const std::string& path) override { return answer(path); }
+    std::function<ui::FileVersionInfo(const std::string&)> answer = [](const std::string&) {
+        return ui::FileVersionInfo{};
+    };
+};
+
+} // namespace kv::test

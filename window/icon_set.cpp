@@ -1,0 +1,96 @@
+// The icon set: every node's picture loaded from its icon file, its program or the standard
+// icon, and the pictures written back as icon files.
+#include "main_window.h"
+
+#include "core/cp1251.h"
+#include "icon_file_name.h"
+#include "scoped_flag.h"
+#include "ui/dead_server_cache.h"
+#include "ui/icons.h"
+
+namespace kv {
+namespace {
+
+// counter * 100 / total in whole numbers, the multiplication first.
+int Percent(std::size_t counter, std::size_t total) {
+    return static_cast<int>(counter * 100 / total);
+}
+
+void ComposeIconPath(std::string& path, const std::string& iconFolder, const std::string& caption) {
+    path.assign(iconFolder).append(caption).append(".ico");
+}
+
+} // namespace
+
+void MenuWindow::LoadIco() {
+    stat1.setText(std::string("Загрузка иконок"_cp));
+    const std::string iconFolder = IconFolderOf(MenuPath());
+    // One path and one working icon serve every node of the run.
+    std::string path = iconFolder + std::string("стандарт.ico"_cp);
+    ui::Icon working;
+    if (services_.files.fileExists(path)) {
+        working = services_.icons.loadFile(path, ui::kSmallIconPixels);
+        il1->add(working);
+    }
+    MenuTree& tree = tv1.tree();
+    const std::size_t total = tree.count();
+    std::size_t counter = 0;
+    for (MenuNode* node = tree.firstNode(); node; node = node->next()) {
+        ++counter;
+        stat1.setText(node->caption());
+        g1.setProgress(Percent(counter, total));
+        if (pictureOf(*node, iconFolder, path, working)) {
+            const int index = il1->add(working);
+            tree.setImages(*node, index, index);
+        }
+    }
+    stat1.setText({});
+}
+
+// The node's own icon file, else the first icon of its program as the command names it (an
+// environment reference is not resolved here, so such an item shows image 0).
+bool MenuWindow::pictureOf(const MenuNode& node, const std::string& iconFolder, std::string& path, ui::Icon& working) {
+    if (StaysInIconFolder(node.caption())) {
+        ComposeIconPath(path, iconFolder, node.caption());
+        if (services_.files.fileExists(path)) {
+            working = services_.icons.loadFile(path, ui::kSmallIconPixels);
+            return true;
+        }
+    }
+    const std::string& command = node.data().Command;
+    if (command.empty() || !services_.files.fileExists(command))
+        return false;
+    ui::ProgramIcon program = services_.icons.firstIconOf(command);
+    if (program.kind != ui::ProgramIconKind::Icon)
+        return false;
+    working = std::move(program.icon);
+    return true;
+}
+
+void MenuWindow::btnSaveIcoClick() {
+    if (treeLocked())
+        return;
+    // The walk lets waiting messages run before each node; the commands they may bring that
+    // would change the tree are refused until it ends.
+    ScopedFlag saving(savingIcons_);
+    const std::string iconFolder = IconFolderOf(MenuPath());
+    std::string path;
+    ui::Icon working;
+    MenuTree& tree = tv1.tree();
+    const std::size_t total = tree.count();
+    std::size_t counter = 0;
+    for (MenuNode* node = tree.firstNode(); node; node = node->next()) {
+        ++counter;
+        stat1.setText(node->caption());
+        g1.setProgress(Percent(counter, total));
+        application().processMessages();
+        // A caption may have been edited in place meanwhile: the file takes the caption as it is now.
+        if (!StaysInIconFolder(node->caption()))
+            throw InvalidIconName(node->caption());
+        working = il1->iconAt(node->imageIndex());
+        ComposeIconPath(path, iconFolder, node->caption());
+        services_.icons.saveFile(working, path);
+    }
+}
+
+} // namespace kv
