@@ -1,0 +1,52 @@
+// The launcher: one per logon. A second start brings the running launcher's window forward
+// instead of opening a second menu.
+
+#include "core/cp1251.h"
+#include "launcher/form1.h"
+#include "ui/win32/sys_instance_guard.h"
+#include "ui/win32/sys_system_info.h"
+#include "ui/win32/win32_program.h"
+
+#include <windows.h>
+
+using namespace kv::literals;
+
+namespace {
+
+// Ends the program at once (exit code 0) when another launcher of this logon is running and
+// has its window; the messages still carry the executable's name, since no title is set yet.
+bool AnotherLauncherAnswers(kv::win32::Win32Program& program, kv::ui::InstanceGuard& guard) {
+    const kv::ui::MarkerResult marker = guard.createMarker();
+    if (marker.state == kv::ui::MarkerState::Failed) {
+        program.application().showMessage(kv::win32::Win32SystemInfo().errorText(marker.error));
+        return true;
+    }
+    if (marker.state != kv::ui::MarkerState::AlreadyExisted)
+        return false;
+    // The other launcher may still be starting or already ending: without its window this one
+    // runs as if it were alone.
+    const kv::ui::WindowHandle window = guard.findMainWindow();
+    if (!window)
+        return false;
+    program.application().showMessage(std::string("Приложение уже запущено!"_cp));
+    guard.bringForward(window);
+    return true;
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    kv::win32::Win32Program program;
+    // Held, never closed, for the life of the process: the marker lives while a launcher does.
+    kv::win32::Win32InstanceGuard guard;
+    if (AnotherLauncherAnswers(program, guard))
+        return 0;
+
+    kv::ui::Application& app = program.application();
+    app.setTitle(std::string("Квилон"_cp));
+    kv::TForm1 form(app, program.services());
+    app.host().realize(form);
+    form.FormCreate();
+    app.run();
+    return 0;
+}

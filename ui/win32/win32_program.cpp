@@ -1,0 +1,20 @@
+#include "win32_program.h"
+
+#include "sys_program_icon.h"
+#include "sys_system_info.h"
+
+namespace kv::win32 {
+namespace {
+
+std::string ExecutableName() {
+    const std::string path = Win32SystemInfo().executablePath();
+    std::string name = path.substr(path.find_last_of("\\/") + 1);
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+} // namespace
+
+Win32Program::Win32Program() : application_(host_, ExecutableName()) { application_.setIcon(ProgramIcon()); }
+
+} // namespace kv::win32

@@ -1,0 +1,29 @@
+#pragma once
+// What every program's main routine sets up first: the host of the window system, the system
+// services, and the application object with the name and icon that the executable gives it.
+
+#include "host_win32.h"
+#include "sys_services.h"
+#include "ui/application.h"
+
+namespace kv::win32 {
+
+class Win32Program {
+public:
+    Win32Program();
+    Win32Program(const Win32Program&) = delete;
+    Win32Program& operator=(const Win32Program&) = delete;
+
+    // Titled with the executable's name without its extension, as the system calls a program
+    // that gave itself no title; its icon is the executable's main icon.
+    ui::Application& application() { return application_; }
+    ui::SystemServices services() { return services_.services(); }
+    Win32Host& host() { return host_; }
+
+private:
+    Win32Host host_;
+    Win32Services services_;
+    ui::Application application_;
+};
+
+} // namespace kv::win32
