@@ -1,0 +1,136 @@
+#include "core/settings.h"
+
+#include "core/cp1251.h"
+#include "fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kv {
+namespace {
+
+using test::TempDir;
+
+using Lines = std::vector<std::string>;
+
+// One run of the settings step for a program in `folder` (Windows style, with its trailing
+// backslash), with the messages it shows and whether it asked the program to end.
+struct Start {
+    Settings settings;
+    Lines messages;
+    int endRequests = 0;
+    Start(FileSystem& files, const std::string& folder, std::string_view defaultMenuFileName) {
+        settings = LoadSettings(SettingsSeams{files, folder + "kvilon.exe", defaultMenuFileName,
+                                              [this](const std::string& text) { messages.push_back(text); },
+                                              [this] { ++endRequests; }});
+    }
+};
+
+Lines CreationMessages(const std::string& settingsPath) {
+    return {std::string("Файл настроек: "_cp) + settingsPath + std::string(" не найден ! попытаемся создать "_cp),
+            std::string("Файл настроек: "_cp) + settingsPath + std::string(" создан "_cp)};
+}
+
+TEST(LoadSettings, CreatesAMissingFileAndUsesItFromTheNextStartOn) {
+    for (std::string_view program : {kLauncherMenuFileName, kConfiguratorMenuFileName}) {
+        SCOPED_TRACE(program);
+        TempDir dir;
+        StdFileSystem files;
+        const std::string folder = dir / std::string("Квилон\\"_cp);
+        test::MakeFolder(folder);
+        const std::string path = folder + "start.ini";
+
+        Start first(files, folder, program);
+        EXPECT_EQ(first.messages, CreationMessages(path));
+        EXPECT_EQ(test::ReadFile(path), "[main]\r\nMenuPath=" + folder + "\r\n\r\n");
+        EXPECT_EQ(first.settings.MenuPath, folder);
+        EXPECT_EQ(first.settings.MenuFileName, program);
+        EXPECT_EQ(first.endRequests, 0);
+        EXPECT_EQ(test::Listing(folder), Lines{"start.ini"});
+
+        Start second(files, folder, program);
+        EXPECT_TRUE(second.messages.empty());
+        EXPECT_EQ(second.settings.MenuPath, folder);
+        EXPECT_EQ(second.settings.MenuFileName, program);
+        EXPECT_EQ(second.endRequests, 0);
+    }
+    EXPECT_EQ(kLauncherMenuFileName, "start.txt");
+    EXPECT_EQ(kConfiguratorMenuFileName, "menu.ini");
+}
+
+TEST(LoadSettings, ReadsAnExistingFileSilently) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string menuPath;     // "<folder>" for the executable's folder
+        std::string menuFileName; // "<default>" for the program's default
+    } cases[] = {
+        {"both keys", "[main]\r\nMenuPath=\\\\server\\menu\r\nMenuFileName=my.ini\r\n", "\\\\server\\menu", "my.ini"},
+        {"an empty value is kept", "[main]\r\nMenuPath=\r\nMenuFileName=\r\n", "", ""},
+        {"no key MenuFileName", "[main]\r\nMenuPath=Z:\\menu\\\r\n", "Z:\\menu\\", "<default>"},
+        {"no section main", "[other]\r\nMenuPath=Z:\\menu\r\n", "<folder>", "<default>"},
+        {"an empty file", "", "<folder>", "<default>"},
+        {"names in another case", "[MAIN]\r\nmenupath=Z:\\m\r\nMENUFILENAME=M.INI\r\n", "Z:\\m", "M.INI"},
+        {"blanks around key, sign and value", "  [ main ]  \r\n  MenuPath  =  Z:\\my menu  \r\n", "Z:\\my menu",
+         "<default>"},
+        {"the last occurrence", "[main]\r\nMenuPath=A\r\n[main]\r\nMenuPath=B\r\n", "B", "<default>"},
+        {"comments and other keys", "; settings\r\n[main]\r\n;MenuPath=no\r\nOther=1\r\nMenuPath=yes\r\n", "yes",
+         "<default>"},
+        {"a Cyrillic path", std::string("[main]\r\nMenuPath=\\\\Сервер\\Меню\r\n"_cp),
+         std::string("\\\\Сервер\\Меню"_cp), "<default>"},
+    };
+    for (const auto& c : cases) {
+        for (std::string_view program : {kLauncherMenuFileName, kConfiguratorMenuFileName}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::string(program));
+            TempDir dir;
+            StdFileSystem files;
+            const std::string folder = dir.path() + "\\";
+            test::WriteFile(folder + "start.ini", c.text);
+            Start start(files, folder, program);
+            EXPECT_EQ(start.settings.MenuPath, c.menuPath == "<folder>" ? folder : c.menuPath);
+            EXPECT_EQ(start.settings.MenuFileName, c.menuFileName == "<default>" ? std::string(program) : c.menuFileName);
+            EXPECT_TRUE(start.messages.empty());
+            EXPECT_EQ(start.endRequests, 0);
+            EXPECT_EQ(test::ReadFile(folder + "start.ini"), c.text); // never written
+        }
+    }
+}
+
+TEST(LoadSettings, IgnoresAFileThatCannotBeRead) {
+    test::FakeFileSystem files;
+    files.files["C:\\Kvilon\\start.ini"] = "[main]\r\nMenuPath=X\r\n";
+    files.before = [](std::string_view operation, const std::string& path) {
+        if (operation == "readFile")
+            throw CannotOpenFile(path, "Access is denied");
+    };
+    Start start(files, "C:\\Kvilon\\", kConfiguratorMenuFileName);
+    EXPECT_EQ(start.settings.MenuPath, "");
+    EXPECT_EQ(start.settings.MenuFileName, "");
+    EXPECT_TRUE(start.messages.empty());
+    EXPECT_EQ(start.endRequests, 0);
+    EXPECT_EQ(files.calls, (Lines{"fileExists C:\\Kvilon\\start.ini", "readFile C:\\Kvilon\\start.ini"}));
+}
+
+TEST(LoadSettings, AsksTheProgramToEndWhenTheFileCannotBeCreated) {
+    TempDir dir;
+    StdFileSystem files;
+    const std::string folder = dir / "no such folder\\";
+    Start start(files, folder, kLauncherMenuFileName);
+    EXPECT_EQ(start.messages, Lines{CreationMessages(folder + "start.ini").front()});
+    EXPECT_EQ(start.endRequests, 1);
+    EXPECT_EQ(start.settings.MenuPath, "");
+    EXPECT_EQ(start.settings.MenuFileName, "");
+    EXPECT_TRUE(test::Listing(dir.path()).empty());
+}
+
+TEST(FolderOf, KeepsEverythingUpToTheLastBackslash) {
+    EXPECT_EQ(FolderOf("C:\\Program Files\\Kvilon\\kvilon.exe"), "C:\\Program Files\\Kvilon\\");
+    EXPECT_EQ(FolderOf("\\\\server\\share\\kvilon.exe"), "\\\\server\\share\\");
+    EXPECT_EQ(FolderOf("C:\\kvilon.exe"), "C:\\");
+    EXPECT_EQ(FolderOf("kvilon.exe"), "");
+}
+
+} // namespace
+} // namespace kv
