@@ -1,5 +1,6 @@
 // The INI image on any text, then written to: what it reads must be what it writes, and what it
-// writes must read back as the same text and the same values.
+// writes must read back as the same text and the same values. An input is an INI text, then
+// optionally a zero and the writes to make.
 #include "core/cp1251.h"
 #include "core/ini_image.h"
 #include "core/integer_text.h"
@@ -96,12 +97,19 @@ std::string StorableKey(std::string text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FuzzedDataProvider input(data, size);
-    kv::IniImage ini(input.ConsumeRandomLengthString(size));
-    const std::string first = ini.text();
-    CheckLookups(ini, SectionsOf(first));
+    const std::string_view whole(reinterpret_cast<const char*>(data), size);
+    const kv::IniImage loaded(whole);
+    const std::string first = loaded.text();
+    CheckLookups(loaded, SectionsOf(first));
     FUZZ_CHECK(kv::IniImage(first).text() == first);
 
+    // The text ends at its first zero character; the bytes after it say what to write.
+    const std::size_t zero = whole.find('\0');
+    if (zero == std::string_view::npos)
+        return 0;
+    kv::IniImage ini(whole.substr(0, zero));
+    FUZZ_CHECK(ini.text() == first);
+    FuzzedDataProvider input(data + zero + 1, size - zero - 1);
     std::vector<Write> writes;
     while (input.remaining_bytes() > 0 && writes.size() < 16) {
         Write w{Storable(input.ConsumeRandomLengthString(32)), StorableKey(input.ConsumeRandomLengthString(32)),
