@@ -18,7 +18,9 @@ Settings LoadSettings(const SettingsSeams& seams) {
     path += "start.ini";
 
     Settings settings;
-    if (seams.files.fileExists(path)) {
+    // A folder of that name is a settings file that cannot be read, not a missing one that the
+    // step should try to create in its place.
+    if (seams.files.fileExists(path) || seams.files.folderExists(path)) {
         try {
             const IniImage ini(seams.files.readFile(path));
             settings.MenuPath = ini.readString("main", "MenuPath", folder);

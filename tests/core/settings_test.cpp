@@ -99,6 +99,20 @@ TEST(LoadSettings, ReadsAnExistingFileSilently) {
 }
 
 TEST(LoadSettings, IgnoresAFileThatCannotBeRead) {
+    {
+        // A folder in the place of the file.
+        TempDir dir;
+        StdFileSystem real;
+        const std::string folder = dir.path() + "\\";
+        test::MakeFolder(folder + "start.ini");
+        Start start(real, folder, kLauncherMenuFileName);
+        EXPECT_EQ(start.settings.MenuPath, "");
+        EXPECT_EQ(start.settings.MenuFileName, "");
+        EXPECT_TRUE(start.messages.empty());
+        EXPECT_EQ(start.endRequests, 0);
+        EXPECT_TRUE(test::Listing(folder + "start.ini").empty());
+    }
+    // A file that the system refuses to read.
     test::FakeFileSystem files;
     files.files["C:\\Kvilon\\start.ini"] = "[main]\r\nMenuPath=X\r\n";
     files.before = [](std::string_view operation, const std::string& path) {
