@@ -1,0 +1,227 @@
+#include "form1.h"
+
+#include "core/cp1251.h"
+#include "core/integer_text.h"
+#include "ui/dead_server_cache.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+namespace kv {
+namespace {
+
+constexpr std::string_view kGlobal = "GLOBAL";
+constexpr std::int32_t kDefaultUpdateInterval = 10;
+constexpr std::string_view kDefaultIcoName = "kvilon.ico";
+// The application icon serves the taskbar, whose icons are this large; captions scale it down.
+constexpr int kApplicationIconPixels = 32;
+
+const ui::Color kRed = ui::Color::Fixed(255, 0, 0);
+const ui::Color kBlue = ui::Color::Fixed(0, 0, 255);
+
+} // namespace
+
+TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment)
+    : MenuWindow(application, services, GaugePlace::TopPanel, std::move(environment)), btnLoad(&pnlTop, "btnLoad"),
+      lbl3(&pnlTop, "lbl3"), edtUpdInter(&pnlTop, "edtUpdInter"), lbl7(&pnlTop, "lbl7"), edtIco(&pnlTop, "edtIco"),
+      btnExpandAll(&pnlCenter, "btnExpandAll"), btnGo(&pnlRight, "btnGo"), btnSave2(&pnlRight, "btnSave2"),
+      btnSaveIco(&pnlRight, "btnSaveIco"), btnChange(&pnlRight, "btnChange"), btnAdd(&pnlRight, "btnAdd"),
+      btnaddChild(&pnlRight, "btnaddChild"), btnDelete(&pnlRight, "btnDelete"), btnSave(&pnlRight, "btnSave"),
+      btnLoad2(&pnlRight, "btnLoad2"), btnUp(&pnlRight, "btnUp"), btnLeft(&pnlRight, "btnLeft"),
+      btnRight(&pnlRight, "btnRight"), btnDown(&pnlRight, "btnDown"), btnAbout(&pnlRight, "btnAbout"),
+      pm1(this, "pm1"),
+      setupButtons{&btnChange, &btnAdd,  &btnSave, &btnaddChild, &btnDelete, &btnLeft,
+                   &btnRight,  &btnUp,   &btnDown, &btnSaveIco,  &btnSave2,  &btnLoad2} {
+    application.setMainForm(*this);
+    layOut();
+    bindEvents();
+}
+
+void TForm1::layOut() {
+    setCaption(std::string("КВИЛОН. Конфигуратор"_cp));
+    setBounds({0, 0, 533, 637});
+    setMinimumSize(541, 580);
+    setCentered(true);
+    setFont({11});
+
+    pnlTop.setBounds({0, 0, 533, 49});
+    btnLoad.setBounds({3, 1, 72, 16});
+    btnLoad.setCaption(std::string("Обновить"_cp));
+    g1.setBounds({3, 16, 72, 17});
+    lblComp.setBounds({81, 1, 192, 16});
+    lblComp.setFont({0, true, kRed});
+    lblUser.setBounds({81, 16, 0, 16});
+    lblUser.setAutoSize(true);
+    lblUser.setFont({0, true, kBlue});
+    const std::pair<ui::Label&, std::string_view> fieldCaptions[] = {
+        {lbl3, "Интервал обновления:"_cp},
+        {lbl7, "Файл иконки программы:"_cp},
+    };
+    for (const auto& [label, caption] : fieldCaptions) {
+        label.setCaption(std::string(caption));
+        label.setTextAlign(ui::TextAlign::Right);
+    }
+    lbl3.setBounds({301, 0, 115, 16});
+    lbl7.setBounds({283, 24, 133, 16});
+    edtUpdInter.setBounds({416, 0, 121, 21});
+    // What the field shows until a refresh finds the menu file.
+    edtUpdInter.setText("edtUpdInter");
+    edtIco.setBounds({416, 24, 121, 21});
+
+    pnlRight.setBounds({456, 49, 77, 588});
+    pnlCenter.setBounds({0, 49, 456, 588});
+    tv1.setFont({16});
+    tv1.setIndent(19);
+    // Captions are edited in place here; a save writes them as the items' names.
+    tv1.setReadOnly(false);
+    tv1.setPopupMenu(&pm1);
+    stat1.setBounds({0, 569, 456, 19});
+    btnExpandAll.setBounds({435, 0, 22, 25});
+    btnExpandAll.setCaption("+");
+    btnExpandAll.setFont({21});
+
+    const std::tuple<ui::Button&, std::string_view, ui::Rect> places[] = {
+        {btnGo, "Тест"_cp, {3, 24, 75, 25}},
+        {btnSave2, "Сохранить настройку"_cp, {3, 87, 75, 34}},
+        {btnSaveIco, "Сохранить иконки"_cp, {3, 120, 75, 33}},
+        {btnChange, "Изменить"_cp, {3, 160, 75, 26}},
+        {btnAdd, "Добавить"_cp, {3, 184, 75, 25}},
+        {btnaddChild, "Добав.влож"_cp, {3, 208, 75, 26}},
+        {btnDelete, "Удалить"_cp, {3, 233, 75, 24}},
+        {btnSave, "Сохр. (стар)"_cp, {3, 272, 75, 23}},
+        {btnLoad2, "Читать (стар)"_cp, {3, 296, 75, 25}},
+        {btnUp, "^", {31, 336, 25, 25}},
+        {btnLeft, "<", {7, 360, 25, 25}},
+        {btnRight, ">", {58, 360, 25, 25}},
+        {btnDown, "_", {31, 384, 26, 25}},
+        {btnAbout, "О программе"_cp, {3, 448, 78, 25}},
+    };
+    for (const auto& [button, caption, bounds] : places) {
+        button.setCaption(std::string(caption));
+        button.setBounds(bounds);
+    }
+    for (ui::Button* wrapping : {&btnSave2, &btnSaveIco})
+        wrapping->setWordWrap(true);
+}
+
+void TForm1::bindEvents() {
+    const std::pair<ui::Button&, std::function<void()>> clicks[] = {
+        {btnLoad, [this] { Load2(); }},
+        {btnExpandAll, [this] { btnExpandAllClick(); }},
+        {btnGo, [this] { btnGoClick(); }},
+        {btnSave2, [this] { Save2(); }},
+        {btnSaveIco, [this] { btnSaveIcoClick(); }},
+        {btnChange, [this] { editing.btnChangeClick(); }},
+        {btnAdd, [this] { editing.btnAddClick(); }},
+        {btnaddChild, [this] { editing.btnaddChildClick(); }},
+        {btnDelete, [this] { editing.btnDeleteClick(); }},
+        {btnSave, [this] { legacyList.Save(); }},
+        {btnLoad2, [this] { legacyList.Load(); }},
+        {btnUp, [this] { editing.btnUpClick(); }},
+        {btnLeft, [this] { editing.btnLeftClick(); }},
+        {btnRight, [this] { editing.btnRightClick(); }},
+        {btnDown, [this] { editing.btnDownClick(); }},
+        {btnAbout, [this] { btnAboutClick(); }},
+    };
+    for (const auto& [button, handler] : clicks)
+        button.onClick = handler;
+
+    const std::tuple<const char*, std::string_view, std::function<void()>> commands[] = {
+        {"Change", "Изменить"_cp, [this] { editing.btnChangeClick(); }},
+        {"Add", "Добавить"_cp, [this] { editing.btnAddClick(); }},
+        {"AddChild", "Добав.влож"_cp, [this] { editing.btnaddChildClick(); }},
+        {"Delete", "Удалить"_cp, [this] { editing.btnDeleteClick(); }},
+        {"Up", "Вверх ^"_cp, [this] { editing.btnUpClick(); }},
+        {"Down", "Вниз _"_cp, [this] { editing.btnDownClick(); }},
+        {"Right", "В группу >"_cp, [this] { editing.btnRightClick(); }},
+        {"Left", "Из группы"_cp, [this] { editing.btnLeftClick(); }},
+        {"Go", "Запустить"_cp, [this] { tv1DblClick(); }},
+    };
+    for (const auto& [name, caption, handler] : commands)
+        pm1.add(name, std::string(caption), handler);
+
+    // No onChange: unlike the launcher, selecting a node leaves the status line alone.
+    tv1.onMouseDown = [this](ui::MouseButton button, int x, int y) { tv1MouseDown(button, x, y); };
+}
+
+void TForm1::FormCreate() {
+    // Before anything else, so that the first refresh shows the whole menu.
+    SetupMode = true;
+    CreateWindowContent(kConfiguratorMenuFileName);
+}
+
+void TForm1::btnGoClick() {
+    // The switch ends with a refresh; while the tree is locked it would be half done.
+    if (treeLocked())
+        return;
+    // A save that fails ends the handler here, in setup mode with everything as it was. A
+    // cancelled save dialog does not: the switch goes on, and its refresh drops unsaved edits.
+    if (SetupMode)
+        Save2();
+    SetupMode = !SetupMode;
+    showMode();
+    Load2();
+}
+
+void TForm1::showMode() {
+    btnGo.setCaption(SetupMode ? std::string("Тест"_cp) : std::string("Настройка"_cp));
+    setCaption(SetupMode ? std::string("!!! Режим настройки !!"_cp) : std::string("КВИЛОН.Выберите программу"_cp));
+    for (ui::Button* button : setupButtons)
+        button->setVisible(SetupMode);
+}
+
+void TForm1::btnExpandAllClick() {
+    if (ExpandAllNext)
+        tv1.tree().expandAll();
+    else
+        tv1.tree().collapseAll();
+    btnExpandAll.setCaption(ExpandAllNext ? "-" : "+");
+    ExpandAllNext = !ExpandAllNext;
+}
+
+void TForm1::tv1MouseDown(ui::MouseButton button, int x, int y) {
+    if (button != ui::MouseButton::Right)
+        return;
+    if (MenuNode* node = tv1.nodeAt(x, y))
+        tv1.select(node);
+}
+
+std::string TForm1::menuFilePath() const { return MenuPath() + "\\" + MenuFileName(); }
+
+void TForm1::readGlobals(const IniImage& menu) {
+    edtUpdInter.setText(std::to_string(menu.readInteger(kGlobal, "UpdateInterval", kDefaultUpdateInterval)));
+    edtIco.setText(menu.readString(kGlobal, "Ico", kDefaultIcoName));
+    loadApplicationIcon();
+}
+
+void TForm1::loadApplicationIcon() {
+    const std::string path = MenuPath() + "\\" + edtIco.text();
+    try {
+        if (services().files.fileExists(path))
+            application().setIcon(services().icons.loadFile(path, kApplicationIconPixels));
+    } catch (...) {
+        // A damaged or unreachable icon file must not stop the refresh; the old icon serves.
+    }
+}
+
+void TForm1::writeGlobals(IniImage& menu) {
+    // Converted before any key is written: a field without a number stops the save with the
+    // file untouched.
+    const std::int32_t interval = StrToInt(edtUpdInter.text());
+    menu.writeInteger(kGlobal, "UpdateInterval", interval);
+    menu.writeString(kGlobal, "Ico", edtIco.text());
+}
+
+std::string TForm1::proposedMenuFileName() const { return MenuFileName(); }
+
+std::unique_ptr<TAboutBox> TForm1::createAboutBox() {
+    auto box = std::make_unique<TAboutBox>(application(), 296, 210);
+    box->ShowFileVersion(services().versions, services().system.executablePath());
+    return box;
+}
+
+} // namespace kv

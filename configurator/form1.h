@@ -1,0 +1,89 @@
+#pragma once
+// The configurator's main window: the whole menu for editing, with the update interval and the
+// application icon that the menu file keeps, the buttons and the tree's popup menu of the editing
+// commands, and the switch to test mode, which shows the menu as a user of this computer sees it.
+//
+// A main routine creates it once the application is titled, gives it its peers and runs its
+// creation handler:
+//     kv::TForm1 form(app, services);
+//     app.host().realize(form);
+//     form.FormCreate();
+//     app.run();
+
+#include "ui/button.h"
+#include "ui/edit.h"
+#include "ui/label.h"
+#include "ui/popup_menu.h"
+#include "window/main_window.h"
+
+#include <array>
+
+namespace kv {
+
+class TForm1 : public MenuWindow {
+public:
+    // Becomes the application's main form: closing it ends the program.
+    TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment = ProcessEnvironment);
+
+    void FormCreate();
+    // Setup mode saves the menu and goes to test mode; test mode goes back. Both end with a
+    // refresh in the new mode.
+    void btnGoClick();
+    // Collapses or expands the whole tree, alternately; the first press collapses. Stands in for
+    // the launcher's plain expand of the base window.
+    void btnExpandAllClick();
+    // A right-button press makes the node under the pointer current, so that the popup menu acts
+    // on it.
+    void tv1MouseDown(ui::MouseButton button, int x, int y);
+
+    // The top strip, besides the labels and the gauge of the base window.
+    ui::Button btnLoad;
+    ui::Label lbl3;
+    ui::Edit edtUpdInter;
+    ui::Label lbl7;
+    ui::Edit edtIco;
+
+    ui::Button btnExpandAll;
+
+    // The column of pnlRight, top to bottom.
+    ui::Button btnGo;
+    ui::Button btnSave2;
+    ui::Button btnSaveIco;
+    ui::Button btnChange;
+    ui::Button btnAdd;
+    ui::Button btnaddChild;
+    ui::Button btnDelete;
+    ui::Button btnSave;
+    ui::Button btnLoad2;
+    ui::Button btnUp;
+    ui::Button btnLeft;
+    ui::Button btnRight;
+    ui::Button btnDown;
+    ui::Button btnAbout;
+
+    ui::PopupMenu pm1;
+
+    // True when the next press of btnExpandAll expands the tree.
+    bool ExpandAllNext = false;
+
+    // The buttons that only setup mode shows, in the order in which it switches them.
+    const std::array<ui::Button*, 12> setupButtons;
+
+protected:
+    std::string menuFilePath() const override;
+    void readGlobals(const IniImage& menu) override;
+    void writeGlobals(IniImage& menu) override;
+    std::string proposedMenuFileName() const override;
+    void launchSucceeded() override {}
+    std::unique_ptr<TAboutBox> createAboutBox() override;
+
+private:
+    void layOut();
+    void bindEvents();
+    void showMode();
+    // The icon file named in edtIco becomes the application's icon; when it is missing or
+    // unusable the icon stays as it was.
+    void loadApplicationIcon();
+};
+
+} // namespace kv

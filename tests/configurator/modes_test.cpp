@@ -1,0 +1,146 @@
+// Setup mode and test mode: "Тест" saves the menu and shows what this computer can start,
+// "Настройка" goes back to the whole menu; a save that fails keeps setup mode as it was.
+
+#include "configurator_rig.h"
+#include "core/cp1251.h"
+#include "named_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace kv::test {
+namespace {
+
+// What a user sees of the mode.
+struct Mode {
+    bool setupMode;
+    std::string caption;
+    std::string go;
+    std::vector<std::string> buttons;
+    std::string tree;
+    bool operator==(const Mode&) const = default;
+};
+
+void PrintTo(const Mode& m, std::ostream* os) {
+    *os << (m.setupMode ? "setup" : "test") << " '" << Cp1251ToUtf8(m.caption) << "' '" << Cp1251ToUtf8(m.go)
+        << "' " << m.buttons.size() << " buttons " << m.tree;
+}
+
+Mode ModeOf(const Configurator& c) {
+    return {c.form.SetupMode, c.form.caption(), c.form.btnGo.caption(), c.shownButtons(), Shape(c.form.tv1.tree())};
+}
+
+const Mode kTestMode{false, Cp("КВИЛОН.Выберите программу"_cp), Cp("Настройка"_cp), kTestModeButtons, kPrunedMenu};
+const Mode kSetupModeAgain{true, Cp("!!! Режим настройки !!"_cp), Cp("Тест"_cp), kAllButtons, kWholeMenu};
+
+void DeleteNode(Configurator& c, const std::string& caption) {
+    c.form.tv1.select(FindNode(c.form.tv1.tree(), caption));
+    c.form.btnDelete.click();
+}
+
+TEST(ConfiguratorModes, TestSavesShowsThePrunedMenuAndSetupBringsBackTheWholeOne) {
+    Configurator c;
+    std::string proposed;
+    std::string folder;
+    c.host.answerDialog = [&](ui::FileDialog& dialog) {
+        proposed = dialog.fileName;
+        folder = dialog.initialDir;
+        dialog.fileName = kMenuFile;
+        return true;
+    };
+    DeleteNode(c, "Ghost");
+
+    c.form.btnGo.click();
+    EXPECT_EQ(proposed, "menu.ini");
+    EXPECT_EQ(folder, kMenuPath);
+    EXPECT_EQ(ModeOf(c), kTestMode);
+
+    c.form.btnGo.click();
+    EXPECT_EQ(ModeOf(c), (Mode{true, Cp("!!! Режим настройки !!"_cp), Cp("Тест"_cp), kAllButtons,
+                               "Tools[Editor],Games[Chess],Mail"}));
+    EXPECT_TRUE(c.host.boxes.empty());
+}
+
+TEST(ConfiguratorModes, ACancelledSaveDialogStillLeadsToTestModeAndTheEditsAreGone) {
+    Configurator c;
+    const std::string file = c.disk.files[kMenuFile];
+    c.cancelDialogs();
+    DeleteNode(c, "Mail");
+
+    c.form.btnGo.click();
+    EXPECT_EQ(ModeOf(c), kTestMode);
+    EXPECT_EQ(c.disk.callsOn("write", ""), 0);
+
+    c.form.btnGo.click();
+    EXPECT_EQ(ModeOf(c), kSetupModeAgain);
+    EXPECT_EQ(c.disk.files[kMenuFile], file);
+}
+
+TEST(ConfiguratorModes, InTestModeThePopupMenuEditsThePrunedTreeUntilTheWayBack) {
+    Configurator c;
+    c.cancelDialogs();
+    c.form.btnGo.click();
+    c.form.tv1.select(FindNode(c.form.tv1.tree(), "Mail"));
+    c.form.pm1.choose("Delete");
+    EXPECT_EQ(Shape(c.form.tv1.tree()), "Tools[Editor],Games");
+
+    c.form.btnGo.click();
+    EXPECT_EQ(ModeOf(c), kSetupModeAgain);
+}
+
+struct FailedSaveCase {
+    const char* name;
+    std::string interval;
+    std::string chosenFile;
+    std::string error;
+};
+
+const FailedSaveCase kFailedSaves[] = {
+    {"EmptyInterval", "", kMenuFile, "'' is not a valid integer value."},
+    {"WordInTheInterval", "soon", kMenuFile, "'soon' is not a valid integer value."},
+    {"BlankAfterTheDigits", "12 ", kMenuFile, "'12 ' is not a valid integer value."},
+    {"Fraction", "1.5", kMenuFile, "'1.5' is not a valid integer value."},
+    {"FolderThatIsMissing", "10", "C:\\gone\\menu.ini",
+     "Cannot create file \"C:\\gone\\menu.ini\". The system cannot find the path specified."},
+};
+
+class ConfiguratorFailedSave : public ::testing::TestWithParam<FailedSaveCase> {};
+
+TEST_P(ConfiguratorFailedSave, KeepsSetupModeTheTreeAndTheFileAndReportsTheError) {
+    const FailedSaveCase& f = GetParam();
+    Configurator c;
+    const auto files = c.disk.files;
+    DeleteNode(c, "Mail");
+    c.form.edtUpdInter.typed(f.interval);
+    c.confirmDialogsWith(f.chosenFile);
+    const Mode before = ModeOf(c);
+
+    c.form.btnGo.click();
+    EXPECT_EQ(ModeOf(c), before);
+    EXPECT_EQ(c.form.edtUpdInter.text(), f.interval);
+    ASSERT_EQ(c.host.boxes.size(), 1u);
+    EXPECT_EQ(c.host.boxes[0].text, f.error);
+    EXPECT_TRUE(c.host.boxes[0].error);
+    // Byte for byte, and nothing written beside it.
+    EXPECT_EQ(c.disk.files, files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurator, ConfiguratorFailedSave, ::testing::ValuesIn(kFailedSaves), CaseName());
+
+// The icon saving lets the window handle its messages between nodes; a switch then would save
+// and reload the tree that the saving still walks.
+TEST(ConfiguratorModes, TheSwitchWaitsUntilTheIconsAreSaved) {
+    Configurator c;
+    int dialogs = 0;
+    c.host.answerDialog = [&](ui::FileDialog&) { return ++dialogs, false; };
+    c.host.whileProcessingMessages = [&] { c.form.btnGo.click(); };
+    c.form.btnSaveIco.click();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(ModeOf(c).setupMode, true);
+    EXPECT_EQ(c.form.btnGo.caption(), Cp("Тест"_cp));
+    EXPECT_TRUE(c.disk.files.contains("C:\\menu\\ico\\Mail.ico"));
+}
+
+} // namespace
+} // namespace kv::test
