@@ -152,14 +152,24 @@ void MenuTree::remove(MenuNode& node) {
 }
 
 void MenuTree::clear() {
-    if (observer_ && firstRoot_)
-        observer_->treeClearing();
+    // As with a removal, a failing view must not keep the nodes in the tree: a refresh would
+    // otherwise fill the new menu in after the old one.
+    std::exception_ptr observerError;
+    if (observer_ && firstRoot_) {
+        try {
+            observer_->treeClearing();
+        } catch (...) {
+            observerError = std::current_exception();
+        }
+    }
     while (MenuNode* root = firstRoot_) {
         firstRoot_ = root->next_;
         destroySubtree(root);
     }
     lastRoot_ = nullptr;
     count_ = 0;
+    if (observerError)
+        std::rethrow_exception(observerError);
 }
 
 void MenuTree::moveBefore(MenuNode& node, MenuNode& dest) {

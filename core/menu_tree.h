@@ -98,6 +98,7 @@ public:
     // without children is collapsed. When the observer fails, the node is removed all the same
     // and the observer's error is passed on.
     void remove(MenuNode& node);
+    // Takes every node out of the tree; a failing observer is passed on the same way.
     void clear();
 
     // Moves the node with its subtree before `dest`, among dest's siblings, or to the end of

@@ -221,6 +221,20 @@ TEST(MenuTree, ClearEmptiesTheTreeAndAnnouncesItOnce) {
     EXPECT_TRUE(Consistent(tree));
 }
 
+TEST(MenuTree, AThrowingViewStillSeesTheTreeCleared) {
+    MenuTree tree;
+    Build(tree, "A(A1(X),A2),B(B1)");
+    RecordingObserver view;
+    view.failOn = "clearing";
+    tree.setObserver(&view);
+    EXPECT_THROW(tree.clear(), std::runtime_error);
+    EXPECT_TRUE(tree.empty());
+    EXPECT_EQ(tree.firstNode(), nullptr);
+    EXPECT_TRUE(Consistent(tree));
+    Build(tree, "C");
+    EXPECT_EQ(Shape(tree), "C"); // nothing of the old menu before the new one
+}
+
 TEST(MenuTree, MovesFollowTheirRules) {
     struct Case {
         const char* name;
