@@ -41,7 +41,6 @@ TEST(AboutBox, ShowsTheProductInAFixedCentredDialog) {
 
 TEST(AboutBox, ShowsACopyOfTheApplicationsIcon) {
     ProgramRig rig;
-    rig.app.setIcon(FakeIcon("kvilon"));
     for (int opened = 1; opened <= 2; ++opened) {
         TAboutBox box(rig.app, 298, 213);
         EXPECT_EQ(PictureOf(box.ProgramIcon.icon()), "kvilon");

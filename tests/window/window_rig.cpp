@@ -49,6 +49,8 @@ MenuNode* FindNode(const MenuTree& tree, const std::string& caption) {
 }
 
 ProgramRig::ProgramRig() {
+    // The program's icon, as the executable gives it before any window exists.
+    app.setIcon(FakeIcon("kvilon"));
     disk.folders = {"C:\\kvilon", "C:", kMenuPath, "C:\\menu\\ico"};
     disk.files["C:\\kvilon\\start.ini"] = "[main]\r\nMenuPath=C:\\menu\r\n";
 }

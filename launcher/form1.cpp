@@ -1,0 +1,197 @@
+#include "form1.h"
+
+#include "core/cp1251.h"
+
+#include <functional>
+
+namespace kv {
+namespace {
+
+constexpr int kRefreshIntervalMs = 600000;
+constexpr int kClockIntervalMs = 1000;
+
+const ui::Color kRed = ui::Color::Fixed(255, 0, 0);
+const ui::Color kBlue = ui::Color::Fixed(0, 0, 255);
+
+} // namespace
+
+TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment)
+    : MenuWindow(application, services, GaugePlace::RightPanel, std::move(environment)), btnLoad(&pnlRight, "btnLoad"),
+      btnExpandAll(&pnlRight, "btnExpandAll"), btnCollapseAll(&pnlRight, "btnCollapseAll"),
+      btnSave2(&pnlRight, "btnSave2"), btnSaveIco(&pnlRight, "btnSaveIco"), btnChange(&pnlRight, "btnChange"),
+      btnAdd(&pnlRight, "btnAdd"), btnaddChild(&pnlRight, "btnaddChild"), btnDelete(&pnlRight, "btnDelete"),
+      btnSave(&pnlRight, "btnSave"), btnLoad2(&pnlRight, "btnLoad2"), btnUp(&pnlRight, "btnUp"),
+      btnLeft(&pnlRight, "btnLeft"), btnRight(&pnlRight, "btnRight"), btnV(&pnlRight, "btnV"),
+      btnDown(&pnlRight, "btnDown"), lblTime(&pnlRight, "lblTime"), btnAbout(&pnlRight, "btnAbout"),
+      tmrUpdate(this, "tmrUpdate", kRefreshIntervalMs), tmrTime(this, "tmrTime", kClockIntervalMs),
+      CoolTrayIcon1(*this, "CoolTrayIcon1"),
+      pm1(this, "pm1"), setupButtons{&btnChange, &btnAdd, &btnSave, &btnaddChild, &btnDelete, &btnLeft,
+                                     &btnRight,  &btnUp,  &btnDown, &btnSaveIco,  &btnSave2,  &btnLoad2} {
+    application.setMainForm(*this);
+    layOut();
+    bindEvents();
+}
+
+void TForm1::layOut() {
+    setCaption(std::string("КВИЛОН. Выберите программу"_cp));
+    setBounds({0, 0, 541, 558});
+    setMinimumSize(541, 558);
+    setCentered(true);
+    setFont({11});
+    setPopupMenu(&pm1);
+
+    pnlTop.setBounds({0, 0, 541, 17});
+    lblComp.setBounds({0, 0, 240, 17});
+    lblComp.setTextAlign(ui::TextAlign::Center);
+    lblComp.setFont({0, true, kRed});
+    lblUser.setBounds({241, 0, 0, 17});
+    lblUser.setAutoSize(true);
+    lblUser.setFont({0, true, kBlue});
+
+    pnlRight.setBounds({454, 17, 87, 541});
+    tv1.setFont({16});
+    tv1.setReadOnly(true);
+    tv1.setIndent(19);
+    stat1.setBounds({0, 522, 454, 19});
+
+    struct Place {
+        ui::Button& button;
+        std::string_view caption;
+        ui::Rect bounds;
+        bool shown;
+    };
+    const Place places[] = {
+        {btnLoad, "Обновить"_cp, {6, 1, 75, 25}, true},
+        {btnExpandAll, "Развернуть"_cp, {6, 25, 75, 25}, true},
+        {btnCollapseAll, "Свернуть"_cp, {6, 49, 75, 25}, true},
+        {btnSave2, "Сохранить"_cp, {6, 87, 75, 34}, false},
+        {btnSaveIco, "Сохранить иконки"_cp, {6, 120, 75, 33}, false},
+        {btnChange, "Изменить"_cp, {6, 160, 75, 26}, false},
+        {btnAdd, "Добавить"_cp, {6, 184, 75, 25}, false},
+        {btnaddChild, "Добав.влож"_cp, {6, 208, 75, 26}, false},
+        {btnDelete, "Удалить"_cp, {6, 233, 75, 24}, false},
+        {btnSave, "Сохр. (стар)"_cp, {6, 272, 75, 23}, false},
+        {btnLoad2, "Читать (стар)"_cp, {6, 296, 75, 25}, false},
+        {btnUp, "^"_cp, {34, 336, 25, 25}, false},
+        {btnLeft, "<"_cp, {10, 360, 25, 25}, false},
+        {btnRight, ">"_cp, {61, 360, 25, 25}, false},
+        {btnV, "-"_cp, {44, 368, 7, 9}, true},
+        {btnDown, "_"_cp, {34, 384, 26, 25}, false},
+        {btnAbout, "О программе"_cp, {6, 456, 78, 25}, true},
+    };
+    for (const Place& place : places) {
+        place.button.setCaption(std::string(place.caption));
+        place.button.setBounds(place.bounds);
+        place.button.setVisible(place.shown);
+    }
+    for (ui::Button* wrapping : {&btnSave2, &btnSaveIco, &btnSave})
+        wrapping->setWordWrap(true);
+    // The launcher cannot write the older list form: the button shows greyed in setup mode.
+    btnSave.setEnabled(false);
+    btnV.setFont({8});
+
+    lblTime.setBounds({1, 416, 70, 24});
+    lblTime.setFont({19});
+    lblTime.setCaption("00:00:00");
+    g1.setBounds({4, 488, 80, 42});
+
+    CoolTrayIcon1.setCaption(std::string("Квилон"_cp));
+    // The executable's own icon, which the application carries from the start.
+    CoolTrayIcon1.setIcon(owner().icon());
+}
+
+void TForm1::bindEvents() {
+    const std::pair<ui::Button&, std::function<void()>> clicks[] = {
+        {btnLoad, [this] { Load2(); }},
+        {btnExpandAll, [this] { btnExpandAllClick(); }},
+        {btnCollapseAll, [this] { btnCollapseAllClick(); }},
+        {btnSave2, [this] { Save2(); }},
+        {btnSaveIco, [this] { btnSaveIcoClick(); }},
+        {btnChange, [this] { editing.btnChangeClick(); }},
+        {btnAdd, [this] { editing.btnAddClick(); }},
+        {btnaddChild, [this] { editing.btnaddChildClick(); }},
+        {btnDelete, [this] { editing.btnDeleteClick(); }},
+        {btnSave, [this] { legacyList.Save(); }},
+        {btnLoad2, [this] { legacyList.Load(); }},
+        {btnUp, [this] { editing.btnUpClick(); }},
+        {btnLeft, [this] { editing.btnLeftClick(); }},
+        {btnRight, [this] { editing.btnRightClick(); }},
+        {btnV, [this] { btnVClick(); }},
+        {btnDown, [this] { editing.btnDownClick(); }},
+        {btnAbout, [this] { btnAboutClick(); }},
+    };
+    for (const auto& [button, handler] : clicks)
+        button.onClick = handler;
+
+    onShow = [this] { FormShow(); };
+    onHide = [this] { FormHide(); };
+    onClose = [this](ui::CloseAction& action) { FormClose(action); };
+    onMinimize = [this] { CoolTrayIcon1.hideToTray(); };
+    tmrTime.onTimer = [this] { tmrTimeTimer(); };
+    tmrUpdate.onTimer = [this] { tmrUpdateTimer(); };
+    CoolTrayIcon1.onClick = [this] { CoolTrayIcon1Click(); };
+    tv1.onChange = [this](MenuNode* node) { tv1Change(node); };
+    pm1.add("N1", std::string("Запустить"_cp), [this] { N1Click(); });
+}
+
+void TForm1::FormCreate() {
+    CreateWindowContent(kLauncherMenuFileName);
+}
+
+void TForm1::FormShow() {
+    tmrTime.setActive(true);
+    tmrTimeTimer();
+}
+
+void TForm1::FormHide() {
+    tmrTime.setActive(false);
+}
+
+void TForm1::FormClose(ui::CloseAction& action) {
+    if (SetupMode)
+        return;
+    action = ui::CloseAction::None;
+    tmrTime.setActive(false);
+    CoolTrayIcon1.hideToTray();
+}
+
+void TForm1::tmrTimeTimer() {
+    lblTime.setCaption(services().system.localTimeText());
+}
+
+void TForm1::tmrUpdateTimer() {
+    // Edits in progress in setup mode are not overwritten.
+    if (!SetupMode)
+        Load2();
+}
+
+void TForm1::btnVClick() {
+    // The switch ends with a refresh; while the tree is locked it would be half done.
+    if (treeLocked())
+        return;
+    SetupMode = !SetupMode;
+    setCaption(SetupMode ? std::string("!!! Режим настройки !!"_cp) : std::string("КВИЛОН.Выберите программу"_cp));
+    for (ui::Button* button : setupButtons)
+        button->setVisible(SetupMode);
+    Load2();
+}
+
+std::string TForm1::menuFilePath() const {
+    // The launcher's MenuFileName plays no part: its menu is always menu.ini.
+    return MenuPath() + "\\menu.ini";
+}
+
+std::string TForm1::proposedMenuFileName() const {
+    return "menu.ini";
+}
+
+void TForm1::launchSucceeded() {
+    tmrTime.setActive(false);
+    CoolTrayIcon1.hideToTray();
+}
+
+std::unique_ptr<TAboutBox> TForm1::createAboutBox() {
+    return std::make_unique<TAboutBox>(application(), 298, 213);
+}
+
+} // namespace kv
