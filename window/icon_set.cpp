@@ -11,9 +11,17 @@
 namespace kv {
 namespace {
 
-// counter * 100 / total in whole numbers, the multiplication first.
-int Percent(std::size_t counter, std::size_t total) {
-    return static_cast<int>(counter * 100 / total);
+// Walks the tree in pre-order, showing each node's caption and, in the gauge, the share of the
+// nodes reached so far in whole percent (the multiplication first: 33, 66, 100 for three).
+template <class Step> void WalkWithProgress(MenuTree& tree, ui::StatusBar& stat1, ui::Gauge& g1, Step&& step) {
+    const std::size_t total = tree.count();
+    std::size_t counter = 0;
+    for (MenuNode* node = tree.firstNode(); node; node = node->next()) {
+        ++counter;
+        stat1.setText(node->caption());
+        g1.setProgress(static_cast<int>(counter * 100 / total));
+        step(*node);
+    }
 }
 
 void ComposeIconPath(std::string& path, const std::string& iconFolder, const std::string& caption) {
@@ -32,18 +40,12 @@ void MenuWindow::LoadIco() {
         working = services_.icons.loadFile(path, ui::kSmallIconPixels);
         il1->add(working);
     }
-    MenuTree& tree = tv1.tree();
-    const std::size_t total = tree.count();
-    std::size_t counter = 0;
-    for (MenuNode* node = tree.firstNode(); node; node = node->next()) {
-        ++counter;
-        stat1.setText(node->caption());
-        g1.setProgress(Percent(counter, total));
-        if (pictureOf(*node, iconFolder, path, working)) {
+    WalkWithProgress(tv1.tree(), stat1, g1, [&](MenuNode& node) {
+        if (pictureOf(node, iconFolder, path, working)) {
             const int index = il1->add(working);
-            tree.setImages(*node, index, index);
+            tv1.tree().setImages(node, index, index);
         }
-    }
+    });
     stat1.setText({});
 }
 
@@ -76,21 +78,15 @@ void MenuWindow::btnSaveIcoClick() {
     const std::string iconFolder = IconFolderOf(MenuPath());
     std::string path;
     ui::Icon working;
-    MenuTree& tree = tv1.tree();
-    const std::size_t total = tree.count();
-    std::size_t counter = 0;
-    for (MenuNode* node = tree.firstNode(); node; node = node->next()) {
-        ++counter;
-        stat1.setText(node->caption());
-        g1.setProgress(Percent(counter, total));
+    WalkWithProgress(tv1.tree(), stat1, g1, [&](const MenuNode& node) {
         application().processMessages();
         // A caption may have been edited in place meanwhile: the file takes the caption as it is now.
-        if (!StaysInIconFolder(node->caption()))
-            throw InvalidIconName(node->caption());
-        working = il1->iconAt(node->imageIndex());
-        ComposeIconPath(path, iconFolder, node->caption());
+        if (!StaysInIconFolder(node.caption()))
+            throw InvalidIconName(node.caption());
+        working = il1->iconAt(node.imageIndex());
+        ComposeIconPath(path, iconFolder, node.caption());
         services_.icons.saveFile(working, path);
-    }
+    });
 }
 
 } // namespace kv
