@@ -22,6 +22,8 @@ void SetVariable(const std::string& name, const std::string& value) {
 }
 
 TEST(ProcessEnvironment, GivesTheWholeValueInTheCodePage) {
+    // Before this process has changed anything in its environment.
+    ASSERT_FALSE(ProcessEnvironment("PATH").empty());
     const std::string value = std::string("C:\\Мои документы\\Ёлка"_cp) + std::string(5000, 'x');
     SetVariable("KvCoreTestValue", value);
     EXPECT_EQ(ProcessEnvironment("KvCoreTestValue"), value);
@@ -32,7 +34,6 @@ TEST(ProcessEnvironment, GivesTheWholeValueInTheCodePage) {
 
 TEST(ProcessEnvironment, TellsLetterCaseApartAsThePlatformDoes) {
     SetVariable("KvCoreTestCase", "mixed");
-    ASSERT_FALSE(ProcessEnvironment("PATH").empty());
 #ifdef _WIN32
     // Windows ignores letter case in names.
     EXPECT_EQ(ProcessEnvironment("KVCORETESTCASE"), "mixed");
