@@ -6,6 +6,11 @@
 namespace kv {
 namespace {
 
+struct ExpansionBudget {
+    std::size_t replacementsLeft = ExpansionBound::kMaxReplacements;
+    std::size_t charactersLeft = ExpansionBound::kMaxCharactersRead;
+};
+
 // Replacement by streaming: characters move one by one from the unread rest onto the finished
 // part; whenever the finished part ends with `oldText`, that is the leftmost occurrence of the
 // whole text (the finished part never holds one), so it is cut off and `newText` is put in front
@@ -13,8 +18,8 @@ namespace {
 // searching from the beginning after every replacement, at linear cost.
 class Replacer {
 public:
-    Replacer(std::string_view text, std::size_t lengthLimit, std::size_t& replacementsLeft)
-        : lengthLimit_(lengthLimit), replacementsLeft_(replacementsLeft) {
+    Replacer(std::string_view text, std::size_t lengthLimit, ExpansionBudget& budget)
+        : lengthLimit_(lengthLimit), budget_(budget) {
         restReversed_.assign(text.rbegin(), text.rend());
         done_.reserve(text.size());
     }
@@ -23,14 +28,17 @@ public:
     bool run(std::string_view oldText, std::string_view newText) {
         const std::size_t m = oldText.size();
         while (!restReversed_.empty()) {
+            if (budget_.charactersLeft == 0)
+                return false;
+            --budget_.charactersLeft;
             done_ += restReversed_.back();
             restReversed_.pop_back();
             if (done_.size() < m || done_.back() != oldText.back() ||
                 std::memcmp(done_.data() + done_.size() - m, oldText.data(), m) != 0)
                 continue;
-            if (replacementsLeft_ == 0 || done_.size() - m + newText.size() + restReversed_.size() > lengthLimit_)
+            if (budget_.replacementsLeft == 0 || done_.size() - m + newText.size() + restReversed_.size() > lengthLimit_)
                 return false;
-            --replacementsLeft_;
+            --budget_.replacementsLeft;
             done_.resize(done_.size() - m);
             restReversed_.append(newText.rbegin(), newText.rend());
         }
@@ -47,16 +55,16 @@ private:
     std::string done_;
     std::string restReversed_;
     std::size_t lengthLimit_;
-    std::size_t& replacementsLeft_;
+    ExpansionBudget& budget_;
 };
 
 bool ReplaceBounded(std::string& text, std::size_t from, std::string_view oldText, std::string_view newText,
-                    std::size_t& replacementsLeft) {
+                    ExpansionBudget& budget) {
     if (oldText.empty())
         return true;
     // No occurrence starts before `from`: it is kept as it is and left out of the work.
     const std::size_t limit = std::max(text.size(), ExpansionBound::kMaxLength) - from;
-    Replacer replacer(std::string_view(text).substr(from), limit, replacementsLeft);
+    Replacer replacer(std::string_view(text).substr(from), limit, budget);
     const bool finished = replacer.run(oldText, newText);
     text.replace(from, std::string::npos, replacer.text());
     return finished;
@@ -66,8 +74,8 @@ bool ReplaceBounded(std::string& text, std::size_t from, std::string_view oldTex
 
 std::string ReplaceAll(std::string_view text, std::string_view oldText, std::string_view newText) {
     std::string result(text);
-    std::size_t replacementsLeft = ExpansionBound::kMaxReplacements;
-    ReplaceBounded(result, 0, oldText, newText, replacementsLeft);
+    ExpansionBudget budget;
+    ReplaceBounded(result, 0, oldText, newText, budget);
     return result;
 }
 
@@ -75,7 +83,7 @@ std::string ExpandEnvVars(std::string_view input, const EnvLookup& lookup) {
     std::string text(input);
     if (text.size() > ExpansionBound::kMaxLength)
         return text;
-    std::size_t replacementsLeft = ExpansionBound::kMaxReplacements;
+    ExpansionBudget budget;
     for (;;) {
         const std::size_t first = text.find('%');
         if (first == std::string::npos)
@@ -87,7 +95,7 @@ std::string ExpandEnvVars(std::string_view input, const EnvLookup& lookup) {
         const std::string value = name.empty() ? std::string() : lookup(name);
         const std::string reference = text.substr(first, second - first + 1);
         // Text before the first percent sign holds no reference and cannot change.
-        if (!ReplaceBounded(text, first, reference, value, replacementsLeft))
+        if (!ReplaceBounded(text, first, reference, value, budget))
             return text;
     }
 }
