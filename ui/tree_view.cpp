@@ -1,5 +1,7 @@
 #include "tree_view.h"
 
+#include "core/scoped_flag.h"
+
 namespace kv::ui {
 
 TreeView::TreeView(Control* parent, std::string name) : Control(parent, std::move(name)) {
@@ -28,11 +30,7 @@ void TreeView::selectedByUser(MenuNode* node) {
 void TreeView::forwardQuietly(const std::function<void()>& toPeer) {
     if (!modelPeer_)
         return;
-    followingModel_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{followingModel_};
+    const ScopedFlag following(followingModel_);
     toPeer();
 }
 

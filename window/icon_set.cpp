@@ -4,7 +4,7 @@
 
 #include "core/cp1251.h"
 #include "icon_file_name.h"
-#include "scoped_flag.h"
+#include "core/scoped_flag.h"
 #include "ui/dead_server_cache.h"
 #include "ui/icons.h"
 

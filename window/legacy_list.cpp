@@ -3,26 +3,11 @@
 #include "core/cp1251.h"
 #include "core/list_file.h"
 #include "core/text_lines.h"
+#include "core/tree_update.h"
 
 #include <exception>
 
 namespace kv {
-namespace {
-
-// The tree is drawn once, after the last entry, also when an entry stops the reading.
-class TreeUpdate {
-public:
-    explicit TreeUpdate(MenuTree& tree) : tree_(tree) { tree_.beginUpdate(); }
-    ~TreeUpdate() { tree_.endUpdate(); }
-    TreeUpdate(const TreeUpdate&) = delete;
-    TreeUpdate& operator=(const TreeUpdate&) = delete;
-
-private:
-    MenuTree& tree_;
-};
-
-} // namespace
-
 LegacyList::LegacyList(ui::TreeView& tv1, ui::StatusBar& stat1, ui::Application& app, FileSystem& files,
                        const std::string& menuPath, ui::FileDialog& dlgSave1, ui::FileDialog& dlgOpen1,
                        std::function<void()> clearMenuTree, std::function<void()> loadIcons,

@@ -4,8 +4,8 @@
 #include "core/availability.h"
 #include "core/cp1251.h"
 #include "core/menu_file.h"
-#include "scoped_flag.h"
-#include "tree_update.h"
+#include "core/scoped_flag.h"
+#include "core/tree_update.h"
 #include "ui/dead_server_cache.h"
 
 namespace kv {
