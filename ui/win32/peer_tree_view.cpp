@@ -76,7 +76,7 @@ bool TreeViewPeer::handle(UINT message, WPARAM, LPARAM lParam, LRESULT& result) 
     case WM_MBUTTONDOWN:
         view_.mouseDown(ui::MouseButton::Middle, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return false;
-    case WM_CONTEXTMENU:
+    case WM_CONTEXTMENU: // from the keyboard
         // Without a menu of its own the request goes on to the form's.
         if (!view_.popupMenu())
             return false;
@@ -100,6 +100,14 @@ bool TreeViewPeer::onNotify(const NMHDR& header, LRESULT& result) {
         view_.expandedByUser(*NodeOf(item.lParam), (state & TVIS_EXPANDED) != 0);
         return true;
     }
+    case NM_RCLICK:
+        // Answered here, the control sends no WM_CONTEXTMENU, which it would address to its
+        // parent and so to the form's menu.
+        if (!view_.popupMenu())
+            return false;
+        OpenPopupMenu(*view_.popupMenu(), hwnd());
+        result = TRUE;
+        return true;
     case NM_DBLCLK:
         view_.doubleClick();
         result = 0; // the control still opens or closes a group, as users expect

@@ -1,0 +1,167 @@
+// The tree control follows the menu model item by item, and what the user does in it reaches
+// the tree view control as its events.
+#include "sample_window.h"
+#include "win32_probe.h"
+
+#include "core/cp1251.h"
+#include "ui/win32/sys_text.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <windowsx.h>
+
+namespace kv::test {
+namespace {
+
+using namespace kv::literals;
+
+class TreeControl : public testing::Test {
+protected:
+    TreeControl() {
+        model().clear();
+        a = &model().addChild(nullptr, "A");
+        b = &model().addChild(a, "B");
+        c = &model().addChild(a, "C");
+        d = &model().addChild(nullptr, "D");
+    }
+    MenuTree& model() { return w.form.tv1.tree(); }
+    HWND tree() const { return w.window(w.form.tv1); }
+    int count() const { return static_cast<int>(SendMessageW(tree(), TVM_GETCOUNT, 0, 0)); }
+    HTREEITEM item(const std::string& text) const { return ItemWithText(tree(), text); }
+    POINT middleOf(const std::string& text) const {
+        RECT r{};
+        *reinterpret_cast<HTREEITEM*>(&r) = item(text);
+        SendMessageW(tree(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r));
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    // A press of a mouse button as the user makes it: the control follows the button until it
+    // is let go, so the release is queued first.
+    void press(UINT down, UINT up, POINT at) const {
+        PostMessageW(tree(), up, 0, MAKELPARAM(at.x, at.y));
+        SendMessageW(tree(), down, down == WM_RBUTTONDOWN ? MK_RBUTTON : MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    }
+
+    SampleWindow w;
+    MenuNode *a, *b, *c, *d;
+};
+
+TEST_F(TreeControl, FollowsTheModelsInsertsMovesDeletesAndClearing) {
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        const char* items;
+    } steps[] = {
+        {"filled", [] {}, "A(B,C),D"},
+        {"a new last root", [&] { model().addSibling(d, "E"); }, "A(B,C),D,E"},
+        {"a new last child", [&] { model().addChild(a, "F"); }, "A(B,C,F),D,E"},
+        {"moved before the first root", [&] { model().moveBefore(*d, *a); }, "D,A(B,C,F),E"},
+        {"moved into a group with its subtree", [&] { model().moveInto(*a, *d); }, "D(A(B,C,F)),E"},
+        {"moved out before its group", [&] { model().moveBefore(*c, *a); }, "D(C,A(B,F)),E"},
+        {"renamed", [&] { model().setCaption(*c, std::string("Ц"_cp)); }, "D(Ц,A(B,F)),E"},
+        {"deleted with its subtree", [&] { model().remove(*a); }, "D(Ц),E"},
+        {"cleared", [&] { model().clear(); }, ""},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        EXPECT_EQ(TreeItems(tree()), Utf8ToCp1251(s.items)) << s.step;
+        EXPECT_EQ(count(), static_cast<int>(model().count())) << s.step;
+    }
+}
+
+TEST_F(TreeControl, ShowsTheModelsExpandedStateAndImages) {
+    model().setExpanded(*a, true);
+    EXPECT_TRUE(ItemExpanded(tree(), item("A")));
+    model().moveInto(*d, *c);
+    EXPECT_TRUE(ItemExpanded(tree(), item("C"))) << "a move opens the new parent";
+    model().collapseAll();
+    EXPECT_FALSE(ItemExpanded(tree(), item("A")));
+    EXPECT_FALSE(ItemExpanded(tree(), item("C")));
+    model().expandAll();
+    EXPECT_TRUE(ItemExpanded(tree(), item("A")));
+    EXPECT_TRUE(ItemExpanded(tree(), item("C")));
+
+    model().setImages(*b, 1, 0);
+    TVITEMW query{};
+    query.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    query.hItem = item("B");
+    SendMessageW(tree(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
+    EXPECT_EQ(query.iImage, 1);
+    EXPECT_EQ(query.iSelectedImage, 0);
+}
+
+TEST_F(TreeControl, ANodeTheUserOpensIsClosedWithAllTheOthers) {
+    SendMessageW(tree(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item("A")));
+    SendMessageW(tree(), WM_KEYDOWN, VK_ADD, 0);
+    EXPECT_TRUE(ItemExpanded(tree(), item("A")));
+    EXPECT_TRUE(a->expanded()) << "the model knows what the user opened";
+    model().collapseAll();
+    EXPECT_FALSE(ItemExpanded(tree(), item("A")));
+}
+
+TEST_F(TreeControl, ReportsTheUsersSelectionButNotItsOwnWhileFollowingTheModel) {
+    std::vector<MenuNode*> changes;
+    w.form.tv1.onChange = [&](MenuNode* node) { changes.push_back(node); };
+    press(WM_LBUTTONDOWN, WM_LBUTTONUP, middleOf("D"));
+    EXPECT_EQ(w.form.tv1.selected(), d);
+    EXPECT_EQ(changes, std::vector<MenuNode*>{d});
+
+    model().moveBefore(*d, *a);
+    EXPECT_EQ(changes.size(), 1u) << "a move raises no selection change";
+    EXPECT_EQ(ItemText(tree(), TreeView_GetSelection(tree())), "D") << "the moved node stays current";
+
+    w.form.tv1.select(b);
+    EXPECT_EQ(ItemText(tree(), TreeView_GetSelection(tree())), "B");
+    model().remove(*a);
+    EXPECT_EQ(w.form.tv1.selected(), nullptr);
+    EXPECT_EQ(TreeView_GetSelection(tree()), nullptr) << "the control shows no current node either";
+    EXPECT_EQ(changes, (std::vector<MenuNode*>{d, b}));
+}
+
+TEST_F(TreeControl, FindsTheNodeUnderAPoint) {
+    model().setExpanded(*a, true);
+    EXPECT_EQ(w.form.tv1.nodeAt(middleOf("C").x, middleOf("C").y), c);
+    EXPECT_EQ(w.form.tv1.nodeAt(middleOf("D").x, middleOf("D").y), d);
+    RECT client{};
+    GetClientRect(tree(), &client);
+    EXPECT_EQ(w.form.tv1.nodeAt(client.right / 2, client.bottom - 2), nullptr) << "below the last item";
+}
+
+TEST_F(TreeControl, ReportsDoubleClicksAndMousePresses) {
+    int doubleClicks = 0;
+    std::vector<std::pair<ui::MouseButton, MenuNode*>> presses;
+    w.form.tv1.onDblClick = [&] { ++doubleClicks; };
+    w.form.tv1.onMouseDown = [&](ui::MouseButton button, int x, int y) {
+        presses.emplace_back(button, w.form.tv1.nodeAt(x, y));
+    };
+    const POINT onD = middleOf("D");
+    SendMessageW(tree(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(onD.x, onD.y));
+    EXPECT_EQ(doubleClicks, 1);
+    press(WM_LBUTTONDOWN, WM_LBUTTONUP, onD);
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_EQ(presses[0], std::make_pair(ui::MouseButton::Left, d));
+}
+
+TEST_F(TreeControl, EditsCaptionsInPlaceOnlyWhenNotReadOnly) {
+    const struct {
+        bool readOnly;
+        const char* caption;
+    } cases[] = {{true, "B"}, {false, "Новое имя"}};
+    for (const auto& edit : cases) {
+        w.form.tv1.setReadOnly(edit.readOnly);
+        model().setCaption(*b, "B");
+        const auto editor =
+            reinterpret_cast<HWND>(SendMessageW(tree(), TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(item("B"))));
+        EXPECT_EQ(editor == nullptr, edit.readOnly);
+        if (editor) {
+            SetWindowTextW(editor, win32::Wide(Utf8ToCp1251("Новое имя")).c_str());
+            SendMessageW(tree(), TVM_ENDEDITLABELNOW, FALSE, 0);
+        }
+        EXPECT_EQ(b->caption(), Utf8ToCp1251(edit.caption));
+        EXPECT_EQ(b->data().Name, "") << "only the caption is edited";
+        EXPECT_TRUE(item(Utf8ToCp1251(edit.caption)));
+    }
+}
+
+} // namespace
+} // namespace kv::test
