@@ -65,7 +65,9 @@ void TForm1::layOut() {
         label.setCaption(std::string(caption));
         label.setTextAlign(ui::TextAlign::Right);
     }
-    lbl3.setBounds({301, 0, 115, 16});
+    // Both end where the fields begin; the interval's caption gets the room of the longer one,
+    // since in the system's font it does not fit into less.
+    lbl3.setBounds({283, 0, 133, 16});
     lbl7.setBounds({283, 24, 133, 16});
     edtUpdInter.setBounds({416, 0, 121, 21});
     // What the field shows until a refresh finds the menu file.
@@ -80,6 +82,9 @@ void TForm1::layOut() {
     tv1.setReadOnly(false);
     tv1.setPopupMenu(&pm1);
     stat1.setBounds({0, 569, 456, 19});
+    // The expand button lies over the tree's corner: before the tree in the order of the panel,
+    // it stays in front of it.
+    tv1.setTabOrder(1);
     btnExpandAll.setBounds({435, 0, 22, 25});
     btnExpandAll.setCaption("+");
     btnExpandAll.setFont({21});
