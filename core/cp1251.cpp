@@ -39,25 +39,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-struct FoldTable {
-    std::array<unsigned char, 256> lower{};
-    FoldTable() {
-        for (unsigned b = 0; b < 256; ++b)
-            lower[b] = static_cast<unsigned char>(b);
-        for (unsigned b = 'A'; b <= 'Z'; ++b)
-            lower[b] = static_cast<unsigned char>(b + 32);
-        for (unsigned b = 0xC0; b <= 0xDF; ++b) // А..Я
-            lower[b] = static_cast<unsigned char>(b + 32);
-        // The other Cyrillic capitals of the code page and their small letters.
-        static constexpr unsigned char pairs[][2] = {{0xA8, 0xB8}, {0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A},
-                                                     {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F},
-                                                     {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4}, {0xAA, 0xBA},
-                                                     {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}};
-        for (const auto& p : pairs)
-            lower[p[0]] = p[1];
-    }
-};
-
 } // namespace
 
 std::string Cp1251ToUtf8(std::string_view text) {
@@ -90,20 +71,6 @@ std::string Utf16ToCp1251(std::u16string_view text) {
     for (char16_t c : text)
         out += ByteOfCodePoint(c); // surrogates have no byte and become '?'
     return out;
-}
-
-unsigned char FoldCase(unsigned char c) {
-    static const FoldTable table;
-    return table.lower[c];
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (FoldCase(static_cast<unsigned char>(a[i])) != FoldCase(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 } // namespace kv

@@ -99,8 +99,40 @@ std::string Utf8ToCp1251(std::string_view text);  // characters outside the code
 std::u16string Cp1251ToUtf16(std::string_view text);
 std::string Utf16ToCp1251(std::u16string_view text); // characters outside the code page become '?'
 
-// Letter case folding of the code page, Cyrillic included, as Windows compares names.
-unsigned char FoldCase(unsigned char c);
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+namespace cp1251_detail {
+
+constexpr std::array<unsigned char, 256> MakeFoldTable() {
+    std::array<unsigned char, 256> lower{};
+    for (unsigned b = 0; b < 256; ++b)
+        lower[b] = static_cast<unsigned char>(b);
+    for (unsigned b = 'A'; b <= 'Z'; ++b)
+        lower[b] = static_cast<unsigned char>(b + 32);
+    for (unsigned b = 0xC0; b <= 0xDF; ++b) // А..Я
+        lower[b] = static_cast<unsigned char>(b + 32);
+    // The other Cyrillic capitals of the code page and their small letters.
+    constexpr unsigned char pairs[][2] = {{0xA8, 0xB8}, {0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C},
+                                          {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC},
+                                          {0xA5, 0xB4}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}};
+    for (const auto& p : pairs)
+        lower[p[0]] = p[1];
+    return lower;
+}
+
+inline constexpr std::array<unsigned char, 256> kFoldTable = MakeFoldTable();
+
+} // namespace cp1251_detail
+
+// Letter case folding of the code page, Cyrillic included, as Windows compares names. Inline,
+// since every lookup of a section or key folds each of its characters.
+inline unsigned char FoldCase(unsigned char c) { return cp1251_detail::kFoldTable[c]; }
+
+inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && FoldCase(static_cast<unsigned char>(a[i])) != FoldCase(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
 
 } // namespace kv

@@ -11,6 +11,7 @@ namespace kv {
 namespace {
 constexpr std::size_t kScanLimit = 16;      // sections with more keys than this get a hash index
 constexpr std::size_t kBlockSize = 64 * 1024; // texts of writes are kept in blocks of this size
+constexpr std::size_t kUsualKeys = 8;
 } // namespace
 
 std::size_t FoldedHash::operator()(std::string_view s) const noexcept {
@@ -47,6 +48,8 @@ std::optional<std::string_view> IniSection::find(std::string_view key) const {
 }
 
 IniImage::IniImage(std::string_view text) : loaded_(std::make_unique<std::string>(text)) {
+    // Every section header holds a '[': counting them is cheap and spares the index its growth.
+    sectionIndex_.reserve(static_cast<std::size_t>(std::count(loaded_->begin(), loaded_->end(), '[')));
     IniSection* current = nullptr;
     ForEachLine(*loaded_, [&](std::string_view raw) {
         const std::string_view line = Strip(raw);
@@ -60,6 +63,9 @@ IniImage::IniImage(std::string_view text) : loaded_(std::make_unique<std::string
         const auto eq = line.find('=');
         if (!current || eq == std::string_view::npos)
             return;
+        // The menu's sections hold five keys: one allocation instead of four growths.
+        if (current->entries_.empty())
+            current->entries_.reserve(kUsualKeys);
         current->entries_.push_back({Strip(line.substr(0, eq)), Strip(line.substr(eq + 1))});
     });
 }

@@ -13,16 +13,20 @@ template <typename LineFn> void ForEachLine(std::string_view text, LineFn&& line
     const std::size_t zero = text.find('\0');
     if (zero != std::string_view::npos)
         text = text.substr(0, zero);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            line(text.substr(start));
-            return;
-        }
-        line(text.substr(start, end - start));
-        start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* start = begin;
+    // A plain scan: find_first_of would search its set of two characters anew for every byte.
+    for (const char* p = begin; p != end; ++p) {
+        if (*p != '\r' && *p != '\n')
+            continue;
+        line(std::string_view(start, static_cast<std::size_t>(p - start)));
+        if (*p == '\r' && p + 1 != end && p[1] == '\n')
+            ++p;
+        start = p + 1;
     }
+    if (start != end)
+        line(std::string_view(start, static_cast<std::size_t>(end - start)));
 }
 
 std::vector<std::string> SplitLines(std::string_view text);
