@@ -14,7 +14,7 @@ CONFIGURE := cmake -S . -G Ninja -Wno-dev
 BUILD := cmake --build
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: deps build test bench fuzz clean \
+.PHONY: deps build test bench fuzz clean run run-configurator \
 	native windows sanitizer fuzz-targets test-native test-sanitizer test-windows test-fuzz
 
 deps:
@@ -36,6 +36,12 @@ fuzz: deps fuzz-targets
 
 clean:
 	rm -rf build
+
+run: deps windows
+	tools/run-demo build/windows launcher
+
+run-configurator: deps windows
+	tools/run-demo build/windows configurator
 
 native:
 	$(CONFIGURE) -B build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo
