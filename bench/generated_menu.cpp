@@ -54,14 +54,15 @@ MenuNode& AddItem(MenuTree& tree, MenuNode* parent, std::string name, const Prog
 
 } // namespace
 
-void BuildMenu(MenuTree& tree, std::size_t items) {
+void BuildMenu(MenuTree& tree, std::size_t items, ItemNames names) {
     for (std::size_t department = 1; tree.count() < items; ++department) {
         MenuNode& root = AddItem(tree, nullptr, Numbered("Отдел"_cp, department));
         for (std::size_t g = 1; g <= kGroupsPerDepartment && tree.count() < items; ++g) {
             MenuNode& group = AddItem(tree, &root, Numbered("Программы"_cp, g));
             for (std::size_t p = 0; p < kProgramsPerGroup && tree.count() < items; ++p) {
                 const Program& program = Programs()[(department + g + p) % Programs().size()];
-                AddItem(tree, &group, Numbered(program.name, p + 1), &program);
+                const std::size_t number = names == ItemNames::PerGroup ? p + 1 : tree.count() + 1;
+                AddItem(tree, &group, Numbered(program.name, number), &program);
             }
         }
     }
@@ -70,6 +71,10 @@ void BuildMenu(MenuTree& tree, std::size_t items) {
 std::string MenuText(std::size_t items) {
     MenuTree tree;
     BuildMenu(tree, items);
+    return MenuText(tree);
+}
+
+std::string MenuText(const MenuTree& tree) {
     IniImage ini;
     SaveNodesToIni(ini, tree, tree.firstNode());
     ini.writeInteger("GLOBAL", "Count", static_cast<std::int32_t>(tree.count()));

@@ -10,10 +10,20 @@
 
 namespace kv::bench {
 
+enum class ItemNames {
+    // The same programs under the same names, numbered 1 to 12, in every group, as most menus
+    // have them.
+    PerGroup,
+    // Every program under a name of its own, numbered through the whole menu, so that an icon
+    // file, which is named after a caption, stands for one item.
+    PerMenu,
+};
+
 // Adds `items` nodes to the empty tree; the same count always gives the same menu.
-void BuildMenu(MenuTree& tree, std::size_t items);
+void BuildMenu(MenuTree& tree, std::size_t items, ItemNames names = ItemNames::PerGroup);
 
 // "menu.ini" of such a menu as the configurator saves it: the items and "Count" in GLOBAL.
 std::string MenuText(std::size_t items);
+std::string MenuText(const MenuTree& tree);
 
 } // namespace kv::bench

@@ -1,0 +1,40 @@
+#include "disk_icon_system.h"
+
+#include "fakes.h"
+#include "ui/ico_format.h"
+
+namespace kv::bench {
+namespace {
+
+// The bytes of the chosen image, which a window system would make its icon of.
+class IcoImageData : public ui::IconData {
+public:
+    explicit IcoImageData(std::string bytes_) : bytes(std::move(bytes_)) {}
+    std::string bytes;
+};
+
+} // namespace
+
+ui::Icon DiskIconSystem::loadFile(const std::string& path, int pixels) {
+    const std::string file = files_.readFile(path);
+    const ui::IcoImage image = ui::ChooseIcoImage(file, pixels, path);
+    return ui::Icon(std::make_shared<const IcoImageData>(file.substr(image.offset, image.size)));
+}
+
+ui::ProgramIcon DiskIconSystem::firstIconOf(const std::string& file) {
+    try {
+        return {ui::ProgramIconKind::Icon, loadFile(file, ui::kSmallIconPixels)};
+    } catch (const ui::IconError&) {
+        return {ui::ProgramIconKind::NotProgram, {}};
+    }
+}
+
+void DiskIconSystem::saveFile(const ui::Icon&, const std::string& path) {
+    throw ui::IconError("A headless refresh writes no icon file: " + path);
+}
+
+std::unique_ptr<ui::ImageList> DiskIconSystem::newImageList() {
+    return std::make_unique<test::FakeImageList>();
+}
+
+} // namespace kv::bench

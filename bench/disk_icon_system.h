@@ -1,0 +1,29 @@
+#pragma once
+// The icon system of a headless window that reads its icon files for real: a file is read
+// through the file system and its image for the tree chosen by the portable reader of the
+// format, as the Win32 icon system does before it hands that image to the window system. The
+// first icon of a program is read the same way, from a program file that holds an icon file.
+
+#include "core/file_system.h"
+#include "ui/icons.h"
+
+#include <memory>
+#include <string>
+
+namespace kv::bench {
+
+class DiskIconSystem : public ui::IconSystem {
+public:
+    explicit DiskIconSystem(FileSystem& files) : files_(files) {}
+
+    ui::Icon loadFile(const std::string& path, int pixels) override;
+    ui::ProgramIcon firstIconOf(const std::string& file) override;
+    // The refresh writes no icon files: IconError.
+    void saveFile(const ui::Icon& icon, const std::string& path) override;
+    std::unique_ptr<ui::ImageList> newImageList() override;
+
+private:
+    FileSystem& files_;
+};
+
+} // namespace kv::bench
