@@ -5,6 +5,10 @@
 
 #include "core/cp1251.h"
 #include "ui/dpi_scale.h"
+#include "ui/win32/sys_icon.h"
+#include "watchdog.h"
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +16,7 @@ namespace kv::test {
 namespace {
 
 using namespace kv::literals;
+using namespace std::chrono_literals;
 
 class FormWindow : public testing::Test {
 protected:
@@ -113,6 +118,41 @@ TEST_F(FormWindow, TellsTheFormWhenTheUserMinimisesIt) {
     EXPECT_TRUE(IsWindowVisible(form()));
     EXPECT_FALSE(IsIconic(form()));
     EXPECT_EQ(minimized, 1) << "the program's own restore is no news";
+}
+
+TEST_F(FormWindow, ShowsItsOwnIconOrElseTheApplications) {
+    const ui::Icon program = SystemIcon(MAKEINTRESOURCEW(32516));
+    const ui::Icon own = SystemIcon(MAKEINTRESOURCEW(32515));
+    const auto shown = [&] { return reinterpret_cast<HICON>(SendMessageW(form(), WM_GETICON, ICON_BIG, 0)); };
+    w.application.setIcon(program);
+    EXPECT_EQ(shown(), win32::HandleOf(program));
+    w.form.setIcon(own);
+    EXPECT_EQ(shown(), win32::HandleOf(own));
+    w.application.setIcon(SystemIcon(MAKEINTRESOURCEW(32512)));
+    EXPECT_EQ(shown(), win32::HandleOf(own));
+    w.form.setIcon({});
+    EXPECT_EQ(shown(), win32::HandleOf(w.application.icon()));
+}
+
+TEST_F(FormWindow, AnErrorOfAHandlerIsReportedAndDoesNotReachTheWindowSystem) {
+    w.form.onClose = [](ui::CloseAction&) { throw std::runtime_error("Cannot open file"); };
+    std::vector<std::string> shown;
+    w.form.tmrTime.setInterval(20);
+    w.form.tmrTime.onTimer = [&] {
+        if (const HWND box = FindMessageBox(TestTitle())) {
+            shown = ChildTexts(box);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        }
+    };
+    w.form.tmrTime.setActive(true);
+    const Watchdog watchdog(30s, [] {
+        if (const HWND box = FindMessageBox(TestTitle()))
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    SendMessageW(form(), WM_CLOSE, 0, 0);
+    w.form.tmrTime.setActive(false);
+    EXPECT_EQ(shown, (std::vector<std::string>{"OK", "Cannot open file."}));
+    EXPECT_TRUE(IsWindowVisible(form())) << "the close did not go ahead";
 }
 
 TEST(DialogForm, HasAFixedBorderWithoutMinimiseOrMaximise) {

@@ -67,6 +67,9 @@ void CreatePeers(ui::Form& form, PeerContext& context) {
     CreateSubtree(form, context);
     OrderByTabOrder(form);
     LayoutChildren(form);
+    // A form shown before it had its window appears once its window is complete.
+    if (form.visible())
+        ShowWindow(WindowOf(form), SW_SHOW);
 }
 
 } // namespace kv::win32

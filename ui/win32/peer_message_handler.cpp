@@ -11,7 +11,10 @@ bool HandleSafely(MessageHandler& handler, UINT message, WPARAM wParam, LPARAM l
         return handler.onMessage(message, wParam, lParam, result);
     } catch (...) {
         handler.application().reportException(std::current_exception());
-        return false;
+        // The handling ended where the error arose: the window's default handling, which for
+        // a close would destroy the window, is skipped as well.
+        result = 0;
+        return true;
     }
 }
 

@@ -23,8 +23,8 @@ public:
     virtual const ui::Application& application() const = 0;
 };
 
-// Runs the handler; an error it raises goes to the application's error report and the message
-// counts as not handled.
+// Runs the handler; an error it raises goes to the application's error report, and the message
+// counts as handled, with the answer 0.
 bool HandleSafely(MessageHandler& handler, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 } // namespace kv::win32
