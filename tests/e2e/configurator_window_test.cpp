@@ -1,0 +1,338 @@
+// The configurator, kvilon_config.exe, driven the way an administrator uses it: the whole menu
+// in setup mode, items added and moved through the item editor and saved, test mode and back, a
+// caption edited in place, the About box and the older list form.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/ini_image.h"
+#include "driver/dialogs.h"
+#include "driver/files.h"
+#include "driver/messages.h"
+#include "driver/screenshot.h"
+#include "driver/tree_view.h"
+#include "driver/user_input.h"
+#include "driver/wide_text.h"
+#include "driver/window_actions.h"
+#include "driver/windows.h"
+#include "support/e2e_test.h"
+#include "support/matchers.h"
+
+namespace e2e {
+namespace {
+
+using ::testing::Ne;
+
+constexpr std::string_view kProgram = "kvilon_config.exe";
+constexpr std::string_view kStartCaption = "КВИЛОН. Конфигуратор"_cp;
+
+// A group with a program that every Wine prefix has and one that no computer has, and a root
+// item whose drive is missing too.
+constexpr std::string_view kMenu = "[0]\r\nname=Tools\r\ncommand=\r\nparentIndex=-1\r\n"
+                                   "[1]\r\nname=Editor\r\ncommand=C:\\windows\\notepad.exe\r\nparentIndex=0\r\n"
+                                   "[2]\r\nname=Ghost\r\ncommand=C:\\missing\\ghost.exe\r\nparentIndex=0\r\n"
+                                   "[3]\r\nname=Mail\r\ncommand=Q:\\Mail\\mail.exe\r\nparentIndex=-1\r\n"
+                                   "[GLOBAL]\r\nCount=4\r\n";
+const std::wstring kWholeMenu = L"Tools\n  Editor\n  Ghost\nMail\n";
+const std::wstring kPrunedMenu = L"Tools\n  Editor\n";
+
+// The four fields of the item editor, top to bottom.
+struct ItemTexts {
+    std::string_view name;
+    std::string_view command;
+    std::string_view params;
+    std::string_view pathCheck;
+};
+
+class ConfiguratorTest : public E2eTest {
+protected:
+    // Starts the configurator on a menu folder that is the test's folder, holding `menu`.
+    void StartOn(std::string_view menu) {
+        std::wstring menuPath = Folder();
+        menuPath.pop_back();
+        ASSERT_TRUE(WriteFileBytes(InFolder("start.ini"), "[main]\r\nMenuPath=" + Cp1251(menuPath) + "\r\n"));
+        ASSERT_TRUE(WriteFileBytes(InFolder("menu.ini"), menu));
+        program_ = &Start(kProgram);
+        window_ = WaitFor([&]() -> HWND {
+            HWND window = FindTopLevel(program_->Id(), L"TForm1", Wide(kStartCaption));
+            return window && IsShown(window) ? window : nullptr;
+        });
+        ASSERT_THAT(window_, Ne(nullptr));
+        tree_ = Descendants(window_, WC_TREEVIEWW).at(0);
+    }
+
+    HWND Button(std::string_view caption) const { return FindChild(window_, L"Button", Wide(caption)); }
+
+    bool TreeReads(const std::wstring& outline) const {
+        return WaitUntil([&] { return TreeOutline(tree_) == outline; });
+    }
+
+    bool CaptionReads(std::string_view caption) const {
+        return WaitUntil([&] { return TextOf(window_) == Wide(caption); });
+    }
+
+    void Select(std::string_view caption) {
+        HTREEITEM item = FindTreeItem(tree_, Wide(caption));
+        ASSERT_THAT(item, Ne(nullptr)) << Printable(caption);
+        SelectTreeItem(tree_, item);
+    }
+
+    // Presses a button that opens a file dialog and types the path into it.
+    void SaveOrOpenThrough(std::string_view button, const std::wstring& path) {
+        PressButton(Button(button));
+        HWND dialog = WaitForFileDialog(program_->Id());
+        ASSERT_THAT(dialog, Ne(nullptr));
+        ASSERT_TRUE(TypeFileName(dialog, path));
+    }
+
+    // Presses a button that opens the item editor, fills its fields and confirms with "Ок".
+    void EditThrough(std::string_view button, const ItemTexts& texts, std::string_view screenshot = {}) {
+        PressButton(Button(button));
+        HWND editor = WaitFor([&]() -> HWND {
+            HWND found = FindTopLevel(program_->Id(), L"TForm2", Wide("Настройка пункта меню"_cp));
+            return found && IsShown(found) ? found : nullptr;
+        });
+        ASSERT_THAT(editor, Ne(nullptr));
+        std::vector<HWND> fields = Descendants(editor, L"Edit");
+        ASSERT_EQ(fields.size(), 4u);
+        std::sort(fields.begin(), fields.end(), [](HWND a, HWND b) { return Top(a) < Top(b); });
+        const std::string_view values[] = {texts.name, texts.command, texts.params, texts.pathCheck};
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            ASSERT_TRUE(TypeInto(editor, fields[i], Wide(values[i]))) << Printable(values[i]);
+        if (!screenshot.empty())
+            Picture(editor, screenshot);
+        PressButton(FindChild(editor, L"Button", Wide("Ок"_cp)));
+        ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(editor) || !IsShown(editor); }));
+    }
+
+    // A picture of the window once it has painted everything that waits to be painted.
+    void Picture(HWND window, std::string_view name) const {
+        ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        SaveWindowScreenshot(window, ArtifactPath(name));
+    }
+
+    static LONG Top(HWND window) {
+        RECT rect{};
+        ::GetWindowRect(window, &rect);
+        return rect.top;
+    }
+
+    // Clicks into the field and replaces its text by typing, as a person does.
+    static bool TypeInto(HWND window, HWND field, const std::wstring& text) {
+        return WaitUntil([&] {
+            if (!BringToFront(window))
+                return false;
+            RECT rect{};
+            ::GetWindowRect(field, &rect);
+            ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+            if (!WaitUntil([&] { return FocusOf(field) == field; }, milliseconds(2000)))
+                return false;
+            PressKey(VK_END);
+            PressKey(VK_HOME, /*shift=*/true);
+            if (text.empty())
+                PressKey(VK_DELETE);
+            else
+                TypeText(text);
+            return WaitUntil([&] { return TextOf(field) == text; }, milliseconds(2000));
+        });
+    }
+
+    static HWND FocusOf(HWND window) {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+    }
+
+    Program* program_ = nullptr;
+    HWND window_ = nullptr;
+    HWND tree_ = nullptr;
+};
+
+// A function of the system's version.dll, loaded at run time as any program may.
+template <class Function> Function VersionFunction(const char* name) {
+    static const HMODULE library = ::LoadLibraryW(L"version.dll");
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(library, name)));
+}
+
+// The version line that the executable's own version resource gives, read as Explorer reads
+// it; the fixed line of the About box when it has none.
+std::wstring ExpectedVersionLine(const std::wstring& exe) {
+    const auto sizeOf = VersionFunction<decltype(&::GetFileVersionInfoSizeW)>("GetFileVersionInfoSizeW");
+    const auto read = VersionFunction<decltype(&::GetFileVersionInfoW)>("GetFileVersionInfoW");
+    const auto query = VersionFunction<decltype(&::VerQueryValueW)>("VerQueryValueW");
+    const std::wstring fixed = Wide("Версия 1.1.8.3 от 11/09/2012"_cp);
+    DWORD ignored = 0;
+    const DWORD size = sizeOf(exe.c_str(), &ignored);
+    if (size == 0)
+        return fixed;
+    std::vector<char> data(size);
+    void* found = nullptr;
+    UINT length = 0;
+    if (!read(exe.c_str(), 0, size, data.data()) || !query(data.data(), L"\\", &found, &length) || !found)
+        return fixed;
+    const auto* info = static_cast<const VS_FIXEDFILEINFO*>(found);
+    return Wide("Версия "_cp) + std::to_wstring(HIWORD(info->dwFileVersionMS)) + L"." +
+           std::to_wstring(LOWORD(info->dwFileVersionMS)) + L"." + std::to_wstring(HIWORD(info->dwFileVersionLS)) +
+           L"." + std::to_wstring(LOWORD(info->dwFileVersionLS));
+}
+
+TEST_F(ConfiguratorTest, StartsInSetupModeWithTheWholeMenu) {
+    StartOn(kMenu);
+    EXPECT_TRUE(TreeReads(kWholeMenu)) << Utf8(TreeOutline(tree_));
+    for (std::string_view button : {"Тест"_cp, "Сохранить настройку"_cp, "Удалить"_cp, "Читать (стар)"_cp, "^"_cp})
+        EXPECT_TRUE(IsShown(Button(button))) << Printable(button);
+    std::vector<HWND> fields = Descendants(window_, L"Edit");
+    ASSERT_EQ(fields.size(), 2u);
+    std::sort(fields.begin(), fields.end(), [](HWND a, HWND b) { return Top(a) < Top(b); });
+    EXPECT_THAT(TextOf(fields[0]), Reads("10"));
+    EXPECT_THAT(TextOf(fields[1]), Reads("kvilon.ico"));
+    Picture(window_, "configurator-setup-mode.bmp");
+}
+
+// The button lies over the tree's top right corner: a click there reaches the button, not the
+// tree. Its first press collapses, the next expands.
+TEST_F(ConfiguratorTest, TheExpandButtonOverTheTreeCollapsesFirstAndThenExpandsEverything) {
+    StartOn(kMenu);
+    ASSERT_TRUE(TreeReads(kWholeMenu));
+    HTREEITEM tools = FindTreeItem(tree_, L"Tools");
+    HTREEITEM editor = FindTreeItem(tree_, L"Editor");
+    const std::optional<RECT> toolsText = TreeItemRect(tree_, tools);
+    ASSERT_TRUE(toolsText && BringToFront(window_));
+    POINT onTools{(toolsText->left + toolsText->right) / 2, (toolsText->top + toolsText->bottom) / 2};
+    ::ClientToScreen(tree_, &onTools);
+    // A click that comes while the window is still settling may go astray: click until the item
+    // is current in a tree that has the focus.
+    ASSERT_TRUE(WaitUntil([&] {
+        if (SelectedTreeItem(tree_) != tools)
+            ClickAt(onTools);
+        return WaitUntil([&] { return SelectedTreeItem(tree_) == tools && FocusOf(tree_) == tree_; },
+                         milliseconds(2000));
+    }));
+    PressKey(VK_RIGHT);
+    ASSERT_TRUE(WaitUntil([&] { return TreeItemRect(tree_, editor).has_value(); }));
+
+    HWND toggle = Button("+");
+    ASSERT_THAT(toggle, Ne(nullptr));
+    RECT place{};
+    ::GetWindowRect(toggle, &place);
+    const POINT onToggle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    ASSERT_EQ(::WindowFromPoint(onToggle), toggle);
+    ClickAt(onToggle);
+    EXPECT_TRUE(WaitUntil([&] { return !TreeItemRect(tree_, editor).has_value(); }));
+    EXPECT_THAT(TextOf(toggle), Reads("+"));
+    ClickAt(onToggle);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(toggle) == L"-"; }));
+    EXPECT_TRUE(TreeItemRect(tree_, editor).has_value());
+}
+
+TEST_F(ConfiguratorTest, ItemsAddedAndMovedThroughTheItemEditorAreSavedByteForByte) {
+    StartOn("[GLOBAL]\r\nCount=0\r\n");
+    EditThrough("Добавить"_cp, {"Mail", "D:\\Mail\\mail.exe", "/check", "D:\\Mail"});
+    ASSERT_TRUE(TreeReads(L"Mail\n"));
+    Select("Mail");
+    EditThrough("Добавить"_cp, {"Tools", "", "", ""});
+    ASSERT_TRUE(TreeReads(L"Mail\nTools\n"));
+    Select("Tools");
+    PressButton(Button("^"));
+    ASSERT_TRUE(TreeReads(L"Tools\nMail\n"));
+    EditThrough("Добавить"_cp, {"Editor", "%SystemRoot%\\notepad.exe", "", ""}, "configurator-item-editor.bmp");
+    ASSERT_TRUE(TreeReads(L"Tools\nMail\nEditor\n"));
+    Select("Editor");
+    PressButton(Button("^"));
+    ASSERT_TRUE(TreeReads(L"Tools\nEditor\nMail\n"));
+    PressButton(Button(">"));
+    ASSERT_TRUE(TreeReads(L"Tools\n  Editor\nMail\n"));
+
+    const std::wstring saved = InFolder("saved.ini");
+    SaveOrOpenThrough("Сохранить настройку"_cp, saved);
+    ASSERT_TRUE(WaitUntil([&] { return FileExists(saved); }));
+    EXPECT_THAT(ReadFileBytes(saved), Holds("[0]\r\nname=Tools\r\ncommand=\r\nparametr=\r\npathCheck=\r\n"
+                                            "parentIndex=-1\r\n\r\n"
+                                            "[1]\r\nname=Editor\r\ncommand=%SystemRoot%\\notepad.exe\r\n"
+                                            "parametr=\r\npathCheck=\r\nparentIndex=0\r\n\r\n"
+                                            "[2]\r\nname=Mail\r\ncommand=D:\\Mail\\mail.exe\r\n"
+                                            "parametr=/check\r\npathCheck=D:\\Mail\r\nparentIndex=-1\r\n\r\n"
+                                            "[GLOBAL]\r\nCount=3\r\nUpdateInterval=10\r\nIco=kvilon.ico\r\n\r\n"));
+}
+
+TEST_F(ConfiguratorTest, TestShowsWhatThisComputerCanStartAndSetupTheWholeMenuAgain) {
+    StartOn(kMenu);
+    ASSERT_TRUE(TreeReads(kWholeMenu));
+    SaveOrOpenThrough("Тест"_cp, InFolder("menu.ini"));
+    EXPECT_TRUE(CaptionReads("КВИЛОН.Выберите программу"_cp));
+    EXPECT_TRUE(TreeReads(kPrunedMenu)) << Utf8(TreeOutline(tree_));
+    HWND go = Button("Настройка"_cp);
+    ASSERT_THAT(go, Ne(nullptr));
+    EXPECT_FALSE(IsShown(Button("Удалить"_cp)));
+    EXPECT_FALSE(IsShown(Button("Сохранить настройку"_cp)));
+    Picture(window_, "configurator-test-mode.bmp");
+
+    PressButton(go);
+    EXPECT_TRUE(CaptionReads("!!! Режим настройки !!"_cp));
+    EXPECT_TRUE(TreeReads(kWholeMenu)) << Utf8(TreeOutline(tree_));
+    EXPECT_TRUE(IsShown(Button("Удалить"_cp)));
+    EXPECT_THAT(TextOf(go), Reads("Тест"_cp));
+}
+
+TEST_F(ConfiguratorTest, ACaptionEditedInPlaceIsSavedAsTheItemsName) {
+    StartOn(kMenu);
+    ASSERT_TRUE(TreeReads(kWholeMenu));
+    HTREEITEM editor = FindTreeItem(tree_, L"Editor");
+    ASSERT_THAT(editor, Ne(nullptr));
+    SelectTreeItem(tree_, editor);
+    ASSERT_TRUE(BringToFront(window_));
+    HWND field = reinterpret_cast<HWND>(SendAndWait(tree_, TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(editor)));
+    ASSERT_THAT(field, Ne(nullptr));
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(field) == field; }));
+    PressKey(VK_END);
+    PressKey(VK_HOME, /*shift=*/true);
+    TypeText(L"Notepad");
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(TreeReads(L"Tools\n  Notepad\n  Ghost\nMail\n")) << Utf8(TreeOutline(tree_));
+
+    const std::wstring menu = InFolder("menu.ini");
+    SaveOrOpenThrough("Сохранить настройку"_cp, menu);
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::optional<std::string> bytes = ReadFileBytes(menu);
+        return bytes && kv::IniImage(*bytes).readString("1", "name", "") == "Notepad";
+    }));
+}
+
+TEST_F(ConfiguratorTest, TheAboutBoxShowsTheVersionOfTheExecutable) {
+    StartOn(kMenu);
+    PressButton(Button("О программе"_cp));
+    HWND box = WaitFor([&]() -> HWND {
+        HWND found = FindTopLevel(program_->Id(), L"TAboutBox");
+        return found && IsShown(found) ? found : nullptr;
+    });
+    ASSERT_THAT(box, Ne(nullptr));
+    HWND version = FindChildByTextPrefix(box, Wide("Версия"_cp));
+    ASSERT_THAT(version, Ne(nullptr));
+    EXPECT_EQ(Utf8(TextOf(version)), Utf8(ExpectedVersionLine(InFolder(kProgram))));
+    Picture(box, "configurator-about-box.bmp");
+    PressButton(FindChild(box, L"Button", L"OK"));
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(box) || !IsShown(box); }));
+}
+
+TEST_F(ConfiguratorTest, AListSavedAndReadBackGivesTheSameTree) {
+    StartOn(kMenu);
+    ASSERT_TRUE(TreeReads(kWholeMenu));
+    const std::wstring list = InFolder("start.txt");
+    SaveOrOpenThrough("Сохр. (стар)"_cp, list);
+    ASSERT_TRUE(WaitUntil([&] { return FileExists(list); }));
+    EXPECT_THAT(ReadFileBytes(list), Holds("0\r\nTools\r\n\r\n\r\n\r\n"
+                                           "1\r\nEditor\r\nC:\\windows\\notepad.exe\r\n\r\n\r\n"
+                                           "1\r\nGhost\r\nC:\\missing\\ghost.exe\r\n\r\n\r\n"
+                                           "0\r\nMail\r\nQ:\\Mail\\mail.exe\r\n\r\n\r\n"));
+    Select("Ghost");
+    PressButton(Button("Удалить"_cp));
+    ASSERT_TRUE(TreeReads(L"Tools\n  Editor\nMail\n"));
+
+    SaveOrOpenThrough("Читать (стар)"_cp, list);
+    EXPECT_TRUE(TreeReads(kWholeMenu)) << Utf8(TreeOutline(tree_));
+}
+
+} // namespace
+} // namespace e2e
