@@ -101,6 +101,7 @@ const FailedSaveCase kFailedSaves[] = {
     {"WordInTheInterval", "soon", kMenuFile, "'soon' is not a valid integer value."},
     {"BlankAfterTheDigits", "12 ", kMenuFile, "'12 ' is not a valid integer value."},
     {"Fraction", "1.5", kMenuFile, "'1.5' is not a valid integer value."},
+    {"FieldThatNoRefreshFilled", "edtUpdInter", kMenuFile, "'edtUpdInter' is not a valid integer value."},
     {"FolderThatIsMissing", "10", "C:\\gone\\menu.ini",
      "Cannot create file \"C:\\gone\\menu.ini\". The system cannot find the path specified."},
 };

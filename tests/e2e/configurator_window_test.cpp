@@ -316,6 +316,28 @@ TEST_F(ConfiguratorTest, TheAboutBoxShowsTheVersionOfTheExecutable) {
     EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(box) || !IsShown(box); }));
 }
 
+TEST_F(ConfiguratorTest, SeveralCopiesRunAtOnce) {
+    StartOn(kMenu);
+    Program& second = Start(kProgram);
+    EXPECT_TRUE(WaitUntil([&] {
+        HWND window = FindTopLevel(second.Id(), L"TForm1", Wide(kStartCaption));
+        return window && IsShown(window);
+    }));
+    EXPECT_TRUE(program_->IsRunning());
+    EXPECT_EQ(FindMessageBox(second.Id()), nullptr);
+}
+
+TEST_F(ConfiguratorTest, ClosingTheWindowEndsTheProgramWithoutAskingAboutUnsavedEdits) {
+    StartOn(kMenu);
+    ASSERT_TRUE(TreeReads(kWholeMenu));
+    Select("Ghost");
+    PressButton(Button("Удалить"_cp));
+    ASSERT_TRUE(TreeReads(L"Tools\n  Editor\nMail\n"));
+    RequestClose(window_);
+    EXPECT_EQ(program_->WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_THAT(ReadFileBytes(InFolder("menu.ini")), Holds(kMenu));
+}
+
 TEST_F(ConfiguratorTest, AListSavedAndReadBackGivesTheSameTree) {
     StartOn(kMenu);
     ASSERT_TRUE(TreeReads(kWholeMenu));
