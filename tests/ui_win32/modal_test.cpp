@@ -147,6 +147,22 @@ TEST_F(ModalLoops, AModalFormRunsUntilItHasAResultWithItsOwnerDisabled) {
     }
 }
 
+TEST_F(ModalLoops, AModalFormOpensWithTheFocusInItsActiveControl) {
+    Dialog dialog(w.application);
+    dialog.setActiveControl(&dialog.ok);
+    HWND focused = nullptr;
+    everyTick([&] {
+        if (!IsWindowVisible(w.window(dialog)))
+            return;
+        focused = GetFocus();
+        dialog.setModalResult(ui::ModalResult::Ok);
+    });
+    const Watchdog watchdog(30s, [&] { PostMessageW(w.window(dialog), WM_CLOSE, 0, 0); });
+    EXPECT_EQ(dialog.showModal(), ui::ModalResult::Ok);
+    stopTicking();
+    EXPECT_EQ(focused, w.window(dialog.ok));
+}
+
 TEST_F(ModalLoops, TheKeyboardOrderIsTheTabOrder) {
     // In the sample's right column: the tab orders 0 to 5 run down the column and on to the tree.
     const ui::Control* order[] = {&w.form.btnLoad,     &w.form.btnSaveIco, &w.form.btnV,

@@ -22,7 +22,7 @@ protected:
         NOTIFYICONDATAW icon{};
         icon.cbSize = sizeof icon;
         icon.hWnd = form();
-        icon.uID = 1;
+        icon.uID = win32::kTrayIconId;
         return Shell_NotifyIconW(NIM_MODIFY, &icon) != FALSE;
     }
 
@@ -38,7 +38,7 @@ TEST_F(TrayAndMenus, TheIconIsInTheTrayAndALeftClickOnItIsTheTraysClick) {
         int clicks;
     } cases[] = {{WM_LBUTTONDOWN, 0}, {WM_LBUTTONUP, 1}, {WM_RBUTTONUP, 1}, {WM_MOUSEMOVE, 1}, {WM_LBUTTONUP, 2}};
     for (const auto& c : cases) {
-        SendMessageW(form(), win32::kTrayIconMessage, 1, c.mouse);
+        SendMessageW(form(), win32::kTrayIconMessage, win32::kTrayIconId, c.mouse);
         EXPECT_EQ(clicks, c.clicks) << "mouse message " << c.mouse;
     }
 }
@@ -47,7 +47,7 @@ TEST_F(TrayAndMenus, TheIconComesBackWhenTheTaskbarStartsAgain) {
     NOTIFYICONDATAW icon{};
     icon.cbSize = sizeof icon;
     icon.hWnd = form();
-    icon.uID = 1;
+    icon.uID = win32::kTrayIconId;
     ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &icon)) << "as if the taskbar had gone";
     EXPECT_FALSE(inTray());
     SendMessageW(form(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
@@ -100,9 +100,11 @@ TEST_F(PopupMenus, ARightClickOnTheTreeOpensItsMenuAfterThePressWasReported) {
     MenuNode& last = *w.form.tv1.tree().lastRoot();
     w.form.tv1.select(w.form.tv1.tree().firstNode());
     std::vector<std::string> events;
+    bool menuChosenBeforeThePress = false;
     // As the configurator does: the node under the press becomes current.
     w.form.tv1.onMouseDown = [&](ui::MouseButton button, int x, int y) {
         events.push_back("press");
+        menuChosenBeforeThePress = !w.form.menuChoices.empty() || OpenMenuWindow();
         if (button == ui::MouseButton::Right)
             if (MenuNode* node = w.form.tv1.nodeAt(x, y))
                 w.form.tv1.select(node);
@@ -118,6 +120,7 @@ TEST_F(PopupMenus, ARightClickOnTheTreeOpensItsMenuAfterThePressWasReported) {
     SendMessageW(tree, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
     EXPECT_FALSE(watchdog.fired());
     EXPECT_EQ(events, std::vector<std::string>{"press"});
+    EXPECT_FALSE(menuChosenBeforeThePress);
     EXPECT_EQ(w.form.menuChoices, std::vector<std::string>{"pmTree.Go"});
     EXPECT_EQ(w.form.tv1.selected(), &last) << "the menu acts on the node under the cursor";
 }

@@ -19,13 +19,21 @@ public:
     RECT scale(const ui::Rect& rect) const;
     HFONT fontOf(const ui::Control& control);
     // An identifier for a new child window, unique among its siblings and never one of the
-    // dialog manager's own (IDOK, IDCANCEL...).
-    int nextControlId() { return nextId_++; }
+    // dialog manager's own (IDOK, IDCANCEL...). The dialog keys carry 16 bits of it, so a
+    // program that opens dialogs all day starts again from the first one.
+    int nextControlId() {
+        if (nextId_ > kLastId)
+            nextId_ = kFirstId;
+        return nextId_++;
+    }
 
 private:
+    static constexpr int kFirstId = 1000;
+    static constexpr int kLastId = 0x7FFF;
+
     int dpi_;
     FontCache fonts_;
-    int nextId_ = 1000;
+    int nextId_ = kFirstId;
 };
 
 } // namespace kv::win32

@@ -25,7 +25,7 @@ NOTIFYICONDATAW TrayIconPeer::data() const {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
     data.hWnd = ownerWindow_.window();
-    data.uID = 1;
+    data.uID = kTrayIconId;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = kTrayIconMessage;
     data.hIcon = HandleOf(tray_.icon());

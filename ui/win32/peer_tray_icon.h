@@ -11,6 +11,8 @@ namespace kv::win32 {
 
 // The message by which the shell reports the mouse on the icon; lParam holds the mouse message.
 inline constexpr UINT kTrayIconMessage = WM_APP + 0x200;
+// The icon's number among the icons of its owner window.
+inline constexpr UINT kTrayIconId = 1;
 
 class TrayIconPeer : public ui::ControlPeer, private MessageHandler {
 public:
