@@ -61,7 +61,20 @@ wait_for() {
     done
 }
 
+# This run's folder, locked while the run lives; folders of runs that died without cleaning up
+# (killed by a timeout, say) hold no lock and go.
+exec 9>"$work/runs.lock"
+flock 9
 run=$(mktemp -d "$work/run.XXXXXX")
+exec 8>"$run/.lock"
+flock 8
+for old in "$work"/run.*; do
+    if [ "$old" != "$run" ] && flock -n "$old/.lock" true 2>/dev/null; then
+        rm -rf "$old"
+    fi
+done
+flock -u 9
+exec 9>&-
 xvfb_pid= server_pid=
 
 end_session() {
@@ -95,28 +108,6 @@ wait_for 30 has_display_number || { echo "run.sh: Xvfb did not start" >&2; cat "
 export DISPLAY=:$(cat "$display_file")
 wait_for 30 xdpyinfo >/dev/null 2>&1 || { echo "run.sh: display $DISPLAY does not answer" >&2; exit 1; }
 
-# The template prefix, initialised once for all runs (runs may start together: one initialises,
-# the others wait for it).
-template=$work/wineprefix-template
-(
-    flock 9
-    if [ ! -e "$template/.kv-e2e-ready" ]; then
-        echo "run.sh: creating the Wine prefix template $template (once)" >&2
-        rm -rf "$template"
-        export WINEPREFIX=$template
-        "$loader" wineboot -i >/dev/null 2>&1
-        # What `wine explorer /desktop=shell,1024x768 PROGRAM` does for one program, for all.
-        "$loader" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d shell /f >/dev/null 2>&1
-        "$loader" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v shell /d 1024x768 /f >/dev/null 2>&1
-        # The registry reaches its files when the server ends.
-        "$server" -w
-        touch "$template/.kv-e2e-ready"
-    fi
-) 9>"$work/wineprefix-template.lock"
-
-export WINEPREFIX=$run/prefix
-cp -a "$template" "$WINEPREFIX"
-
 # A Wine session: a server of our own, started in the foreground so that its process id is ours.
 # Its socket lies in the server folder of the prefix: /tmp/.wine-UID/server-DEV-INODE, or, in
 # Wine builds that keep the name of their temporary folder in the prefix's file "wineserver",
@@ -134,6 +125,30 @@ start_session() {
     server_pid=$!
     wait_for 30 server_answers || { echo "run.sh: the Wine server did not start" >&2; exit 1; }
 }
+
+# The template prefix, initialised once for all runs of this Wine (runs may start together: one
+# initialises, the others wait for it).
+template=$work/wineprefix-template
+wine_version=$("$loader" --version)
+(
+    flock 9
+    if [ "$(cat "$template/.kv-e2e-ready" 2>/dev/null)" != "$wine_version" ]; then
+        echo "run.sh: creating the Wine prefix template $template (once)" >&2
+        rm -rf "$template"
+        export WINEPREFIX=$template
+        "$loader" wineboot -i >/dev/null 2>&1
+        # What `wine explorer /desktop=shell,1024x768 PROGRAM` does for one program, for all.
+        "$loader" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d shell /f >/dev/null 2>&1
+        "$loader" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v shell /d 1024x768 /f >/dev/null 2>&1
+        # The registry reaches its files when the server ends.
+        "$server" -w
+        rm -rf "$(server_folder)"
+        echo "$wine_version" >"$template/.kv-e2e-ready"
+    fi
+) 9>"$work/wineprefix-template.lock"
+
+export WINEPREFIX=$run/prefix
+cp -a "$template" "$WINEPREFIX"
 
 start_session
 listing=$("$loader" "$tests" --gtest_list_tests --gtest_filter="$filter" | tr -d '\r')
@@ -155,7 +170,10 @@ if [ ${#names[@]} -eq 0 ]; then
     exit 1
 fi
 
-artifacts_windows="Z:${artifacts//\//\\}"
+# The tests leave their pictures in a folder of this run; they reach the artefacts folder as PNG.
+staged=$run/artifacts
+mkdir -p "$staged"
+staged_windows="Z:${staged//\//\\}"
 failed=()
 for name in "${names[@]}"; do
     folder=$WINEPREFIX/drive_c/e2e/$name
@@ -164,8 +182,8 @@ for name in "${names[@]}"; do
     cp "${programs[@]}" "$folder/"
     start_session
     status=0
-    KV_E2E_FOLDER="C:\\e2e\\$name" KV_E2E_ARTIFACTS="$artifacts_windows" \
-        timeout --kill-after=10 600 "$loader" "$tests" --gtest_filter="$name" --gtest_color=no || status=$?
+    KV_E2E_FOLDER="C:\\e2e\\$name" KV_E2E_ARTIFACTS="$staged_windows" \
+        timeout --kill-after=10 300 "$loader" "$tests" --gtest_filter="$name" --gtest_color=no || status=$?
     end_session
     if [ "$status" -ne 0 ]; then
         failed+=("$name")
@@ -175,8 +193,10 @@ for name in "${names[@]}"; do
 done
 
 shopt -s nullglob
-for picture in "$artifacts"/*.bmp "$artifacts"/failed/*.bmp; do
-    convert "$picture" "${picture%.bmp}.png" && rm -f "$picture"
+for picture in "$staged"/*.bmp "$staged"/failed/*.bmp; do
+    target=$artifacts/${picture#"$staged"/}
+    mkdir -p "$(dirname "$target")"
+    convert "$picture" "${target%.bmp}.png"
 done
 
 echo "==== $(basename "$tests"): ${#names[@]} tests, $((${#names[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
