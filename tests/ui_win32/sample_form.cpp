@@ -64,6 +64,7 @@ SampleForm::SampleForm(ui::Application& application)
     imgIcon.setBounds({4, 4, 33, 33});
     lblTime.setBounds({1, 150, 70, 24});
     lblTime.setFont({19, false, {}});
+    lblTime.setAutoSize(true);
     lblTime.setCaption("12:34:56");
     btnAbout.setBounds({6, 178, 78, 25});
     btnAbout.setCaption(Text("О программе"_cp));

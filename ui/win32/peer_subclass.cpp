@@ -21,10 +21,6 @@ void Subclass::detach() {
     window_ = nullptr;
 }
 
-LRESULT Subclass::passOn(UINT message, WPARAM wParam, LPARAM lParam) const {
-    return DefSubclassProc(window_, message, wParam, lParam);
-}
-
 LRESULT CALLBACK Subclass::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                      DWORD_PTR self) {
     auto& subclass = *reinterpret_cast<Subclass*>(self);

@@ -14,8 +14,6 @@ public:
     Subclass& operator=(const Subclass&) = delete;
 
     HWND window() const { return window_; }
-    // Passes a message on to the window's own procedure.
-    LRESULT passOn(UINT message, WPARAM wParam, LPARAM lParam) const;
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,

@@ -90,10 +90,6 @@ bool WindowPeer::handle(UINT, WPARAM, LPARAM, LRESULT&) {
     return false;
 }
 
-LRESULT WindowPeer::passOn(UINT message, WPARAM wParam, LPARAM lParam) const {
-    return subclass_ ? subclass_->passOn(message, wParam, lParam) : DefWindowProcW(hwnd_, message, wParam, lParam);
-}
-
 RECT WindowPeer::childArea() const {
     RECT area{};
     GetClientRect(hwnd_, &area);

@@ -45,8 +45,6 @@ protected:
     void createOwnChild(const OwnWindowClass& windowClass, DWORD style, DWORD exStyle);
     // The messages of this peer's own kind.
     virtual bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-    // Passes a message on to a common control's own procedure.
-    LRESULT passOn(UINT message, WPARAM wParam, LPARAM lParam) const;
     void setStyleBit(DWORD bit, bool on) const;
     void relayoutParent() const;
 
