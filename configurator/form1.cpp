@@ -65,9 +65,7 @@ void TForm1::layOut() {
         label.setCaption(std::string(caption));
         label.setTextAlign(ui::TextAlign::Right);
     }
-    // Both end where the fields begin; the interval's caption gets the room of the longer one,
-    // since in the system's font it does not fit into less.
-    lbl3.setBounds({283, 0, 133, 16});
+    lbl3.setBounds({301, 0, 115, 16});
     lbl7.setBounds({283, 24, 133, 16});
     edtUpdInter.setBounds({416, 0, 121, 21});
     // What the field shows until a refresh finds the menu file.
