@@ -7,13 +7,11 @@
 
 namespace e2e {
 
-namespace {
-
-bool SaveScreenRect(const RECT& rect, const std::wstring& path) {
+std::optional<std::string> ScreenRectAsBmp(const RECT& rect) {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0)
-        return false;
+        return std::nullopt;
 
     BITMAPINFOHEADER header{};
     header.biSize = sizeof header;
@@ -52,7 +50,16 @@ bool SaveScreenRect(const RECT& rect, const std::wstring& path) {
         ::DeleteObject(bitmap);
     ::DeleteDC(memory);
     ::ReleaseDC(nullptr, screen);
-    return copied && WriteFileBytes(path, file);
+    if (!copied)
+        return std::nullopt;
+    return file;
+}
+
+namespace {
+
+bool SaveScreenRect(const RECT& rect, const std::wstring& path) {
+    const auto file = ScreenRectAsBmp(rect);
+    return file && WriteFileBytes(path, *file);
 }
 
 } // namespace

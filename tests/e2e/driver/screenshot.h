@@ -3,9 +3,13 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 namespace e2e {
+
+// The part of the screen inside `rect` (screen coordinates) as the bytes of a BMP file.
+std::optional<std::string> ScreenRectAsBmp(const RECT& rect);
 
 // The whole screen; tells whether the file was written.
 bool SaveScreenshot(const std::wstring& path);

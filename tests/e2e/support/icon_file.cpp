@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -54,11 +55,7 @@ bool WriteOneColourIcon(const std::wstring& path, std::uint32_t colour) {
     return WriteFileBytes(path, file);
 }
 
-std::optional<Bitmap> LoadIconPicture(const std::wstring& path) {
-    HICON icon = static_cast<HICON>(::LoadImageW(nullptr, path.c_str(), IMAGE_ICON, kSize, kSize, LR_LOADFROMFILE));
-    if (!icon)
-        return std::nullopt;
-
+std::optional<Bitmap> DrawnIcon(HICON icon, std::uint32_t background) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = kSize;
@@ -73,12 +70,11 @@ std::optional<Bitmap> LoadIconPicture(const std::wstring& path) {
     std::optional<Bitmap> picture;
     if (canvas) {
         HGDIOBJ old = ::SelectObject(memory, canvas);
-        const RECT all{0, 0, kSize, kSize};
-        ::FillRect(memory, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+        auto* pixels = static_cast<std::uint32_t*>(bits);
+        std::fill(pixels, pixels + kSize * kSize, background);
         if (::DrawIconEx(memory, 0, 0, icon, kSize, kSize, 0, nullptr, DI_NORMAL)) {
             ::GdiFlush();
             picture = Bitmap{kSize, kSize, std::vector<std::uint32_t>(kSize * kSize)};
-            const auto* pixels = static_cast<const std::uint32_t*>(bits);
             for (std::size_t i = 0; i < picture->pixels.size(); ++i)
                 picture->pixels[i] = pixels[i] & 0xFFFFFFu;
         }
@@ -87,6 +83,14 @@ std::optional<Bitmap> LoadIconPicture(const std::wstring& path) {
     }
     ::DeleteDC(memory);
     ::ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+std::optional<Bitmap> LoadIconPicture(const std::wstring& path) {
+    HICON icon = static_cast<HICON>(::LoadImageW(nullptr, path.c_str(), IMAGE_ICON, kSize, kSize, LR_LOADFROMFILE));
+    if (!icon)
+        return std::nullopt;
+    auto picture = DrawnIcon(icon, 0xFFFFFF);
     ::DestroyIcon(icon);
     return picture;
 }
