@@ -34,8 +34,7 @@ TForm1::TForm1(ui::Application& application, const ui::SystemServices& services,
       btnLoad2(&pnlRight, "btnLoad2"), btnUp(&pnlRight, "btnUp"), btnLeft(&pnlRight, "btnLeft"),
       btnRight(&pnlRight, "btnRight"), btnDown(&pnlRight, "btnDown"), btnAbout(&pnlRight, "btnAbout"),
       pm1(this, "pm1"),
-      setupButtons{&btnChange, &btnAdd,  &btnSave, &btnaddChild, &btnDelete, &btnLeft,
-                   &btnRight,  &btnUp,   &btnDown, &btnSaveIco,  &btnSave2,  &btnLoad2} {
+      setupButtons(menuButtons().setupButtons()) {
     application.setMainForm(*this);
     layOut();
     bindEvents();
@@ -111,27 +110,15 @@ void TForm1::layOut() {
         wrapping->setWordWrap(true);
 }
 
+MenuButtons TForm1::menuButtons() {
+    return {btnLoad, btnSave2, btnSaveIco, btnChange, btnAdd, btnaddChild, btnDelete,
+            btnSave, btnLoad2, btnUp,      btnLeft,   btnRight, btnDown,     btnAbout};
+}
+
 void TForm1::bindEvents() {
-    const std::pair<ui::Button&, std::function<void()>> clicks[] = {
-        {btnLoad, [this] { Load2(); }},
-        {btnExpandAll, [this] { btnExpandAllClick(); }},
-        {btnGo, [this] { btnGoClick(); }},
-        {btnSave2, [this] { Save2(); }},
-        {btnSaveIco, [this] { btnSaveIcoClick(); }},
-        {btnChange, [this] { editing.btnChangeClick(); }},
-        {btnAdd, [this] { editing.btnAddClick(); }},
-        {btnaddChild, [this] { editing.btnaddChildClick(); }},
-        {btnDelete, [this] { editing.btnDeleteClick(); }},
-        {btnSave, [this] { legacyList.Save(); }},
-        {btnLoad2, [this] { legacyList.Load(); }},
-        {btnUp, [this] { editing.btnUpClick(); }},
-        {btnLeft, [this] { editing.btnLeftClick(); }},
-        {btnRight, [this] { editing.btnRightClick(); }},
-        {btnDown, [this] { editing.btnDownClick(); }},
-        {btnAbout, [this] { btnAboutClick(); }},
-    };
-    for (const auto& [button, handler] : clicks)
-        button.onClick = handler;
+    bindMenuButtons(menuButtons());
+    btnExpandAll.onClick = [this] { btnExpandAllClick(); };
+    btnGo.onClick = [this] { btnGoClick(); };
 
     const std::tuple<const char*, std::string_view, std::function<void()>> commands[] = {
         {"Change", "Изменить"_cp, [this] { editing.btnChangeClick(); }},

@@ -79,6 +79,7 @@ protected:
 
 private:
     void layOut();
+    MenuButtons menuButtons();
     void bindEvents();
     void showMode();
     // The icon file named in edtIco becomes the application's icon; when it is missing or

@@ -25,8 +25,7 @@ TForm1::TForm1(ui::Application& application, const ui::SystemServices& services,
       btnDown(&pnlRight, "btnDown"), lblTime(&pnlRight, "lblTime"), btnAbout(&pnlRight, "btnAbout"),
       tmrUpdate(this, "tmrUpdate", kRefreshIntervalMs), tmrTime(this, "tmrTime", kClockIntervalMs),
       CoolTrayIcon1(*this, "CoolTrayIcon1"),
-      pm1(this, "pm1"), setupButtons{&btnChange, &btnAdd, &btnSave, &btnaddChild, &btnDelete, &btnLeft,
-                                     &btnRight,  &btnUp,  &btnDown, &btnSaveIco,  &btnSave2,  &btnLoad2} {
+      pm1(this, "pm1"), setupButtons(menuButtons().setupButtons()) {
     application.setMainForm(*this);
     layOut();
     bindEvents();
@@ -100,28 +99,16 @@ void TForm1::layOut() {
     CoolTrayIcon1.setIcon(owner().icon());
 }
 
+MenuButtons TForm1::menuButtons() {
+    return {btnLoad, btnSave2, btnSaveIco, btnChange, btnAdd, btnaddChild, btnDelete,
+            btnSave, btnLoad2, btnUp,      btnLeft,   btnRight, btnDown,     btnAbout};
+}
+
 void TForm1::bindEvents() {
-    const std::pair<ui::Button&, std::function<void()>> clicks[] = {
-        {btnLoad, [this] { Load2(); }},
-        {btnExpandAll, [this] { btnExpandAllClick(); }},
-        {btnCollapseAll, [this] { btnCollapseAllClick(); }},
-        {btnSave2, [this] { Save2(); }},
-        {btnSaveIco, [this] { btnSaveIcoClick(); }},
-        {btnChange, [this] { editing.btnChangeClick(); }},
-        {btnAdd, [this] { editing.btnAddClick(); }},
-        {btnaddChild, [this] { editing.btnaddChildClick(); }},
-        {btnDelete, [this] { editing.btnDeleteClick(); }},
-        {btnSave, [this] { legacyList.Save(); }},
-        {btnLoad2, [this] { legacyList.Load(); }},
-        {btnUp, [this] { editing.btnUpClick(); }},
-        {btnLeft, [this] { editing.btnLeftClick(); }},
-        {btnRight, [this] { editing.btnRightClick(); }},
-        {btnV, [this] { btnVClick(); }},
-        {btnDown, [this] { editing.btnDownClick(); }},
-        {btnAbout, [this] { btnAboutClick(); }},
-    };
-    for (const auto& [button, handler] : clicks)
-        button.onClick = handler;
+    bindMenuButtons(menuButtons());
+    btnExpandAll.onClick = [this] { btnExpandAllClick(); };
+    btnCollapseAll.onClick = [this] { btnCollapseAllClick(); };
+    btnV.onClick = [this] { btnVClick(); };
 
     onShow = [this] { FormShow(); };
     onHide = [this] { FormHide(); };

@@ -73,6 +73,7 @@ protected:
 
 private:
     void layOut();
+    MenuButtons menuButtons();
     void bindEvents();
 };
 

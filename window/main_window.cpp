@@ -1,5 +1,8 @@
 #include "main_window.h"
 
+#include <functional>
+#include <utility>
+
 #include "core/cp1251.h"
 #include "core/menu_file.h"
 #include "ui/dead_server_cache.h"
@@ -43,6 +46,27 @@ void MenuWindow::CreateWindowContent(std::string_view defaultMenuFileName) {
     } catch (...) {
         // The window stays and works with whatever settings and tree it got so far.
     }
+}
+
+void MenuWindow::bindMenuButtons(const MenuButtons& b) {
+    const std::pair<ui::Button&, std::function<void()>> clicks[] = {
+        {b.btnLoad, [this] { Load2(); }},
+        {b.btnSave2, [this] { Save2(); }},
+        {b.btnSaveIco, [this] { btnSaveIcoClick(); }},
+        {b.btnChange, [this] { editing.btnChangeClick(); }},
+        {b.btnAdd, [this] { editing.btnAddClick(); }},
+        {b.btnaddChild, [this] { editing.btnaddChildClick(); }},
+        {b.btnDelete, [this] { editing.btnDeleteClick(); }},
+        {b.btnSave, [this] { legacyList.Save(); }},
+        {b.btnLoad2, [this] { legacyList.Load(); }},
+        {b.btnUp, [this] { editing.btnUpClick(); }},
+        {b.btnLeft, [this] { editing.btnLeftClick(); }},
+        {b.btnRight, [this] { editing.btnRightClick(); }},
+        {b.btnDown, [this] { editing.btnDownClick(); }},
+        {b.btnAbout, [this] { btnAboutClick(); }},
+    };
+    for (const auto& [button, handler] : clicks)
+        button.onClick = handler;
 }
 
 void MenuWindow::ClearMenuTree() {

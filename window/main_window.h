@@ -11,6 +11,7 @@
 #include "legacy_list.h"
 #include "menu_editing.h"
 #include "ui/application.h"
+#include "ui/button.h"
 #include "ui/file_dialog.h"
 #include "ui/form.h"
 #include "ui/gauge.h"
@@ -20,6 +21,7 @@
 #include "ui/system_services.h"
 #include "ui/tree_view.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +34,31 @@ namespace kv {
 // The low half of the shell's answer to the last launch that got one. One per program: both
 // programs have a single main window.
 extern std::uint16_t LaunchResult;
+
+// The buttons that both programs carry under the same names and with the same commands; each
+// program places them in its own panels.
+struct MenuButtons {
+    ui::Button& btnLoad;
+    ui::Button& btnSave2;
+    ui::Button& btnSaveIco;
+    ui::Button& btnChange;
+    ui::Button& btnAdd;
+    ui::Button& btnaddChild;
+    ui::Button& btnDelete;
+    ui::Button& btnSave;
+    ui::Button& btnLoad2;
+    ui::Button& btnUp;
+    ui::Button& btnLeft;
+    ui::Button& btnRight;
+    ui::Button& btnDown;
+    ui::Button& btnAbout;
+
+    // The twelve that only setup mode shows, in the order in which it switches them.
+    std::array<ui::Button*, 12> setupButtons() const {
+        return {&btnChange, &btnAdd, &btnSave, &btnaddChild, &btnDelete, &btnLeft,
+                &btnRight,  &btnUp,  &btnDown, &btnSaveIco,  &btnSave2,  &btnLoad2};
+    }
+};
 
 class MenuWindow : public ui::Form {
 public:
@@ -89,6 +116,9 @@ public:
     LegacyList legacyList;
 
 protected:
+    // Binds the shared buttons to their commands.
+    void bindMenuButtons(const MenuButtons& buttons);
+
     // The steps of the window's creation: the labels, then the settings, the first showing and
     // the first refresh, whose errors are dropped silently: the window stays with what it got.
     void CreateWindowContent(std::string_view defaultMenuFileName);
