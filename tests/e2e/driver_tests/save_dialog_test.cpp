@@ -23,12 +23,12 @@ TEST_F(SaveDialogTest, TheTypedPathIsTheFileThatIsWritten) {
     ASSERT_THAT(dialog, Ne(nullptr));
     ASSERT_TRUE(TypeFileName(dialog, target));
 
-    EXPECT_TRUE(WaitUntil([&] { return FileExists(target); }));
-    EXPECT_THAT(ReadFileBytes(target), Holds(fixture::kSavedContent));
-    EXPECT_FALSE(FileExists(InFolder(fixture::kProposedFile)));
+    // The window says what it saved once the file is closed.
     HWND bar = Descendants(window, STATUSCLASSNAMEW).at(0);
     EXPECT_TRUE(WaitUntil([&] { return StatusText(bar) != Wide(fixture::kReady); }));
     EXPECT_EQ(StatusText(bar), Wide(fixture::kSavedPrefix) + target);
+    EXPECT_THAT(ReadFileBytes(target), Holds(fixture::kSavedContent));
+    EXPECT_FALSE(FileExists(InFolder(fixture::kProposedFile)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the menu's icon folder, that loads again.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "driver/files.h"
 #include "driver/status_bar.h"
@@ -40,9 +41,13 @@ TEST_F(IconSavingTest, EveryItemGetsAFileWithItsPictureThatLoadsAgain) {
 
     PressButton(Button(window, "Сохранить иконки"_cp));
 
-    // The saving ends with the last item's caption in the status line.
-    HWND bar = StatusBar(window);
-    EXPECT_TRUE(WaitUntil([&] { return StatusText(bar) == Wide(kLastItem); }));
+    // The files appear one after another, each whole.
+    std::vector<std::string_view> captions(kStandardPictures.begin(), kStandardPictures.end());
+    captions.push_back(kOwnPicture);
+    EXPECT_TRUE(WaitUntil([&] {
+        return std::all_of(captions.begin(), captions.end(),
+                           [&](std::string_view caption) { return LoadIconPicture(iconOf(caption)).has_value(); });
+    }));
     for (std::string_view caption : kStandardPictures) {
         const auto picture = LoadIconPicture(iconOf(caption));
         ASSERT_TRUE(picture.has_value()) << Printable(caption) << " has no icon file that loads";
@@ -54,6 +59,8 @@ TEST_F(IconSavingTest, EveryItemGetsAFileWithItsPictureThatLoadsAgain) {
     ASSERT_TRUE(own.has_value()) << Printable(kOwnPicture) << " has no icon file that loads";
     EXPECT_THAT(std::count(own->pixels.begin(), own->pixels.end(), kStandardIconColour), Lt(16 * 16))
         << "the program's own icon was saved as the standard one";
+    // The saving ends with the last item's caption in the status line.
+    EXPECT_THAT(StatusText(StatusBar(window)), Reads(kLastItem));
 }
 
 } // namespace

@@ -44,8 +44,9 @@ TEST_F(MenuSavingTest, ANewFileHoldsEveryItemAndTheCountOnly) {
 
     ASSERT_NO_FATAL_FAILURE(SaveInSetupMode(target));
 
-    EXPECT_TRUE(WaitUntil([&] { return FileExists(target); }));
-    EXPECT_THAT(ReadFileBytes(target), Holds(WithCrLf(Joined({test_menu::kItems, test_menu::kLauncherGlobal}))));
+    const std::string expected = WithCrLf(Joined({test_menu::kItems, test_menu::kLauncherGlobal}));
+    EXPECT_TRUE(WaitUntil([&] { return ReadFileBytes(target) == expected; }));
+    EXPECT_THAT(ReadFileBytes(target), Holds(expected));
     EXPECT_THAT(ReadFileBytes(InFolder("menu.ini")), Holds(menuBefore));
 }
 
