@@ -19,7 +19,7 @@ struct ExpansionBound {
     static constexpr std::size_t kMaxReplacements = 16384;
     // Characters read in one expansion, all rounds together: values that keep feeding each other
     // would otherwise cost each round the whole text, thousands of rounds long.
-    static constexpr std::size_t kMaxCharactersRead = std::size_t{1} << 24;
+    static constexpr std::size_t kMaxCharactersRead = std::size_t{1} << 22;
 };
 
 // Expands every %NAME% reference, in rounds: each round pairs the first two percent signs of the

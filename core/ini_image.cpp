@@ -14,15 +14,6 @@ constexpr std::size_t kBlockSize = 64 * 1024; // texts of writes are kept in blo
 constexpr std::size_t kUsualKeys = 8;
 } // namespace
 
-std::size_t FoldedHash::operator()(std::string_view s) const noexcept {
-    std::size_t h = 1469598103934665603ull;
-    for (char c : s)
-        h = (h ^ FoldCase(static_cast<unsigned char>(c))) * 1099511628211ull;
-    return h;
-}
-
-bool FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept { return EqualsIgnoreCase(a, b); }
-
 std::ptrdiff_t IniSection::indexOf(std::string_view key) const {
     if (entries_.size() <= kScanLimit) {
         for (std::size_t i = entries_.size(); i-- > 0;)
@@ -30,14 +21,17 @@ std::ptrdiff_t IniSection::indexOf(std::string_view key) const {
                 return static_cast<std::ptrdiff_t>(i);
         return -1;
     }
-    if (!index_) {
-        index_ = std::make_unique<std::unordered_map<std::string_view, std::size_t, FoldedHash, FoldedEqual>>();
-        index_->reserve(entries_.size());
+    if (!indexed_) {
+        index_.reserve(entries_.size());
         for (std::size_t i = 0; i < entries_.size(); ++i)
-            (*index_)[entries_[i].key] = i;
+            indexKey(i);
+        indexed_ = true;
     }
-    auto it = index_->find(key);
-    return it == index_->end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+    return index_.find(key, [this](std::size_t i) { return keyAt(i); });
+}
+
+void IniSection::indexKey(std::size_t i) const {
+    index_.set(entries_[i].key, i, [this](std::size_t at) { return keyAt(at); });
 }
 
 std::optional<std::string_view> IniSection::find(std::string_view key) const {
@@ -50,6 +44,7 @@ std::optional<std::string_view> IniSection::find(std::string_view key) const {
 IniImage::IniImage(std::string_view text) : loaded_(std::make_unique<std::string>(text)) {
     // Every section header holds a '[': counting them is cheap and spares the index its growth.
     sectionIndex_.reserve(static_cast<std::size_t>(std::count(loaded_->begin(), loaded_->end(), '[')));
+    const auto nameAt = [this](std::size_t i) { return sections_[i].name(); };
     IniSection* current = nullptr;
     ForEachLine(*loaded_, [&](std::string_view raw) {
         const std::string_view line = Strip(raw);
@@ -57,7 +52,7 @@ IniImage::IniImage(std::string_view text) : loaded_(std::make_unique<std::string
             return;
         if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
             current = &sections_.emplace_back(Strip(line.substr(1, line.size() - 2)));
-            sectionIndex_[current->name()] = sections_.size() - 1;
+            sectionIndex_.set(current->name(), sections_.size() - 1, nameAt);
             return;
         }
         const auto eq = line.find('=');
@@ -70,9 +65,13 @@ IniImage::IniImage(std::string_view text) : loaded_(std::make_unique<std::string
     });
 }
 
+std::ptrdiff_t IniImage::sectionPosition(std::string_view name) const {
+    return sectionIndex_.find(name, [this](std::size_t i) { return sections_[i].name(); });
+}
+
 const IniSection* IniImage::section(std::string_view name) const {
-    auto it = sectionIndex_.find(name);
-    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+    const auto i = sectionPosition(name);
+    return i < 0 ? nullptr : &sections_[static_cast<std::size_t>(i)];
 }
 
 std::string IniImage::readString(std::string_view section, std::string_view key, std::string_view fallback) const {
@@ -106,11 +105,11 @@ std::string_view IniImage::keep(std::string_view text) {
 }
 
 IniSection& IniImage::writableSection(std::string_view name) {
-    auto it = sectionIndex_.find(name);
-    if (it != sectionIndex_.end())
-        return sections_[it->second];
+    const auto i = sectionPosition(name);
+    if (i >= 0)
+        return sections_[static_cast<std::size_t>(i)];
     IniSection& created = sections_.emplace_back(keep(name));
-    sectionIndex_[created.name()] = sections_.size() - 1;
+    sectionIndex_.set(created.name(), sections_.size() - 1, [this](std::size_t at) { return sections_[at].name(); });
     return created;
 }
 
@@ -125,8 +124,8 @@ void IniImage::writeString(IniSection& s, std::string_view key, std::string_view
         return;
     }
     s.entries_.push_back({keep(key), keep(value)});
-    if (s.index_)
-        (*s.index_)[s.entries_.back().key] = s.entries_.size() - 1;
+    if (s.indexed_)
+        s.indexKey(s.entries_.size() - 1);
 }
 
 void IniImage::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {

@@ -4,6 +4,8 @@
 // name wins), and written back as a whole in its own fixed form. Lookups are hashed, so reading
 // every key of a large file costs time linear in its size.
 
+#include "folded_name_index.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -11,19 +13,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace kv {
-
-struct FoldedHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept;
-};
-struct FoldedEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const noexcept;
-};
 
 class IniSection {
 public:
@@ -40,10 +32,14 @@ private:
     };
     std::ptrdiff_t indexOf(std::string_view key) const;
 
+    std::string_view keyAt(std::size_t i) const { return entries_[i].key; }
+    void indexKey(std::size_t i) const;
+
     std::string_view name_;
     std::vector<Entry> entries_;
     // Built on first use for sections long enough that scanning them would cost more.
-    mutable std::unique_ptr<std::unordered_map<std::string_view, std::size_t, FoldedHash, FoldedEqual>> index_;
+    mutable FoldedNameIndex index_;
+    mutable bool indexed_ = false;
 };
 
 class IniImage {
@@ -72,6 +68,7 @@ public:
 
 private:
     std::string_view keep(std::string_view text);
+    std::ptrdiff_t sectionPosition(std::string_view name) const;
 
     // Every name and value is a view into the loaded text or into the blocks that keep the texts
     // of writes; both keep their characters in place for the life of the image.
@@ -80,7 +77,7 @@ private:
     char* blockFree_ = nullptr;
     std::size_t blockLeft_ = 0;
     std::deque<IniSection> sections_;
-    std::unordered_map<std::string_view, std::size_t, FoldedHash, FoldedEqual> sectionIndex_;
+    FoldedNameIndex sectionIndex_;
 };
 
 } // namespace kv
