@@ -24,7 +24,7 @@ TAboutBox::TAboutBox(ui::Application& application, int clientWidth, int clientHe
     Version.setBounds({88, 40, 180, 13});
     Version.setCaption(std::string("Версия 1.1.8.3 от 11/09/2012"_cp));
     SupportLine.setBounds({8, 88, 265, 13});
-    SupportLine.setCaption(std::string("Служба поддержки: обратитесь к администратору сети"_cp));
+    SupportLine.setCaption(std::string("Поддержка: администратор вашей сети"_cp));
     SiteLine.setBounds({8, 112, 265, 13});
     SiteLine.setCaption(std::string("Сайт: см. справку вашей организации"_cp));
     AuthorLine.setBounds({8, 136, 265, 13});
