@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "integer_text.h"
+#include "tree_walk.h"
 
 #include <cstdint>
 
@@ -10,27 +11,15 @@ namespace kv {
 void SaveNodesToList(std::vector<std::string>& lines, const MenuNode* node) {
     if (!node)
         return;
-    const MenuNode* const chainParent = node->parent();
-    int level = node->level();
-    while (node) {
-        const TMyRun& run = node->data();
-        lines.push_back(std::to_string(level));
-        lines.push_back(node->caption());
+    const std::size_t level = static_cast<std::size_t>(node->level());
+    WalkSiblingsAndDescendants(node, [&](const MenuNode& n, std::size_t depth) {
+        const TMyRun& run = n.data();
+        lines.push_back(std::to_string(level + depth));
+        lines.push_back(n.caption());
         lines.push_back(run.Command);
         lines.push_back(run.Params);
         lines.push_back(run.PathCheck);
-        if (node->firstChild()) {
-            node = node->firstChild();
-            ++level;
-            continue;
-        }
-        while (node && !node->nextSibling()) {
-            node = node->parent() == chainParent ? nullptr : node->parent();
-            --level;
-        }
-        if (node)
-            node = node->nextSibling();
-    }
+    });
 }
 
 void ReadListEntries(const std::vector<std::string>& lines, MenuTree& tree, const StatusSink& status) {

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "integer_text.h"
+#include "tree_walk.h"
 
 #include <charconv>
 #include <string_view>
@@ -84,21 +85,7 @@ private:
     void rebuild() {
         nodes_.clear();
         levels_.clear();
-        std::size_t level = 0;
-        for (MenuNode* n = tree_.firstNode(); n;) {
-            append(*n, level);
-            if (n->firstChild()) {
-                n = n->firstChild();
-                ++level;
-                continue;
-            }
-            while (n && !n->nextSibling()) {
-                n = n->parent();
-                --level;
-            }
-            if (n)
-                n = n->nextSibling();
-        }
+        WalkSiblingsAndDescendants(tree_.firstNode(), [this](MenuNode& n, std::size_t level) { append(n, level); });
         spine_.clear();
         for (MenuNode* n = tree_.lastRoot(); n; n = n->lastChild())
             spine_.push_back(n);
@@ -117,29 +104,16 @@ private:
 void SaveNodesToIni(IniImage& ini, const MenuTree& tree, const MenuNode* node) {
     if (!node)
         return;
-    const MenuNode* const chainParent = node->parent();
     long long index = static_cast<long long>(tree.absoluteIndex(*node));
-    // Absolute indexes of the parents on the way down; the bottom one is the chain's parent.
-    std::vector<long long> parentIndexes{chainParent ? static_cast<long long>(tree.absoluteIndex(*chainParent)) : -1};
-    while (node) {
-        WriteSection(ini, *node, index, parentIndexes.back());
-        ++index;
-        if (node->firstChild()) {
-            parentIndexes.push_back(index - 1);
-            node = node->firstChild();
-            continue;
-        }
-        while (node && !node->nextSibling()) {
-            if (node->parent() == chainParent) {
-                node = nullptr;
-                break;
-            }
-            node = node->parent();
-            parentIndexes.pop_back();
-        }
-        if (node)
-            node = node->nextSibling();
-    }
+    const long long chainParentIndex = node->parent() ? static_cast<long long>(tree.absoluteIndex(*node->parent())) : -1;
+    // The absolute index of the last node written at each depth: the parent of the next node one
+    // level deeper.
+    std::vector<long long> lastAtDepth;
+    WalkSiblingsAndDescendants(node, [&](const MenuNode& n, std::size_t depth) {
+        WriteSection(ini, n, index, depth == 0 ? chainParentIndex : lastAtDepth[depth - 1]);
+        lastAtDepth.resize(depth + 1);
+        lastAtDepth[depth] = index++;
+    });
 }
 
 void ReadMenuItems(const IniImage& ini, MenuTree& tree, const StatusSink& status) {
