@@ -51,7 +51,13 @@ private:
         std::size_t h = 1469598103934665603ull;
         for (char c : s)
             h = (h ^ FoldCase(static_cast<unsigned char>(c))) * 1099511628211ull;
-        return h ^ (h >> 29);
+        // FNV leaves the low bits of short, similar names (the numbered sections) alike; the
+        // final mixing spreads them over the whole table, which is indexed by those bits.
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ull;
+        return h ^ (h >> 33);
     }
 
     static std::size_t CapacityFor(std::size_t names) {
