@@ -5,6 +5,7 @@
 #include "core/ini_image.h"
 #include "editor_script.h"
 #include "named_cases.h"
+#include "tests/common/example_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -21,32 +22,7 @@ TEST(ConfiguratorSave, WritesANewFileByteForByte) {
     }));
     c.confirmDialogsWith(kNewFile);
     c.form.btnSave2.click();
-    EXPECT_EQ(c.disk.files[kNewFile], "[0]\r\n"
-                                      "name=Tools\r\n"
-                                      "command=\r\n"
-                                      "parametr=\r\n"
-                                      "pathCheck=\r\n"
-                                      "parentIndex=-1\r\n"
-                                      "\r\n"
-                                      "[1]\r\n"
-                                      "name=Editor\r\n"
-                                      "command=%SystemRoot%\\notepad.exe\r\n"
-                                      "parametr=\r\n"
-                                      "pathCheck=\r\n"
-                                      "parentIndex=0\r\n"
-                                      "\r\n"
-                                      "[2]\r\n"
-                                      "name=Mail\r\n"
-                                      "command=D:\\Mail\\mail.exe\r\n"
-                                      "parametr=/check\r\n"
-                                      "pathCheck=D:\\Mail\r\n"
-                                      "parentIndex=-1\r\n"
-                                      "\r\n"
-                                      "[GLOBAL]\r\n"
-                                      "Count=3\r\n"
-                                      "UpdateInterval=10\r\n"
-                                      "Ico=kvilon.ico\r\n"
-                                      "\r\n");
+    EXPECT_EQ(c.disk.files[kNewFile], test::kExampleMenuItems + test::kExampleConfiguratorGlobal);
     EXPECT_TRUE(c.host.boxes.empty());
 }
 

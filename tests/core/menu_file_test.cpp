@@ -3,6 +3,7 @@
 #include "core/cp1251.h"
 #include "core/integer_text.h"
 #include "fixtures.h"
+#include "tests/common/example_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -23,27 +24,7 @@ using Lines = std::vector<std::string>;
 // The example menu: the group Tools with the item Editor, then the item Mail.
 constexpr const char* kExampleTree = "Tools(Editor{%SystemRoot%\\notepad.exe}),Mail{D:\\Mail\\mail.exe|/check|D:\\Mail}";
 
-const std::string kExampleItems = "[0]\r\n"
-                                  "name=Tools\r\n"
-                                  "command=\r\n"
-                                  "parametr=\r\n"
-                                  "pathCheck=\r\n"
-                                  "parentIndex=-1\r\n"
-                                  "\r\n"
-                                  "[1]\r\n"
-                                  "name=Editor\r\n"
-                                  "command=%SystemRoot%\\notepad.exe\r\n"
-                                  "parametr=\r\n"
-                                  "pathCheck=\r\n"
-                                  "parentIndex=0\r\n"
-                                  "\r\n"
-                                  "[2]\r\n"
-                                  "name=Mail\r\n"
-                                  "command=D:\\Mail\\mail.exe\r\n"
-                                  "parametr=/check\r\n"
-                                  "pathCheck=D:\\Mail\r\n"
-                                  "parentIndex=-1\r\n"
-                                  "\r\n";
+const std::string& kExampleItems = test::kExampleMenuItems;
 
 // What the configurator adds in GLOBAL from its two fields.
 std::function<void(IniImage&)> ConfiguratorGlobals(std::string interval, std::string icon) {
@@ -82,7 +63,7 @@ TEST(SaveMenuFile, WritesTheExampleFileByteForByte) {
     Build(tree, kExampleTree);
     const std::string path = dir / "menu.ini";
     SaveMenuFile(files, path, tree, ConfiguratorGlobals("10", "kvilon.ico"));
-    EXPECT_EQ(test::ReadFile(path), kExampleItems + "[GLOBAL]\r\nCount=3\r\nUpdateInterval=10\r\nIco=kvilon.ico\r\n\r\n");
+    EXPECT_EQ(test::ReadFile(path), kExampleItems + test::kExampleConfiguratorGlobal);
     // The launcher writes no fields of its own.
     const std::string launcher = dir / "launcher.ini";
     SaveMenuFile(files, launcher, tree);

@@ -6,6 +6,7 @@
 
 #include "ui/win32/peer_tray_icon.h"
 
+#include <cstring>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -89,7 +90,9 @@ protected:
     POINT middleOf(const MenuNode& node) const {
         const HWND tree = w.window(w.form.tv1);
         RECT r{};
-        *reinterpret_cast<HTREEITEM*>(&r) = ItemWithText(tree, node.caption());
+        // The message takes the item in the rectangle it fills.
+        const HTREEITEM handle = ItemWithText(tree, node.caption());
+        std::memcpy(&r, &handle, sizeof handle);
         SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r));
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }

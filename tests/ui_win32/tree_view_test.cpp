@@ -6,6 +6,7 @@
 #include "core/cp1251.h"
 #include "ui/win32/sys_text.h"
 
+#include <cstring>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -31,7 +32,9 @@ protected:
     HTREEITEM item(const std::string& text) const { return ItemWithText(tree(), text); }
     POINT middleOf(const std::string& text) const {
         RECT r{};
-        *reinterpret_cast<HTREEITEM*>(&r) = item(text);
+        // The message takes the item in the rectangle it fills.
+        const HTREEITEM handle = item(text);
+        std::memcpy(&r, &handle, sizeof handle);
         SendMessageW(tree(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r));
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
