@@ -109,6 +109,7 @@ IniSection& IniImage::writableSection(std::string_view name) {
     if (i >= 0)
         return sections_[static_cast<std::size_t>(i)];
     IniSection& created = sections_.emplace_back(keep(name));
+    created.entries_.reserve(kUsualKeys);
     sectionIndex_.set(created.name(), sections_.size() - 1, [this](std::size_t at) { return sections_[at].name(); });
     return created;
 }
