@@ -20,9 +20,6 @@ constexpr std::string_view kDefaultIcoName = "kvilon.ico";
 // The application icon serves the taskbar, whose icons are this large; captions scale it down.
 constexpr int kApplicationIconPixels = 32;
 
-const ui::Color kRed = ui::Color::Fixed(255, 0, 0);
-const ui::Color kBlue = ui::Color::Fixed(0, 0, 255);
-
 } // namespace
 
 TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment)
@@ -51,11 +48,7 @@ void TForm1::layOut() {
     btnLoad.setBounds({3, 1, 72, 16});
     btnLoad.setCaption(std::string("Обновить"_cp));
     g1.setBounds({3, 16, 72, 17});
-    lblComp.setBounds({81, 1, 192, 16});
-    lblComp.setFont({0, true, kRed});
-    lblUser.setBounds({81, 16, 0, 16});
-    lblUser.setAutoSize(true);
-    lblUser.setFont({0, true, kBlue});
+    placeUserLabels({81, 1, 192, 16}, {81, 16, 0, 16});
     const std::pair<ui::Label&, std::string_view> fieldCaptions[] = {
         {lbl3, "Интервал обновления:"_cp},
         {lbl7, "Файл иконки программы:"_cp},
@@ -159,9 +152,7 @@ void TForm1::btnGoClick() {
 
 void TForm1::showMode() {
     btnGo.setCaption(SetupMode ? std::string("Тест"_cp) : std::string("Настройка"_cp));
-    setCaption(SetupMode ? std::string("!!! Режим настройки !!"_cp) : std::string("КВИЛОН.Выберите программу"_cp));
-    for (ui::Button* button : setupButtons)
-        button->setVisible(SetupMode);
+    showSetupMode(setupButtons);
 }
 
 void TForm1::btnExpandAllClick() {

@@ -10,9 +10,6 @@ namespace {
 constexpr int kRefreshIntervalMs = 600000;
 constexpr int kClockIntervalMs = 1000;
 
-const ui::Color kRed = ui::Color::Fixed(255, 0, 0);
-const ui::Color kBlue = ui::Color::Fixed(0, 0, 255);
-
 } // namespace
 
 TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment)
@@ -40,12 +37,8 @@ void TForm1::layOut() {
     setPopupMenu(&pm1);
 
     pnlTop.setBounds({0, 0, 541, 17});
-    lblComp.setBounds({0, 0, 240, 17});
+    placeUserLabels({0, 0, 240, 17}, {241, 0, 0, 17});
     lblComp.setTextAlign(ui::TextAlign::Center);
-    lblComp.setFont({0, true, kRed});
-    lblUser.setBounds({241, 0, 0, 17});
-    lblUser.setAutoSize(true);
-    lblUser.setFont({0, true, kBlue});
 
     pnlRight.setBounds({454, 17, 87, 541});
     tv1.setFont({16});
@@ -157,9 +150,7 @@ void TForm1::btnVClick() {
     if (treeLocked())
         return;
     SetupMode = !SetupMode;
-    setCaption(SetupMode ? std::string("!!! Режим настройки !!"_cp) : std::string("КВИЛОН.Выберите программу"_cp));
-    for (ui::Button* button : setupButtons)
-        button->setVisible(SetupMode);
+    showSetupMode(setupButtons);
     Load2();
 }
 

@@ -69,6 +69,20 @@ void MenuWindow::bindMenuButtons(const MenuButtons& b) {
         button.onClick = handler;
 }
 
+void MenuWindow::placeUserLabels(const ui::Rect& compBounds, const ui::Rect& userBounds) {
+    lblComp.setBounds(compBounds);
+    lblComp.setFont({0, true, ui::Color::Fixed(255, 0, 0)});
+    lblUser.setBounds(userBounds);
+    lblUser.setAutoSize(true);
+    lblUser.setFont({0, true, ui::Color::Fixed(0, 0, 255)});
+}
+
+void MenuWindow::showSetupMode(const std::array<ui::Button*, 12>& setupButtons) {
+    setCaption(SetupMode ? std::string("!!! Режим настройки !!"_cp) : std::string("КВИЛОН.Выберите программу"_cp));
+    for (ui::Button* button : setupButtons)
+        button->setVisible(SetupMode);
+}
+
 void MenuWindow::ClearMenuTree() {
     // The tree goes first, so that no node on screen is left pointing at a picture that is gone.
     tv1.tree().clear();

@@ -125,6 +125,12 @@ protected:
 
     const ui::SystemServices& services() const { return services_; }
 
+    // Places the computer label, in bold red, and the user label, in bold blue and as wide as
+    // its text.
+    void placeUserLabels(const ui::Rect& compBounds, const ui::Rect& userBounds);
+    // The caption and the setup buttons of the mode that SetupMode names.
+    void showSetupMode(const std::array<ui::Button*, 12>& setupButtons);
+
     // Where the program's menu file lies.
     virtual std::string menuFilePath() const = 0;
     // What the program reads from, and writes into, the menu file's GLOBAL section.
