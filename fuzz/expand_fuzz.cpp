@@ -3,11 +3,11 @@
 // that reading is cheap to follow.
 #include "core/expand.h"
 #include "fuzz_check.h"
+#include "tests/common/plain_expansion.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,31 +34,10 @@ std::string Lookup(const std::string& name) {
     return it == Variables().end() ? std::string() : it->second;
 }
 
-// The rule as the header states it, step by step: quadratic, so followed only while the text stays
-// short and the replacements few; nothing when it gets longer than that.
-std::optional<std::string> PlainExpansion(std::string text) {
-    constexpr std::size_t kLongest = 4096;
-    constexpr int kMostReplacements = 256;
-    int replacements = 0;
-    for (;;) {
-        const std::size_t first = text.find('%');
-        if (first == std::string::npos)
-            return text;
-        const std::size_t second = text.find('%', first + 1);
-        if (second == std::string::npos)
-            return text;
-        const std::string name = text.substr(first + 1, second - first - 1);
-        const std::string value = name.empty() ? std::string() : Lookup(name);
-        const std::string reference = text.substr(first, second - first + 1);
-        for (std::size_t at; (at = text.find(reference)) != std::string::npos;) {
-            if (++replacements > kMostReplacements)
-                return std::nullopt;
-            text.replace(at, reference.size(), value);
-            if (text.size() > kLongest)
-                return std::nullopt;
-        }
-    }
-}
+// The plain steps are quadratic: followed only while the text stays this short and the
+// replacements this few.
+constexpr std::size_t kPlainLongest = 4096;
+constexpr int kPlainReplacements = 256;
 
 } // namespace
 
@@ -69,8 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // No reference starts before the first percent sign, so that part is never touched.
     const std::size_t first = input.find('%');
     FUZZ_CHECK(expanded.compare(0, first, input.substr(0, first)) == 0);
-    if (input.size() <= 512)
-        if (const auto plain = PlainExpansion(std::string(input)))
+    if (input.size() <= 512) {
+        kv::test::PlainBudget budget{kPlainReplacements, kPlainLongest};
+        if (const auto plain = kv::test::PlainExpansion(std::string(input), Lookup, budget))
             FUZZ_CHECK(expanded == *plain);
+    }
     return 0;
 }

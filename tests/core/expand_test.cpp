@@ -1,6 +1,7 @@
 #include "core/expand.h"
 
 #include "core/cp1251.h"
+#include "tests/common/plain_expansion.h"
 
 #include <gtest/gtest.h>
 
@@ -88,38 +89,9 @@ TEST(ReplaceAll, SearchesAgainFromTheBeginningAfterEachReplacement) {
             << c.text << " / " << c.oldText << " / " << c.newText;
 }
 
-// The steps exactly as they are described, searching the whole text again and again; nothing
-// when they have not ended within the given number of replacements or a modest length.
-std::optional<std::string> DescribedReplaceAll(std::string text, const std::string& oldText,
-                                               const std::string& newText, int& budget) {
-    if (oldText.empty())
-        return text;
-    for (std::size_t at; (at = text.find(oldText)) != std::string::npos;) {
-        if (--budget < 0 || text.size() > 4000)
-            return std::nullopt;
-        text.replace(at, oldText.size(), newText);
-    }
-    return text;
-}
-
-std::optional<std::string> DescribedExpand(std::string text, const std::map<std::string, std::string>& variables,
-                                           int& budget) {
-    for (;;) {
-        const std::size_t first = text.find('%');
-        if (first == std::string::npos)
-            return text;
-        const std::size_t second = text.find('%', first + 1);
-        if (second == std::string::npos)
-            return text;
-        const std::string name = text.substr(first + 1, second - first - 1);
-        const auto it = variables.find(name);
-        const std::string value = name.empty() || it == variables.end() ? std::string() : it->second;
-        auto replaced = DescribedReplaceAll(text, "%" + name + "%", value, budget);
-        if (!replaced || --budget < 0)
-            return std::nullopt;
-        text = *replaced;
-    }
-}
+// The described steps end within a budget of replacements (and of rounds, in an expansion) and
+// this length.
+constexpr std::size_t kDescribedLongest = 4000;
 
 std::string RandomText(std::mt19937& random, std::string_view alphabet, std::size_t maxLength) {
     std::string text(random() % (maxLength + 1), ' ');
@@ -137,8 +109,9 @@ TEST(ExpandEnvVars, GivesExactlyTheDescribedResultWheneverTheStepsEnd) {
             if (random() % 4 != 0)
                 variables[name] = RandomText(random, "%%ABx ", 4);
         const std::string text = RandomText(random, "%%%ABx ", 10);
-        int budget = 300;
-        const auto described = DescribedExpand(text, variables, budget);
+        Environment plain{variables, {}};
+        test::PlainBudget budget{300, kDescribedLongest, 1};
+        const auto described = test::PlainExpansion(text, plain.lookup(), budget);
         if (!described)
             continue;
         ++compared;
@@ -157,8 +130,8 @@ TEST(ReplaceAll, GivesExactlyTheDescribedResultWheneverTheStepsEnd) {
         if (oldText.empty())
             oldText = "a";
         const std::string newText = RandomText(random, "ab%", 4);
-        int budget = 500;
-        const auto described = DescribedReplaceAll(text, oldText, newText, budget);
+        test::PlainBudget budget{500, kDescribedLongest};
+        const auto described = test::PlainReplaceAll(text, oldText, newText, budget);
         if (!described)
             continue;
         ++compared;
