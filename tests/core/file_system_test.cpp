@@ -8,14 +8,13 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace kv {
 namespace {
 
 using test::Listing;
 using test::TempDir;
-
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 TEST(StdFileSystem, TellsFilesFromFoldersAlsoInCyrillicFolders) {
     TempDir dir;
@@ -75,7 +74,7 @@ TEST(StdFileSystem, FailsWithTheFileErrorsOfThePlatform) {
             files.readFile(path);
             ADD_FAILURE() << "no error";
         } catch (const FileOpenError& e) {
-            EXPECT_TRUE(StartsWith(e.what(), "Cannot open file \"" + path + "\". ")) << e.what();
+            EXPECT_TRUE(std::string_view(e.what()).starts_with("Cannot open file \"" + path + "\". ")) << e.what();
             EXPECT_GT(std::string(e.what()).size(), path.size() + 20); // the system's reason follows
         }
     }
@@ -86,7 +85,7 @@ TEST(StdFileSystem, FailsWithTheFileErrorsOfThePlatform) {
             files.replaceFile(path, "new");
             ADD_FAILURE() << "no error";
         } catch (const FileCreateError& e) {
-            EXPECT_TRUE(StartsWith(e.what(), "Cannot create file \"" + path + "\". ")) << e.what();
+            EXPECT_TRUE(std::string_view(e.what()).starts_with("Cannot create file \"" + path + "\". ")) << e.what();
         }
     }
     // A failed replacement leaves what was there and no temporary file beside it.
