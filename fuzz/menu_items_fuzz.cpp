@@ -7,7 +7,6 @@
 #include "fuzz_check.h"
 #include "tree_checks.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -59,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(node.caption == node.data.Name);
 
     const std::int32_t count = ini.readInteger("GLOBAL", "Count", 0);
-    const std::size_t items =
-        count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), ini.sectionCount() + kv::kMaxItemsBeyondSections);
+    // So few items cannot miss more sections than the reader allows for: it reads them all.
+    const std::size_t items = count <= 0 ? 0 : static_cast<std::size_t>(count);
     if (items <= kMostPlainItems) {
         kv::MenuTree plain;
         FUZZ_CHECK(ReadPlainly(ini, items, plain) == !stopped);

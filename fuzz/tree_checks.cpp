@@ -33,6 +33,8 @@ bool ThrowsInvalidIndex(const MenuTree& tree, long long index) {
 } // namespace
 
 std::vector<FlatNode> CheckTree(const MenuTree& tree) {
+    // Walked by hand, not with core/tree_walk.h: the writers whose output is checked here walk
+    // with that, and the links it follows are what this checks.
     std::vector<const MenuNode*> nodes;
     std::vector<FlatNode> flat;
     const MenuNode* lastRoot = nullptr;
