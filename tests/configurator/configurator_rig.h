@@ -37,8 +37,6 @@ inline const std::vector<std::string> kAllButtons = {
 };
 inline const std::vector<std::string> kTestModeButtons = {"btnLoad", "btnExpandAll", "btnGo", "btnAbout"};
 
-inline std::string Cp(std::string_view text) { return std::string(text); }
-
 // A menu file of these items with these keys added to GLOBAL.
 std::string MenuIniWith(const std::vector<Item>& items, const std::vector<std::pair<std::string, std::string>>& globals);
 

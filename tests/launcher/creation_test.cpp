@@ -13,10 +13,6 @@
 namespace kv::test {
 namespace {
 
-std::string Cp(std::string_view text) {
-    return std::string(text);
-}
-
 // Notes an entry in `log` whenever the control changes one of the properties.
 void Note(ui::Control& control, std::vector<std::string>& log, std::map<ui::Property, std::string> entries) {
     Record<PropertyLog>(control, [&log, entries = std::move(entries)](ui::Property changed) {

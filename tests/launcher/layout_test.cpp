@@ -11,10 +11,6 @@
 namespace kv::test {
 namespace {
 
-std::string Cp(std::string_view text) {
-    return std::string(text);
-}
-
 const ui::Color kRed = ui::Color::Fixed(255, 0, 0);
 const ui::Color kBlue = ui::Color::Fixed(0, 0, 255);
 

@@ -14,10 +14,6 @@
 namespace kv::test {
 namespace {
 
-std::string Cp(std::string_view text) {
-    return std::string(text);
-}
-
 TEST(AboutBox, ShowsTheProductInAFixedCentredDialog) {
     ProgramRig rig;
     for (const auto& [width, height] : {std::pair{298, 213}, std::pair{296, 210}}) {

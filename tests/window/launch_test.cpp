@@ -16,10 +16,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::string Cp(std::string_view text) {
-    return std::string(text);
-}
-
 struct LaunchWindow : OpenWindow {
     LaunchWindow()
         : OpenWindow({{"Editor", "%APPS%\\editor.exe", -1, "%DOCS%\\a.txt /s"},

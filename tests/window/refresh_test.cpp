@@ -16,10 +16,6 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-std::string Cp(std::string_view text) {
-    return std::string(text);
-}
-
 // A group with an item that exists, and an item whose program is missing here.
 const std::vector<Item> kMenu = {
     {"Tools", ""},

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kv::test {
@@ -32,6 +33,9 @@ struct Item {
     std::string params;
     std::string pathCheck;
 };
+
+// A CP1251 literal as the string that a control holds.
+inline std::string Cp(std::string_view text) { return std::string(text); }
 
 // A menu file as the configurator writes it, CR LF and all.
 std::string MenuIni(const std::vector<Item>& items);
