@@ -41,7 +41,7 @@ std::optional<std::string_view> IniSection::find(std::string_view key) const {
     return entries_[static_cast<std::size_t>(i)].value;
 }
 
-IniImage::IniImage(std::string_view text) : loaded_(std::make_unique<std::string>(text)) {
+IniImage::IniImage(std::string text) : loaded_(std::make_unique<std::string>(std::move(text))) {
     // Every section header holds a '[': counting them is cheap and spares the index its growth.
     sectionIndex_.reserve(static_cast<std::size_t>(std::count(loaded_->begin(), loaded_->end(), '[')));
     const auto nameAt = [this](std::size_t i) { return sections_[i].name(); };

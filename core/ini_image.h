@@ -45,7 +45,8 @@ private:
 class IniImage {
 public:
     IniImage() = default;
-    explicit IniImage(std::string_view text);
+    // Keeps the text and parses it where it lies; a file read whole is moved in, not copied.
+    explicit IniImage(std::string text);
     IniImage(IniImage&&) noexcept = default;
     IniImage& operator=(IniImage&&) noexcept = default;
 

@@ -98,7 +98,7 @@ std::string StorableKey(std::string text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view whole(reinterpret_cast<const char*>(data), size);
-    const kv::IniImage loaded(whole);
+    const kv::IniImage loaded{std::string(whole)};
     const std::string first = loaded.text();
     CheckLookups(loaded, SectionsOf(first));
     FUZZ_CHECK(kv::IniImage(first).text() == first);
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t zero = whole.find('\0');
     if (zero == std::string_view::npos)
         return 0;
-    kv::IniImage ini(whole.substr(0, zero));
+    kv::IniImage ini{std::string(whole.substr(0, zero))};
     FUZZ_CHECK(ini.text() == first);
     FuzzedDataProvider input(data + zero + 1, size - zero - 1);
     std::vector<Write> writes;

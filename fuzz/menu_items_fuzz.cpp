@@ -41,7 +41,7 @@ bool ReadPlainly(const kv::IniImage& ini, std::size_t items, kv::MenuTree& tree)
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const kv::IniImage ini(std::string_view(reinterpret_cast<const char*>(data), size));
+    const kv::IniImage ini{std::string(reinterpret_cast<const char*>(data), size)};
     kv::MenuTree tree;
     std::size_t told = 0;
     bool stopped = false;

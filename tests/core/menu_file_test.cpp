@@ -41,7 +41,7 @@ struct Read {
     std::optional<std::string> error;
     explicit Read(std::string_view text) {
         try {
-            ReadMenuItems(IniImage(text), tree, [this](const std::string& name) { status.push_back(name); });
+            ReadMenuItems(IniImage(std::string(text)), tree, [this](const std::string& name) { status.push_back(name); });
         } catch (const InvalidIndexError& e) {
             error = e.what();
         }
