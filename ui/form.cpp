@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "application.h"
+#include "core/scoped_flag.h"
 
 namespace kv::ui {
 
@@ -64,12 +65,8 @@ void Form::minimizedByUser() {
 }
 
 ModalResult Form::showModal() {
-    modal_ = true;
+    const ScopedFlag running(modal_);
     modalResult_ = ModalResult::None;
-    struct EndModal {
-        Form& form;
-        ~EndModal() { form.modal_ = false; }
-    } endModal{*this};
     const ModalResult result = application_.host().showModal(*this);
     return modalResult_ != ModalResult::None ? modalResult_ : result;
 }
