@@ -35,18 +35,21 @@ TEST(LauncherTray, ClosingHidesToTheTrayOutsideSetupModeAndEndsTheProgramInIt) {
     }
 }
 
+struct WayOfHiding {
+    const char* name;
+    bool setupMode;
+    void (*hide)(ShownLauncher&);
+};
+
+const WayOfHiding kWaysOfHiding[] = {
+    {"close", false, [](ShownLauncher& l) { l.form.close(); }},
+    {"minimise", false, [](ShownLauncher& l) { l.form.minimizedByUser(); }},
+    {"launch", false, [](ShownLauncher& l) { l.launchPlain(); }},
+    {"launch in setup mode", true, [](ShownLauncher& l) { l.launchPlain(); }},
+};
+
 TEST(LauncherTray, EveryWayOfHidingStopsTheClockAndTheTrayIconBringsTheWindowBack) {
-    const struct {
-        const char* name;
-        bool setupMode;
-        void (*hide)(ShownLauncher&);
-    } ways[] = {
-        {"close", false, [](ShownLauncher& l) { l.form.close(); }},
-        {"minimise", false, [](ShownLauncher& l) { l.form.minimizedByUser(); }},
-        {"launch", false, [](ShownLauncher& l) { l.launchPlain(); }},
-        {"launch in setup mode", true, [](ShownLauncher& l) { l.launchPlain(); }},
-    };
-    for (const auto& way : ways) {
+    for (const auto& way : kWaysOfHiding) {
         SCOPED_TRACE(way.name);
         ShownLauncher l;
         if (way.setupMode)
@@ -63,6 +66,29 @@ TEST(LauncherTray, EveryWayOfHidingStopsTheClockAndTheTrayIconBringsTheWindowBac
         EXPECT_TRUE(l.form.tmrTime.active());
         EXPECT_EQ(l.form.lblTime.caption(), "10:00:00");
         EXPECT_EQ(l.form.SetupMode, way.setupMode);
+    }
+}
+
+TEST(LauncherTray, AWindowShownFromOutsideRunsItsClockAndEveryWayOfHidingHidesItAgain) {
+    for (const auto& way : kWaysOfHiding) {
+        SCOPED_TRACE(way.name);
+        ShownLauncher l;
+        if (way.setupMode)
+            l.form.btnV.click();
+        way.hide(l);
+
+        // What the window reports when a second launcher shows it, restored if it was minimised.
+        l.system.time = "10:00:00";
+        l.form.visibilityChangedOutside(true);
+        l.form.restoredByUser();
+        EXPECT_TRUE(l.form.visible());
+        EXPECT_TRUE(l.form.tmrTime.active());
+        EXPECT_EQ(l.form.lblTime.caption(), "10:00:00");
+
+        way.hide(l);
+        EXPECT_FALSE(l.form.visible());
+        EXPECT_FALSE(l.form.tmrTime.active());
+        EXPECT_FALSE(l.app.terminated());
     }
 }
 

@@ -147,6 +147,34 @@ TEST_F(ModalLoops, AModalFormRunsUntilItHasAResultWithItsOwnerDisabled) {
     }
 }
 
+TEST_F(ModalLoops, AModalFormHiddenAndShownAgainWithItsOwnerGoesOnWaitingForItsResult) {
+    Dialog dialog(w.application);
+    int ticks = 0;
+    bool shownMeanwhile = false;
+    everyTick([&] {
+        const HWND window = w.window(dialog);
+        // What the system does to the windows that an owner has when it is minimised and restored.
+        switch (++ticks) {
+        case 1:
+            ShowWindow(window, SW_HIDE);
+            break;
+        case 2:
+            shownMeanwhile = dialog.visible() && dialog.modal();
+            ShowWindow(window, SW_SHOWNOACTIVATE);
+            break;
+        case 3:
+            SendMessageW(w.window(dialog.ok), BM_CLICK, 0, 0);
+            break;
+        }
+    });
+    const Watchdog watchdog(30s, [&] { PostMessageW(w.window(dialog), WM_CLOSE, 0, 0); });
+    EXPECT_EQ(dialog.showModal(), ui::ModalResult::Ok);
+    stopTicking();
+    EXPECT_FALSE(watchdog.fired());
+    EXPECT_TRUE(shownMeanwhile) << "the form took its window's hiding for its own";
+    EXPECT_EQ(dialog.clicks, 1);
+}
+
 TEST_F(ModalLoops, AModalFormOpensWithTheFocusInItsActiveControl) {
     Dialog dialog(w.application);
     dialog.setActiveControl(&dialog.ok);
