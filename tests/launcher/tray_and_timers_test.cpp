@@ -48,47 +48,49 @@ const WayOfHiding kWaysOfHiding[] = {
     {"launch in setup mode", true, [](ShownLauncher& l) { l.launchPlain(); }},
 };
 
-TEST(LauncherTray, EveryWayOfHidingStopsTheClockAndTheTrayIconBringsTheWindowBack) {
-    for (const auto& way : kWaysOfHiding) {
-        SCOPED_TRACE(way.name);
-        ShownLauncher l;
-        if (way.setupMode)
-            l.form.btnV.click();
-        way.hide(l);
-        EXPECT_FALSE(l.form.visible());
-        EXPECT_FALSE(l.form.tmrTime.active());
-        EXPECT_FALSE(l.app.terminated());
-
-        l.system.time = "10:00:00";
-        l.form.CoolTrayIcon1.click();
-        EXPECT_TRUE(l.form.visible());
-        EXPECT_EQ(l.form.windowState(), ui::WindowState::Normal);
-        EXPECT_TRUE(l.form.tmrTime.active());
-        EXPECT_EQ(l.form.lblTime.caption(), "10:00:00");
-        EXPECT_EQ(l.form.SetupMode, way.setupMode);
-    }
+// Hides the window that way, in setup mode when the way says so, and checks that it went to
+// the tray with its clock stopped.
+void HideToTheTray(ShownLauncher& l, const WayOfHiding& way) {
+    if (way.setupMode && !l.form.SetupMode)
+        l.form.btnV.click();
+    way.hide(l);
+    EXPECT_FALSE(l.form.visible());
+    EXPECT_FALSE(l.form.tmrTime.active());
+    EXPECT_FALSE(l.app.terminated());
 }
 
-TEST(LauncherTray, AWindowShownFromOutsideRunsItsClockAndEveryWayOfHidingHidesItAgain) {
+struct WayBack {
+    const char* name;
+    void (*bringBack)(ShownLauncher&);
+};
+
+const WayBack kWaysBack[] = {
+    {"tray icon", [](ShownLauncher& l) { l.form.CoolTrayIcon1.click(); }},
+    // What the window reports when a second launcher shows it, restored if it was minimised.
+    {"second start",
+     [](ShownLauncher& l) {
+         l.form.visibilityChangedOutside(true);
+         l.form.restoredByUser();
+     }},
+};
+
+TEST(LauncherTray, EveryWayOfHidingStopsTheClockAndTheTrayIconOrASecondStartBringsTheWindowBack) {
     for (const auto& way : kWaysOfHiding) {
-        SCOPED_TRACE(way.name);
-        ShownLauncher l;
-        if (way.setupMode)
-            l.form.btnV.click();
-        way.hide(l);
+        for (const auto& back : kWaysBack) {
+            SCOPED_TRACE(std::string(way.name) + ", back by the " + back.name);
+            ShownLauncher l;
+            HideToTheTray(l, way);
 
-        // What the window reports when a second launcher shows it, restored if it was minimised.
-        l.system.time = "10:00:00";
-        l.form.visibilityChangedOutside(true);
-        l.form.restoredByUser();
-        EXPECT_TRUE(l.form.visible());
-        EXPECT_TRUE(l.form.tmrTime.active());
-        EXPECT_EQ(l.form.lblTime.caption(), "10:00:00");
+            l.system.time = "10:00:00";
+            back.bringBack(l);
+            EXPECT_TRUE(l.form.visible());
+            EXPECT_EQ(l.form.windowState(), ui::WindowState::Normal);
+            EXPECT_TRUE(l.form.tmrTime.active());
+            EXPECT_EQ(l.form.lblTime.caption(), "10:00:00");
+            EXPECT_EQ(l.form.SetupMode, way.setupMode);
 
-        way.hide(l);
-        EXPECT_FALSE(l.form.visible());
-        EXPECT_FALSE(l.form.tmrTime.active());
-        EXPECT_FALSE(l.app.terminated());
+            HideToTheTray(l, way);
+        }
     }
 }
 
