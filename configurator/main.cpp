@@ -11,10 +11,11 @@ using namespace kv::literals;
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     kv::win32::Win32Program program;
     kv::ui::Application& app = program.application();
-    app.setTitle(std::string("Квилон.Конфигуратор"_cp));
-    kv::TForm1 form(app, program.services());
-    app.host().realize(form);
-    form.FormCreate();
-    app.run();
-    return 0;
+    return app.runMain([&] {
+        app.setTitle(std::string("Квилон.Конфигуратор"_cp));
+        kv::TForm1 form(app, program.services());
+        app.host().realize(form);
+        form.FormCreate();
+        app.run();
+    });
 }

@@ -41,16 +41,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     kv::win32::Win32Program program;
     // Held, never closed, for the life of the process: the marker lives while a launcher does.
     kv::win32::Win32InstanceGuard guard;
-    if (AnotherLauncherAnswers(program, guard))
-        return 0;
-
     kv::ui::Application& app = program.application();
-    app.setTitle(std::string("Квилон"_cp));
-    kv::TForm1 form(app, program.services());
-    app.host().realize(form);
-    // The shell shows what it has to say about a launch in front of the launcher's window.
-    form.windowHandle = [&form] { return kv::win32::FromHwnd(kv::win32::WindowOf(form)); };
-    form.FormCreate();
-    app.run();
-    return 0;
+    return app.runMain([&] {
+        if (AnotherLauncherAnswers(program, guard))
+            return;
+        app.setTitle(std::string("Квилон"_cp));
+        kv::TForm1 form(app, program.services());
+        app.host().realize(form);
+        // The shell shows what it has to say about a launch in front of the launcher's window.
+        form.windowHandle = [&form] { return kv::win32::FromHwnd(kv::win32::WindowOf(form)); };
+        form.FormCreate();
+        app.run();
+    });
 }

@@ -40,4 +40,14 @@ void Application::run() {
         host_.run();
 }
 
+int Application::runMain(const std::function<void()>& main) const {
+    try {
+        main();
+        return 0;
+    } catch (...) {
+        reportException(std::current_exception());
+        return kExitAfterError;
+    }
+}
+
 } // namespace kv::ui

@@ -3,11 +3,15 @@
 #include "icons.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace kv::ui {
 
 class Form;
+
+// The exit code of a program whose start-up or message loop ended with an error.
+inline constexpr int kExitAfterError = 1;
 
 class Application {
 public:
@@ -38,6 +42,10 @@ public:
     void setMainForm(Form& form) { mainForm_ = &form; }
     // Runs the message loop until the application ends; returns at once when it was asked to end.
     void run();
+    // The barrier of a main routine, around its start-up and its message loop: an error that
+    // escapes them (a window class, a window or an image list that cannot be made) is shown by
+    // the default error report, and the routine gives kExitAfterError; otherwise 0.
+    int runMain(const std::function<void()>& main) const;
 
 private:
     Host& host_;

@@ -114,8 +114,10 @@ protected:
     // Runs an event handler so that an error it raises reaches the application's error report
     // instead of the window system.
     void raise(const std::function<void()>& handler) const;
-    // A property that the user changed in the real window: kept without echoing it back.
+    // A property that the user, or another program, changed in the real window: kept without
+    // echoing it back.
     void captionFromPeer(std::string caption) { caption_ = std::move(caption); }
+    void visibleFromPeer(bool visible) { visible_ = visible; }
 
 private:
     std::string name_;

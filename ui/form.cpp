@@ -37,6 +37,14 @@ void Form::hide() {
     raise(onHide);
 }
 
+void Form::visibilityChangedOutside(bool shown) {
+    if (visible() == shown)
+        return;
+    // The window is already as the form now says: nothing to tell the peer.
+    visibleFromPeer(shown);
+    raise(shown ? onShow : onHide);
+}
+
 void Form::setWindowState(WindowState state) {
     if (windowState_ == state)
         return;

@@ -54,6 +54,9 @@ public:
     // The user minimised the window, or brought it back from the taskbar.
     void minimizedByUser();
     void restoredByUser() { windowState_ = WindowState::Normal; }
+    // The window was shown or hidden from outside the program: a second launcher shows the
+    // first one's window. The form follows, with onShow or onHide, as if it had done so itself.
+    void visibilityChangedOutside(bool shown);
 
     ModalResult showModal();
     bool modal() const { return modal_; }

@@ -41,8 +41,15 @@ void TreeView::mouseDown(MouseButton button, int x, int y) {
         raise([&] { onMouseDown(button, x, y); });
 }
 
+bool TreeView::mayEditCaption(MenuNode& node) const {
+    bool allowEdit = !readOnly_;
+    if (allowEdit && onEditing)
+        raise([&] { onEditing(node, allowEdit); });
+    return allowEdit;
+}
+
 void TreeView::captionEdited(MenuNode& node, std::string caption) {
-    if (!readOnly_)
+    if (mayEditCaption(node))
         tree_.setCaption(node, std::move(caption));
 }
 

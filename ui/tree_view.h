@@ -53,7 +53,10 @@ public:
     void selectedByUser(MenuNode* node);
     void doubleClick();
     void mouseDown(MouseButton button, int x, int y);
-    // The user finished editing a caption in place.
+    // Whether the user may edit a caption in place now: never while read-only, and not while
+    // onEditing refuses. Asked when an edit begins and again when it ends.
+    bool mayEditCaption(MenuNode& node) const;
+    // The user finished editing a caption in place; the caption changes only if it still may.
     void captionEdited(MenuNode& node, std::string caption);
     // The user opened or closed a node in the real control, which the model must know so that
     // expanding or collapsing everything reaches that node too.
@@ -64,6 +67,8 @@ public:
     std::function<MenuNode*(int x, int y)> hitTest;
 
     std::function<void(MenuNode* node)> onChange;
+    // Setting allowEdit to false refuses an in-place edit of the node's caption.
+    std::function<void(MenuNode& node, bool& allowEdit)> onEditing;
     std::function<void()> onDblClick;
     std::function<void(MouseButton button, int x, int y)> onMouseDown;
 

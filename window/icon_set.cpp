@@ -80,7 +80,6 @@ void MenuWindow::btnSaveIcoClick() {
     ui::Icon working;
     WalkWithProgress(tv1.tree(), stat1, g1, [&](const MenuNode& node) {
         application().processMessages();
-        // A caption may have been edited in place meanwhile: the file takes the caption as it is now.
         if (!StaysInIconFolder(node.caption()))
             throw InvalidIconName(node.caption());
         working = il1->iconAt(node.imageIndex());

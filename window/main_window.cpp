@@ -28,6 +28,9 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
     stat1.setAlign(ui::Align::Bottom);
     tv1.setImages(il1.get());
     tv1.onDblClick = [this] { tv1DblClick(); };
+    // A caption edited in place while the icon saving or a refresh walks the tree would change
+    // the node under the walk: refused, whether the edit begins then or only ends then.
+    tv1.onEditing = [this](MenuNode&, bool& allowEdit) { allowEdit = !treeLocked(); };
 }
 
 MenuWindow::~MenuWindow() = default;

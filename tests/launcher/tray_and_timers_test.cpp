@@ -35,34 +35,62 @@ TEST(LauncherTray, ClosingHidesToTheTrayOutsideSetupModeAndEndsTheProgramInIt) {
     }
 }
 
-TEST(LauncherTray, EveryWayOfHidingStopsTheClockAndTheTrayIconBringsTheWindowBack) {
-    const struct {
-        const char* name;
-        bool setupMode;
-        void (*hide)(ShownLauncher&);
-    } ways[] = {
-        {"close", false, [](ShownLauncher& l) { l.form.close(); }},
-        {"minimise", false, [](ShownLauncher& l) { l.form.minimizedByUser(); }},
-        {"launch", false, [](ShownLauncher& l) { l.launchPlain(); }},
-        {"launch in setup mode", true, [](ShownLauncher& l) { l.launchPlain(); }},
-    };
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
-        ShownLauncher l;
-        if (way.setupMode)
-            l.form.btnV.click();
-        way.hide(l);
-        EXPECT_FALSE(l.form.visible());
-        EXPECT_FALSE(l.form.tmrTime.active());
-        EXPECT_FALSE(l.app.terminated());
+struct WayOfHiding {
+    const char* name;
+    bool setupMode;
+    void (*hide)(ShownLauncher&);
+};
 
-        l.system.time = "10:00:00";
-        l.form.CoolTrayIcon1.click();
-        EXPECT_TRUE(l.form.visible());
-        EXPECT_EQ(l.form.windowState(), ui::WindowState::Normal);
-        EXPECT_TRUE(l.form.tmrTime.active());
-        EXPECT_EQ(l.form.lblTime.caption(), "10:00:00");
-        EXPECT_EQ(l.form.SetupMode, way.setupMode);
+const WayOfHiding kWaysOfHiding[] = {
+    {"close", false, [](ShownLauncher& l) { l.form.close(); }},
+    {"minimise", false, [](ShownLauncher& l) { l.form.minimizedByUser(); }},
+    {"launch", false, [](ShownLauncher& l) { l.launchPlain(); }},
+    {"launch in setup mode", true, [](ShownLauncher& l) { l.launchPlain(); }},
+};
+
+// Hides the window that way, in setup mode when the way says so, and checks that it went to
+// the tray with its clock stopped.
+void HideToTheTray(ShownLauncher& l, const WayOfHiding& way) {
+    if (way.setupMode && !l.form.SetupMode)
+        l.form.btnV.click();
+    way.hide(l);
+    EXPECT_FALSE(l.form.visible());
+    EXPECT_FALSE(l.form.tmrTime.active());
+    EXPECT_FALSE(l.app.terminated());
+}
+
+struct WayBack {
+    const char* name;
+    void (*bringBack)(ShownLauncher&);
+};
+
+const WayBack kWaysBack[] = {
+    {"tray icon", [](ShownLauncher& l) { l.form.CoolTrayIcon1.click(); }},
+    // What the window reports when a second launcher shows it, restored if it was minimised.
+    {"second start",
+     [](ShownLauncher& l) {
+         l.form.visibilityChangedOutside(true);
+         l.form.restoredByUser();
+     }},
+};
+
+TEST(LauncherTray, EveryWayOfHidingStopsTheClockAndTheTrayIconOrASecondStartBringsTheWindowBack) {
+    for (const auto& way : kWaysOfHiding) {
+        for (const auto& back : kWaysBack) {
+            SCOPED_TRACE(std::string(way.name) + ", back by the " + back.name);
+            ShownLauncher l;
+            HideToTheTray(l, way);
+
+            l.system.time = "10:00:00";
+            back.bringBack(l);
+            EXPECT_TRUE(l.form.visible());
+            EXPECT_EQ(l.form.windowState(), ui::WindowState::Normal);
+            EXPECT_TRUE(l.form.tmrTime.active());
+            EXPECT_EQ(l.form.lblTime.caption(), "10:00:00");
+            EXPECT_EQ(l.form.SetupMode, way.setupMode);
+
+            HideToTheTray(l, way);
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kv::ui {
@@ -126,6 +127,35 @@ TEST(FormRestoredByUser, EndsTheMinimisedStateWithoutAskingThePeerForIt) {
     EXPECT_EQ(w.form.windowState(), WindowState::Normal);
     EXPECT_EQ(minimized, 1);
     EXPECT_TRUE(log.empty()) << "the window is in that state already";
+    w.form.setPeer(nullptr);
+}
+
+TEST(FormVisibilityChangedOutside, FollowsTheWindowWithItsEventsWithoutAskingThePeerForIt) {
+    Window w;
+    std::vector<Property> log;
+    w.form.setPeer(std::make_unique<RecordingPeer>(log));
+    std::vector<std::string> events;
+    w.form.onShow = [&] { events.push_back("show"); };
+    w.form.onHide = [&] { events.push_back("hide"); };
+    const struct {
+        bool shown;
+        std::vector<std::string> events;
+    } steps[] = {
+        {true, {"show"}}, {true, {}}, {false, {"hide"}}, {false, {}}, {true, {"show"}},
+    };
+    for (const auto& step : steps) {
+        events.clear();
+        w.form.visibilityChangedOutside(step.shown);
+        EXPECT_EQ(w.form.visible(), step.shown);
+        EXPECT_EQ(events, step.events) << (step.shown ? "shown" : "hidden");
+    }
+    EXPECT_TRUE(log.empty()) << "the window is in that state already";
+
+    // The program's own hide after a show from outside is a real change again.
+    events.clear();
+    w.form.hide();
+    EXPECT_EQ(events, std::vector<std::string>{"hide"});
+    EXPECT_EQ(log, std::vector<Property>{Property::Visible});
     w.form.setPeer(nullptr);
 }
 

@@ -1,14 +1,19 @@
 // The form's window: found by its class, captioned, shown and hidden, centred, sized, closed
-// and minimised the way the form says.
+// and minimised the way the form says, and followed by the form when another program shows it.
 #include "sample_window.h"
 #include "win32_probe.h"
 
 #include "core/cp1251.h"
 #include "ui/dpi_scale.h"
 #include "ui/win32/sys_icon.h"
+#include "ui/win32/sys_instance_guard.h"
+#include "ui/win32/sys_window_handle.h"
 #include "watchdog.h"
 
+#include <atomic>
+#include <functional>
 #include <stdexcept>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +50,53 @@ TEST_F(FormWindow, IsShownAndHiddenWithTheForm) {
     EXPECT_TRUE(IsWindowVisible(form()));
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(hides, 1);
+}
+
+// Runs `act` on a thread of its own, as another program acts on the window, with the message
+// loop running meanwhile: the window's thread answers what the other one asks of it.
+bool FromAnotherThread(ui::Host& host, const std::function<void()>& act) {
+    std::atomic<bool> done = false;
+    std::thread other([&] {
+        act();
+        done = true;
+    });
+    const bool answered = PumpUntil(host, [&] { return done.load(); });
+    other.join();
+    return answered;
+}
+
+TEST_F(FormWindow, FollowsASecondLauncherThatShowsItAndHidesAgainWhenTheProgramSaysSo) {
+    const struct {
+        const char* name;
+        std::function<void()> hide;
+    } ways[] = {
+        {"hidden", [&] { w.form.hide(); }},
+        // As the launcher does: a minimised window goes to the tray, still minimised.
+        {"minimised and hidden", [&] { SendMessageW(form(), WM_SYSCOMMAND, SC_MINIMIZE, 0); }},
+    };
+    w.form.onMinimize = [&] { w.form.hide(); };
+    for (const auto& way : ways) {
+        way.hide();
+        ASSERT_FALSE(IsWindowVisible(form())) << way.name;
+        int shows = 0, hides = 0;
+        w.form.onShow = [&] { ++shows; };
+        w.form.onHide = [&] { ++hides; };
+
+        EXPECT_TRUE(FromAnotherThread(w.host, [&] {
+            win32::Win32InstanceGuard().bringForward(win32::FromHwnd(form()));
+        })) << way.name;
+        EXPECT_TRUE(IsWindowVisible(form())) << way.name;
+        EXPECT_FALSE(IsIconic(form())) << way.name;
+        EXPECT_TRUE(w.form.visible()) << way.name;
+        EXPECT_EQ(w.form.windowState(), ui::WindowState::Normal) << way.name;
+        EXPECT_EQ(shows, 1) << way.name;
+
+        w.form.hide();
+        EXPECT_FALSE(IsWindowVisible(form())) << way.name << ": the program's own hide after a show from outside";
+        EXPECT_EQ(hides, 1) << way.name;
+        w.form.show();
+        EXPECT_EQ(shows, 2) << way.name;
+    }
 }
 
 TEST_F(FormWindow, HasTheDesignedClientSizeCentredOnTheDesktop) {

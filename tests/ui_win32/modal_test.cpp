@@ -102,11 +102,14 @@ TEST_F(ModalLoops, AModalFormRunsUntilItHasAResultWithItsOwnerDisabled) {
         WPARAM key; // 0: the button is clicked
         ui::ModalResult result;
         int clicks;
+        bool openAfterTheKey;
     } cases[] = {
-        {"button clicked", false, 0, ui::ModalResult::Ok, 1},
-        {"Enter with a default button", true, VK_RETURN, ui::ModalResult::Ok, 1},
-        {"Enter without one", false, VK_RETURN, ui::ModalResult::Cancel, 0},
-        {"Escape", true, VK_ESCAPE, ui::ModalResult::Cancel, 0},
+        {"button clicked", false, 0, ui::ModalResult::Ok, 1, false},
+        {"Enter with a default button", true, VK_RETURN, ui::ModalResult::Ok, 1, false},
+        // Neither key has a meaning of its own: only a default button answers Enter, and no
+        // button answers Escape.
+        {"Enter without one", false, VK_RETURN, ui::ModalResult::Cancel, 0, true},
+        {"Escape", true, VK_ESCAPE, ui::ModalResult::Cancel, 0, true},
     };
     const HWND owner = w.window(w.form);
     for (const auto& c : cases) {
@@ -114,6 +117,7 @@ TEST_F(ModalLoops, AModalFormRunsUntilItHasAResultWithItsOwnerDisabled) {
         dialog.ok.setDefault(c.defaultButton);
         bool ownerDisabled = false;
         bool ownedByTheMainWindow = false;
+        bool openAfterTheKey = false;
         int ticks = 0;
         everyTick([&] {
             const HWND window = w.window(dialog);
@@ -122,6 +126,7 @@ TEST_F(ModalLoops, AModalFormRunsUntilItHasAResultWithItsOwnerDisabled) {
             // The key is handled before the next tick: posted messages come before timers. A
             // dialog that is still open then had no use for it and is closed.
             if (++ticks > 1) {
+                openAfterTheKey = true;
                 PostMessageW(window, WM_CLOSE, 0, 0);
                 return;
             }
@@ -140,11 +145,40 @@ TEST_F(ModalLoops, AModalFormRunsUntilItHasAResultWithItsOwnerDisabled) {
         EXPECT_FALSE(watchdog.fired()) << c.name;
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(dialog.clicks, c.clicks) << c.name;
+        EXPECT_EQ(openAfterTheKey, c.openAfterTheKey) << c.name;
         EXPECT_TRUE(ownerDisabled) << c.name;
         EXPECT_TRUE(ownedByTheMainWindow) << c.name;
         EXPECT_TRUE(IsWindowEnabled(owner)) << c.name;
         EXPECT_FALSE(IsWindowVisible(w.window(dialog))) << c.name;
     }
+}
+
+TEST_F(ModalLoops, AModalFormHiddenAndShownAgainWithItsOwnerGoesOnWaitingForItsResult) {
+    Dialog dialog(w.application);
+    int ticks = 0;
+    bool shownMeanwhile = false;
+    everyTick([&] {
+        const HWND window = w.window(dialog);
+        // What the system does to the windows that an owner has when it is minimised and restored.
+        switch (++ticks) {
+        case 1:
+            ShowWindow(window, SW_HIDE);
+            break;
+        case 2:
+            shownMeanwhile = dialog.visible() && dialog.modal();
+            ShowWindow(window, SW_SHOWNOACTIVATE);
+            break;
+        case 3:
+            SendMessageW(w.window(dialog.ok), BM_CLICK, 0, 0);
+            break;
+        }
+    });
+    const Watchdog watchdog(30s, [&] { PostMessageW(w.window(dialog), WM_CLOSE, 0, 0); });
+    EXPECT_EQ(dialog.showModal(), ui::ModalResult::Ok);
+    stopTicking();
+    EXPECT_FALSE(watchdog.fired());
+    EXPECT_TRUE(shownMeanwhile) << "the form took its window's hiding for its own";
+    EXPECT_EQ(dialog.clicks, 1);
 }
 
 TEST_F(ModalLoops, AModalFormOpensWithTheFocusInItsActiveControl) {

@@ -166,5 +166,32 @@ TEST_F(TreeControl, EditsCaptionsInPlaceOnlyWhenNotReadOnly) {
     }
 }
 
+TEST_F(TreeControl, AnEditThatTheViewRefusesWhenItBeginsOrEndsLeavesTheCaption) {
+    const struct {
+        const char* name;
+        bool refusedAtTheBeginning;
+    } cases[] = {{"refused when the edit box would open", true}, {"refused when the edit is confirmed", false}};
+    w.form.tv1.setReadOnly(false);
+    for (const auto& edit : cases) {
+        bool refusing = edit.refusedAtTheBeginning;
+        w.form.tv1.onEditing = [&](MenuNode& node, bool& allowEdit) {
+            EXPECT_EQ(&node, b);
+            allowEdit = !refusing;
+        };
+        const auto editor =
+            reinterpret_cast<HWND>(SendMessageW(tree(), TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(item("B"))));
+        EXPECT_EQ(editor == nullptr, edit.refusedAtTheBeginning) << edit.name;
+        if (editor) {
+            refusing = true;
+            SetWindowTextW(editor, L"Edited");
+            SendMessageW(tree(), TVM_ENDEDITLABELNOW, FALSE, 0);
+        }
+        EXPECT_EQ(b->caption(), "B") << edit.name;
+        EXPECT_TRUE(item("B")) << edit.name;
+        EXPECT_FALSE(item("Edited")) << edit.name;
+    }
+    w.form.tv1.onEditing = nullptr;
+}
+
 } // namespace
 } // namespace kv::test

@@ -129,6 +129,17 @@ HWND FindMessageBox(const std::string& caption) {
     return box && OfThisProcess(box) && IsWindowVisible(box) ? box : nullptr;
 }
 
+HWND FindMessageBoxOf(DWORD process) {
+    for (HWND box = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); box;
+         box = FindWindowExW(nullptr, box, L"#32770", nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(box, &owner);
+        if (owner == process && IsWindowVisible(box))
+            return box;
+    }
+    return nullptr;
+}
+
 std::vector<std::string> ChildTexts(HWND window) {
     std::vector<std::string> texts;
     for (HWND child : ChildrenOf(window))

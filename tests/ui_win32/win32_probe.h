@@ -35,6 +35,8 @@ std::string ItemText(HWND tree, HTREEITEM item);
 
 // A message box of this process with this caption, or none.
 HWND FindMessageBox(const std::string& caption);
+// A shown message box of another process, or none.
+HWND FindMessageBoxOf(DWORD process);
 std::vector<std::string> ChildTexts(HWND window);
 bool ShowsAnIcon(HWND box);
 // The popup menu that this thread has open, or none.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -35,13 +36,26 @@ TEST(AboutBox, ShowsTheProductInAFixedCentredDialog) {
     }
 }
 
+// The box's copy is told apart from the application's icon by a change of the application's
+// icon while the box is open: a copy keeps its picture alive and shown, a shared icon would not.
 TEST(AboutBox, ShowsACopyOfTheApplicationsIcon) {
     ProgramRig rig;
-    for (int opened = 1; opened <= 2; ++opened) {
+    auto program = std::make_shared<const FakeIconData>("kvilon");
+    const std::weak_ptr<const ui::IconData> programAlive = program;
+    rig.app.setIcon(ui::Icon(std::move(program)));
+    {
         TAboutBox box(rig.app, 298, 213);
         EXPECT_EQ(PictureOf(box.ProgramIcon.icon()), "kvilon");
     }
-    EXPECT_EQ(PictureOf(rig.app.icon()), "kvilon");
+    EXPECT_EQ(PictureOf(rig.app.icon()), "kvilon") << "closing the box leaves the application's icon";
+    {
+        TAboutBox box(rig.app, 298, 213);
+        rig.app.setIcon(FakeIcon("other"));
+        EXPECT_EQ(PictureOf(box.ProgramIcon.icon()), "kvilon");
+        EXPECT_FALSE(programAlive.expired()) << "the box holds no picture of its own";
+    }
+    EXPECT_TRUE(programAlive.expired()) << "the box's copy outlived the box";
+    EXPECT_EQ(PictureOf(rig.app.icon()), "other");
 }
 
 TEST(AboutBox, OkClosesItWithTheResultOk) {

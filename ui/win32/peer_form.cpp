@@ -109,6 +109,10 @@ bool FormPeer::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resul
         // until the form is gone.
         form_.close();
         return true;
+    case WM_WINDOWPOSCHANGED:
+        followVisibility(reinterpret_cast<const WINDOWPOS*>(lParam)->flags);
+        // The default handling goes on to tell the new size and place.
+        return false;
     case WM_SIZE:
         onSize(wParam);
         return true;
@@ -141,6 +145,16 @@ bool FormPeer::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resul
         }
         return false;
     }
+}
+
+void FormPeer::followVisibility(UINT changes) const {
+    // Every show and hide passes here, the program's own and another program's: a second
+    // launcher shows the first one's window, restoring it at once when it was minimised, which
+    // comes with no WM_SHOWWINDOW. A window with an owner, a modal form, is hidden and shown
+    // again by the system along with its owner, and stays as its form has it meanwhile.
+    if (!(changes & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) || GetWindow(hwnd(), GW_OWNER))
+        return;
+    form_.visibilityChangedOutside((changes & SWP_SHOWWINDOW) != 0);
 }
 
 void FormPeer::onSize(WPARAM kind) {

@@ -21,6 +21,7 @@ private:
     DWORD style() const;
     DWORD exStyle() const;
     SIZE outerSize() const;
+    void followVisibility(UINT changes) const;
     void onSize(WPARAM kind);
     void focusActiveControl() const;
     LRESULT defaultButtonId() const;

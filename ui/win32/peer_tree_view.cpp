@@ -113,7 +113,8 @@ bool TreeViewPeer::onNotify(const NMHDR& header, LRESULT& result) {
         result = 0; // the control still opens or closes a group, as users expect
         return true;
     case TVN_BEGINLABELEDITW:
-        result = view_.readOnly() ? TRUE : FALSE;
+        result =
+            view_.mayEditCaption(*NodeOf(reinterpret_cast<const NMTVDISPINFOW&>(header).item.lParam)) ? FALSE : TRUE;
         return true;
     case TVN_ENDLABELEDITW: {
         const TVITEMW& item = reinterpret_cast<const NMTVDISPINFOW&>(header).item;

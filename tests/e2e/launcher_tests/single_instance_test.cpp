@@ -1,9 +1,14 @@
-// One launcher per logon: a second start says so and brings the first one's window forward.
+// One launcher per logon: a second start says so and brings the first one's window forward,
+// which from then on behaves as if the tray icon had brought it back.
 #include "driver/dialogs.h"
+#include "driver/screenshot.h"
 #include "driver/window_actions.h"
 #include "driver/windows.h"
 #include "launcher_tests/launcher_test.h"
 #include "launcher_tests/test_menu.h"
+
+#include <algorithm>
+#include <cwctype>
 
 namespace e2e {
 namespace {
@@ -44,6 +49,45 @@ TEST_F(SingleInstanceTest, ASecondStartSaysSoAndShowsTheWindowHiddenInTheTray) {
 
     EXPECT_TRUE(WaitUntil([&] { return IsShown(window); }));
     EXPECT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == window; }));
+    EXPECT_TRUE(first.IsRunning());
+}
+
+// The clock: the one label of the window whose text is a time of day.
+HWND ClockLabel(HWND window) {
+    for (HWND label : Descendants(window, L"Static")) {
+        const std::wstring text = TextOf(label);
+        if (!text.empty() && std::iswdigit(text.front()) && std::count(text.begin(), text.end(), L':') == 2)
+            return label;
+    }
+    return nullptr;
+}
+
+TEST_F(SingleInstanceTest, TheWindowThatASecondStartShowsRunsItsClockAndHidesToTheTrayAgain) {
+    Program& first = StartLauncher();
+    HWND window = WaitForMenu(first, test_menu::kPrunedOutline);
+    ASSERT_THAT(window, Ne(nullptr));
+    const struct {
+        const char* name;
+        void (*hide)(HWND);
+    } ways[] = {{"close", RequestClose}, {"minimise", RequestMinimize}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.hide(window);
+        ASSERT_TRUE(WaitUntil([&] { return !IsShown(window); }));
+
+        EXPECT_THAT(StartSecondAndConfirm(), Optional(Eq(0u)));
+        ASSERT_TRUE(WaitUntil([&] { return IsShown(window); }));
+        EXPECT_FALSE(::IsIconic(window));
+        HWND clock = ClockLabel(window);
+        ASSERT_THAT(clock, Ne(nullptr));
+        const std::wstring shownAt = TextOf(clock);
+        EXPECT_TRUE(WaitUntil([&] { return TextOf(clock) != shownAt; })) << "the clock stands still";
+        EXPECT_TRUE(
+            SaveWindowScreenshot(window, ArtifactPath(std::string("launcher_shown_again_after_") + way.name + ".bmp")));
+
+        way.hide(window);
+        EXPECT_TRUE(WaitUntil([&] { return !IsShown(window); })) << "the window stays on screen";
+    }
     EXPECT_TRUE(first.IsRunning());
 }
 
