@@ -4,6 +4,7 @@
 #include "core/ini_image.h"
 #include "core/menu_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::size_t kGroupsPerDepartment = 8;
 constexpr std::size_t kProgramsPerGroup = 12;
+constexpr std::size_t kChainDepth = 500;
 
 struct Program {
     std::string_view name;
@@ -78,6 +80,23 @@ std::string MenuText(const MenuTree& tree) {
     IniImage ini;
     SaveNodesToIni(ini, tree, tree.firstNode());
     ini.writeInteger("GLOBAL", "Count", static_cast<std::int32_t>(tree.count()));
+    return ini.text();
+}
+
+std::string HandEditedMenuText(std::size_t items, HandEditedOrder order) {
+    IniImage ini;
+    const std::size_t chain = order == HandEditedOrder::AlternatingDepths ? std::min(kChainDepth, items) : 2;
+    for (std::size_t i = 0; i < items; ++i) {
+        long long parent = 0;
+        if (order == HandEditedOrder::UnderFirstOfTwoRoots)
+            parent = i < chain ? -1 : 0;
+        else
+            parent = i < chain ? static_cast<long long>(i) - 1 : (i % 2 ? static_cast<long long>(chain) - 1 : 0);
+        IniSection& section = ini.writableSection(std::to_string(i));
+        ini.writeString(section, "name", Numbered("Пункт"_cp, i));
+        ini.writeString(section, "parentIndex", std::to_string(parent));
+    }
+    ini.writeInteger("GLOBAL", "Count", static_cast<std::int32_t>(items));
     return ini.text();
 }
 
