@@ -20,8 +20,9 @@ using StatusSink = std::function<void(const std::string& text)>;
 //   as the saver writes it (decimal, no sign, no leading zeros): no other name is looked up.
 // - After the highest such section it creates at most kMaxItemsBeyondSections further items, so
 //   that a "Count" far above the sections cannot stand for items of that file.
-// - A menu holds at most kMaxMenuItems items, some 2.6 times the largest menu in use, so that a
-//   tiny file with one section numbered in the billions cannot either.
+// - A menu holds at most kMaxMenuItems items, 2.6 times the largest menu that we benchmark and
+//   some 60 MB of empty items, so that a tiny file with one section numbered in the billions
+//   cannot either.
 // - An item that would stand at level kMaxMenuDepth or deeper (a root is at level 0) is not
 //   added: no real menu is that deep, and the tree control freezes or overflows its stack on it.
 // Each bound ends the reading where it is reached, with no error; the items before it stay.

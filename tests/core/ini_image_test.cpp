@@ -20,6 +20,7 @@ std::optional<std::string> Value(const IniImage& ini, std::string_view section, 
 }
 
 TEST(IniImage, ReadsLinesAsTheFileFormatHasThem) {
+    using namespace std::string_literals;
     struct Case {
         const char* name;
         std::string text;
@@ -52,29 +53,14 @@ TEST(IniImage, ReadsLinesAsTheFileFormatHasThem) {
         {"the last occurrence of a section wins", "[s]\r\nk=1\r\n[t]\r\n[S]\r\nk=2\r\n", "s", "k", "2"},
         {"a key only in an earlier occurrence of the section", "[s]\r\nj=1\r\n[s]\r\nk=2\r\n", "s", "j",
          std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const IniImage ini(c.text);
-        EXPECT_EQ(Value(ini, c.section, c.key), c.value);
-    }
-}
-
-TEST(IniImage, ReadsTheWholeTextWhateverZeroCharactersItHolds) {
-    using namespace std::string_literals;
-    struct Case {
-        const char* name;
-        std::string text;
-        std::string section, key;
-        std::optional<std::string> value;
-    } cases[] = {
-        {"in a comment line", "[s]\r\n; written by \0 a tool\r\nk=v\r\n"s, "s", "k", "v"},
-        {"in a value", "[s]\r\nk=a\0b\r\nj=w\r\n"s, "s", "k", "a\0b"s},
-        {"the key after a value with one", "[s]\r\nk=a\0b\r\nj=w\r\n"s, "s", "j", "w"},
+        // A zero character is a character like any other: what follows it is read.
+        {"a zero in a comment line", "[s]\r\n; written by \0 a tool\r\nk=v\r\n"s, "s", "k", "v"},
+        {"a zero in a value", "[s]\r\nk=a\0b\r\nj=w\r\n"s, "s", "k", "a\0b"s},
+        {"the key after a value with a zero", "[s]\r\nk=a\0b\r\nj=w\r\n"s, "s", "j", "w"},
         {"a line of zeros", "[s]\r\n\0\0\0\r\nk=v\r\n"s, "s", "k", "v"},
-        {"stripped at the ends as a control character", "[s]\r\n\0k\0=\0v\0\r\n"s, "s", "k", "v"},
-        {"in a section name", "[a\0b]\r\nk=v\r\n"s, "a\0b"s, "k", "v"},
-        {"a section after a damaged block", "[s]\r\nk=\0\0\xFF\0\r\n[t]\r\nk=v\r\n"s, "t", "k", "v"},
+        {"zeros at the ends stripped as control characters", "[s]\r\n\0k\0=\0v\0\r\n"s, "s", "k", "v"},
+        {"a zero in a section name", "[a\0b]\r\nk=v\r\n"s, "a\0b"s, "k", "v"},
+        {"a section after a block of zeros", "[s]\r\nk=\0\0\xFF\0\r\n[t]\r\nk=v\r\n"s, "t", "k", "v"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
