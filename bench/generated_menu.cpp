@@ -84,14 +84,17 @@ std::string MenuText(const MenuTree& tree) {
 }
 
 std::string HandEditedMenuText(std::size_t items, HandEditedOrder order) {
+    // The first items are the two roots, or the chain, each item the child of the one before.
+    const bool chain = order == HandEditedOrder::AlternatingDepths;
+    const std::size_t first = chain ? std::min(kChainDepth, items) : 2;
+    const auto bottom = static_cast<long long>(first) - 1;
     IniImage ini;
-    const std::size_t chain = order == HandEditedOrder::AlternatingDepths ? std::min(kChainDepth, items) : 2;
     for (std::size_t i = 0; i < items; ++i) {
         long long parent = 0;
-        if (order == HandEditedOrder::UnderFirstOfTwoRoots)
-            parent = i < chain ? -1 : 0;
-        else
-            parent = i < chain ? static_cast<long long>(i) - 1 : (i % 2 ? static_cast<long long>(chain) - 1 : 0);
+        if (i < first)
+            parent = chain ? static_cast<long long>(i) - 1 : -1;
+        else if (chain && i % 2 == 1)
+            parent = bottom;
         IniSection& section = ini.writableSection(std::to_string(i));
         ini.writeString(section, "name", Numbered("Пункт"_cp, i));
         ini.writeString(section, "parentIndex", std::to_string(parent));

@@ -36,8 +36,8 @@ void ReadHandEditedMenu(benchmark::State& state) {
 }
 BENCHMARK(ReadHandEditedMenu)
     ->ArgsProduct({{10000, 40000, 100000},
-                   {static_cast<long>(HandEditedOrder::UnderFirstOfTwoRoots),
-                    static_cast<long>(HandEditedOrder::AlternatingDepths)}})
+                   {static_cast<std::int64_t>(HandEditedOrder::UnderFirstOfTwoRoots),
+                    static_cast<std::int64_t>(HandEditedOrder::AlternatingDepths)}})
     ->Unit(benchmark::kMillisecond);
 
 void SaveMenu(benchmark::State& state) {
