@@ -17,7 +17,7 @@ namespace kv {
 
 class PreorderTokens {
 public:
-    // The forest whose nodes, numbered 0 to n − 1 in pre-order, have these levels; each level is
+    // The forest whose nodes, numbered 0 to n - 1 in pre-order, have these levels; each level is
     // at most one more than the level before it, and the first is 0.
     explicit PreorderTokens(const std::vector<std::size_t>& preorderLevels);
 
