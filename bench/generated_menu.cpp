@@ -4,6 +4,7 @@
 #include "core/ini_image.h"
 #include "core/menu_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::size_t kGroupsPerDepartment = 8;
 constexpr std::size_t kProgramsPerGroup = 12;
+constexpr std::size_t kChainDepth = 500;
 
 struct Program {
     std::string_view name;
@@ -78,6 +80,26 @@ std::string MenuText(const MenuTree& tree) {
     IniImage ini;
     SaveNodesToIni(ini, tree, tree.firstNode());
     ini.writeInteger("GLOBAL", "Count", static_cast<std::int32_t>(tree.count()));
+    return ini.text();
+}
+
+std::string HandEditedMenuText(std::size_t items, HandEditedOrder order) {
+    // The first items are the two roots, or the chain, each item the child of the one before.
+    const bool chain = order == HandEditedOrder::AlternatingDepths;
+    const std::size_t first = chain ? std::min(kChainDepth, items) : 2;
+    const auto bottom = static_cast<long long>(first) - 1;
+    IniImage ini;
+    for (std::size_t i = 0; i < items; ++i) {
+        long long parent = 0;
+        if (i < first)
+            parent = chain ? static_cast<long long>(i) - 1 : -1;
+        else if (chain && i % 2 == 1)
+            parent = bottom;
+        IniSection& section = ini.writableSection(std::to_string(i));
+        ini.writeString(section, "name", Numbered("Пункт"_cp, i));
+        ini.writeString(section, "parentIndex", std::to_string(parent));
+    }
+    ini.writeInteger("GLOBAL", "Count", static_cast<std::int32_t>(items));
     return ini.text();
 }
 

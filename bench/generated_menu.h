@@ -26,4 +26,16 @@ void BuildMenu(MenuTree& tree, std::size_t items, ItemNames names = ItemNames::P
 std::string MenuText(std::size_t items);
 std::string MenuText(const MenuTree& tree);
 
+// Orders of items that only a hand-edited "menu.ini" has, where an item lands inside the pre-order
+// or below a node off the path to the last item.
+enum class HandEditedOrder {
+    // Two roots, then every item under the first of them.
+    UnderFirstOfTwoRoots,
+    // A chain of nested groups, then items hung in turn under its top and under its bottom.
+    AlternatingDepths,
+};
+
+// "menu.ini" of `items` items in that order: names and "parentIndex" only, and "Count".
+std::string HandEditedMenuText(std::size_t items, HandEditedOrder order);
+
 } // namespace kv::bench

@@ -22,6 +22,24 @@ void ReadMenu(benchmark::State& state) {
 }
 BENCHMARK(ReadMenu)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+void ReadHandEditedMenu(benchmark::State& state) {
+    const auto order = static_cast<HandEditedOrder>(state.range(1));
+    const std::string text = HandEditedMenuText(static_cast<std::size_t>(state.range(0)), order);
+    for (auto _ : state) {
+        const IniImage ini(text);
+        MenuTree tree;
+        ReadMenuItems(ini, tree, [](const std::string&) {});
+        benchmark::DoNotOptimize(tree.firstNode());
+    }
+    state.SetLabel(order == HandEditedOrder::UnderFirstOfTwoRoots ? "under the first of two roots"
+                                                                  : "alternating depths");
+}
+BENCHMARK(ReadHandEditedMenu)
+    ->ArgsProduct({{10000, 40000, 100000},
+                   {static_cast<std::int64_t>(HandEditedOrder::UnderFirstOfTwoRoots),
+                    static_cast<std::int64_t>(HandEditedOrder::AlternatingDepths)}})
+    ->Unit(benchmark::kMillisecond);
+
 void SaveMenu(benchmark::State& state) {
     MenuTree tree;
     BuildMenu(tree, static_cast<std::size_t>(state.range(0)));

@@ -42,9 +42,6 @@ std::optional<std::string_view> IniSection::find(std::string_view key) const {
 }
 
 IniImage::IniImage(std::string text) : loaded_(std::make_unique<std::string>(std::move(text))) {
-    // Every section header holds a '[': counting them is cheap and spares the index its growth.
-    sectionIndex_.reserve(static_cast<std::size_t>(std::count(loaded_->begin(), loaded_->end(), '[')));
-    const auto nameAt = [this](std::size_t i) { return sections_[i].name(); };
     IniSection* current = nullptr;
     ForEachLine(*loaded_, [&](std::string_view raw) {
         const std::string_view line = Strip(raw);
@@ -52,7 +49,6 @@ IniImage::IniImage(std::string text) : loaded_(std::make_unique<std::string>(std
             return;
         if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
             current = &sections_.emplace_back(Strip(line.substr(1, line.size() - 2)));
-            sectionIndex_.set(current->name(), sections_.size() - 1, nameAt);
             return;
         }
         const auto eq = line.find('=');
@@ -63,6 +59,15 @@ IniImage::IniImage(std::string text) : loaded_(std::make_unique<std::string>(std
             current->entries_.reserve(kUsualKeys);
         current->entries_.push_back({Strip(line.substr(0, eq)), Strip(line.substr(eq + 1))});
     });
+    // Indexed once the sections are known, so that the index is sized by what the file holds;
+    // in file order, so that the last occurrence of a name is the one found.
+    sectionIndex_.reserve(sections_.size());
+    for (std::size_t i = 0; i < sections_.size(); ++i)
+        indexSection(i);
+}
+
+void IniImage::indexSection(std::size_t i) {
+    sectionIndex_.set(sections_[i].name(), i, [this](std::size_t at) { return sections_[at].name(); });
 }
 
 std::ptrdiff_t IniImage::sectionPosition(std::string_view name) const {
@@ -110,7 +115,7 @@ IniSection& IniImage::writableSection(std::string_view name) {
         return sections_[static_cast<std::size_t>(i)];
     IniSection& created = sections_.emplace_back(keep(name));
     created.entries_.reserve(kUsualKeys);
-    sectionIndex_.set(created.name(), sections_.size() - 1, [this](std::size_t at) { return sections_[at].name(); });
+    indexSection(sections_.size() - 1);
     return created;
 }
 
@@ -121,7 +126,11 @@ void IniImage::writeString(std::string_view section, std::string_view key, std::
 void IniImage::writeString(IniSection& s, std::string_view key, std::string_view value) {
     const auto i = s.indexOf(key);
     if (i >= 0) {
-        s.entries_[static_cast<std::size_t>(i)].value = keep(value);
+        IniSection::Entry& entry = s.entries_[static_cast<std::size_t>(i)];
+        // Both spellings fold alike, so the key's place in the section's index stays right.
+        if (entry.key != key)
+            entry.key = keep(key);
+        entry.value = keep(value);
         return;
     }
     s.entries_.push_back({keep(key), keep(value)});

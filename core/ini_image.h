@@ -51,12 +51,16 @@ public:
     IniImage& operator=(IniImage&&) noexcept = default;
 
     const IniSection* section(std::string_view name) const;
+    // Every section in file order, each occurrence of a name included.
     std::size_t sectionCount() const { return sections_.size(); }
+    const IniSection& sectionAt(std::size_t i) const { return sections_[i]; }
 
     std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const;
     // The default for a missing key, an empty value or a value that is not a whole number.
     std::int32_t readInteger(std::string_view section, std::string_view key, std::int32_t fallback) const;
 
+    // The key's line, in place or appended at the end of the section, becomes `key=value` as
+    // spelled here, whatever spelling the file had.
     void writeString(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
     // For a writer that puts many keys into one section: the section found once, created at the
@@ -70,6 +74,7 @@ public:
 private:
     std::string_view keep(std::string_view text);
     std::ptrdiff_t sectionPosition(std::string_view name) const;
+    void indexSection(std::size_t i);
 
     // Every name and value is a view into the loaded text or into the blocks that keep the texts
     // of writes; both keep their characters in place for the life of the image.

@@ -1,10 +1,13 @@
 #include "menu_file.h"
 
-#include "errors.h"
 #include "integer_text.h"
+#include "preorder_index.h"
 #include "tree_walk.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -37,67 +40,30 @@ std::string Text(const IniSection* section, std::string_view key) {
     return value ? std::string(*value) : std::string();
 }
 
-// Resolves "parentIndex" without walking the tree for each item. In a file written by the saver
-// every item lands at the end of the pre-order, below a node of the path from the last root to
-// the last node (the spine): then the index only grows by one entry. An item of a hand-edited
-// file may land inside the pre-order; the index is then built again from the tree when next
-// needed.
-class PreorderIndex {
-public:
-    struct Place {
-        MenuNode& node;
-        std::size_t level;
-    };
+// The number that an item section's name stands for, when it is written as the saver writes it
+// and stands below `count`.
+std::optional<std::size_t> ItemNumber(std::string_view name, std::int32_t count) {
+    constexpr std::size_t kMostDigits = 10; // of a positive 32-bit count
+    if (name.empty() || name.size() > kMostDigits || (name.front() == '0' && name.size() > 1))
+        return std::nullopt;
+    std::uint64_t number = 0;
+    const auto result = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (result.ec != std::errc() || result.ptr != name.data() + name.size() ||
+        number >= static_cast<std::uint64_t>(count))
+        return std::nullopt;
+    return static_cast<std::size_t>(number);
+}
 
-    explicit PreorderIndex(const MenuTree& tree) : tree_(tree) {}
-
-    Place at(long long index) {
-        if (index < 0 || static_cast<std::size_t>(index) >= tree_.count())
-            throw InvalidIndex();
-        if (stale_)
-            rebuild();
-        const auto i = static_cast<std::size_t>(index);
-        return {*nodes_[i], levels_[i]};
-    }
-
-    void addedRoot(MenuNode& node) {
-        spine_.assign(1, &node);
-        if (!stale_)
-            append(node, 0);
-    }
-
-    void addedChild(MenuNode& node, const Place& parent) {
-        if (parent.level < spine_.size() && spine_[parent.level] == &parent.node) {
-            spine_.resize(parent.level + 1);
-            spine_.push_back(&node);
-            append(node, parent.level + 1);
-        } else {
-            stale_ = true;
-        }
-    }
-
-private:
-    void append(MenuNode& node, std::size_t level) {
-        nodes_.push_back(&node);
-        levels_.push_back(level);
-    }
-
-    void rebuild() {
-        nodes_.clear();
-        levels_.clear();
-        WalkSiblingsAndDescendants(tree_.firstNode(), [this](MenuNode& n, std::size_t level) { append(n, level); });
-        spine_.clear();
-        for (MenuNode* n = tree_.lastRoot(); n; n = n->lastChild())
-            spine_.push_back(n);
-        stale_ = false;
-    }
-
-    const MenuTree& tree_;
-    std::vector<MenuNode*> nodes_;
-    std::vector<std::size_t> levels_;
-    std::vector<MenuNode*> spine_;
-    bool stale_ = false;
-};
+// How many items the reader creates for this "Count" (see kMaxItemsBeyondSections).
+std::size_t ItemsToRead(const IniImage& ini, std::int32_t count) {
+    if (count <= 0)
+        return 0;
+    std::size_t upToLastSection = 0;
+    for (std::size_t i = 0; i < ini.sectionCount(); ++i)
+        if (auto number = ItemNumber(ini.sectionAt(i).name(), count))
+            upToLastSection = std::max(upToLastSection, *number + 1);
+    return std::min({static_cast<std::size_t>(count), upToLastSection + kMaxItemsBeyondSections, kMaxMenuItems});
+}
 
 } // namespace
 
@@ -117,19 +83,12 @@ void SaveNodesToIni(IniImage& ini, const MenuTree& tree, const MenuNode* node) {
 }
 
 void ReadMenuItems(const IniImage& ini, MenuTree& tree, const StatusSink& status) {
-    const std::int32_t count = ini.readInteger(kGlobal, "Count", 0);
-    if (count <= 0)
-        return;
-    PreorderIndex index(tree);
+    const std::size_t items = ItemsToRead(ini, ini.readInteger(kGlobal, "Count", 0));
+    PreorderIndex index;
     std::int32_t parentIndex = 0;
-    // Counted by the sections that are missing: GLOBAL and any other section of the file stand
-    // for no item and must not raise the bound.
-    std::size_t missing = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+    for (std::size_t i = 0; i < items; ++i) {
         char name[24];
         const IniSection* section = ini.section(Decimal(static_cast<long long>(i), name));
-        if (!section && ++missing > kMaxItemsBeyondSections)
-            break;
         TMyRun run{Text(section, "name"), Text(section, "command"), Text(section, "parametr"),
                    Text(section, "pathCheck")};
         status(run.Name);
@@ -140,10 +99,12 @@ void ReadMenuItems(const IniImage& ini, MenuTree& tree, const StatusSink& status
         std::string caption = run.Name;
         if (parentIndex == -1) {
             index.addedRoot(tree.addChild(nullptr, std::move(caption), std::move(run)));
-        } else {
-            const PreorderIndex::Place parent = index.at(parentIndex);
-            index.addedChild(tree.addChild(&parent.node, std::move(caption), std::move(run)), parent);
+            continue;
         }
+        const PreorderIndex::Place parent = index.at(parentIndex);
+        if (parent.level + 1 >= kMaxMenuDepth)
+            return;
+        index.addedChild(tree.addChild(&parent.node, std::move(caption), std::move(run)), parent);
     }
 }
 

@@ -13,18 +13,31 @@ namespace kv {
 
 using StatusSink = std::function<void(const std::string& text)>;
 
-// A "Count" far above the sections that a file holds cannot stand for items of that file: the
-// reader creates the empty items that the format gives for missing sections only up to this
-// many beyond the sections present, so that a damaged count cannot exhaust memory or time.
+// How much of a file the reader takes, so that a damaged or hand-made file cannot exhaust memory,
+// time or the stack of the tree control, while no item section that a real menu holds is lost:
+// - It reads every item section below "Count" that the file holds, with the empty items that the
+//   format gives for the missing sections before it. Item sections are those named by a number
+//   as the saver writes it (decimal, no sign, no leading zeros): no other name is looked up.
+// - After the highest such section it creates at most kMaxItemsBeyondSections further items, so
+//   that a "Count" far above the sections cannot stand for items of that file.
+// - A menu holds at most kMaxMenuItems items, 2.6 times the largest menu that we benchmark and
+//   some 60 MB of empty items, so that a tiny file with one section numbered in the billions
+//   cannot either.
+// - An item that would stand at level kMaxMenuDepth or deeper (a root is at level 0) is not
+//   added: no real menu is that deep, and the tree control freezes or overflows its stack on it.
+// Each bound ends the reading where it is reached, with no error; the items before it stay.
 inline constexpr std::size_t kMaxItemsBeyondSections = 1024;
+inline constexpr std::size_t kMaxMenuItems = 262144;
+inline constexpr std::size_t kMaxMenuDepth = 1000;
 
 // Writes `node`, its following siblings and all their descendants, in pre-order, each into the
 // section named by its absolute index.
 void SaveNodesToIni(IniImage& ini, const MenuTree& tree, const MenuNode* node);
 
-// Reads the "Count" item sections into the empty tree, telling `status` each item's name before
-// its node is added. A "parentIndex" that names no node of the tree built so far stops the
-// reading with InvalidIndexError; the items added before it stay.
+// Reads the "Count" item sections, as far as the bounds above allow, into the empty tree, telling
+// `status` each item's name before its node is added. A "parentIndex" that names no node of the
+// tree built so far stops the reading with InvalidIndexError; the items added before it stay.
+// Costs O(n log n) for any order of items, O(n) in the saver's order.
 void ReadMenuItems(const IniImage& ini, MenuTree& tree, const StatusSink& status);
 
 // The file as an image: empty when the file does not exist, FileOpenError when it cannot be read.

@@ -3,6 +3,7 @@
 namespace kv {
 
 std::vector<std::string> SplitLines(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
     std::vector<std::string> lines;
     ForEachLine(text, [&](std::string_view l) { lines.emplace_back(l); });
     return lines;

@@ -1,6 +1,6 @@
 #pragma once
 // Lines of a text file as the menu's files have them: a line ends at CR LF, a lone CR or a lone LF;
-// the last line needs no end; the text ends at its first zero character.
+// the last line needs no end.
 
 #include <string>
 #include <string_view>
@@ -8,11 +8,9 @@
 
 namespace kv {
 
-// Calls `line` for every line, in order, with a view into `text`.
+// Calls `line` for every line of the whole text, in order, with a view into `text`. A zero
+// character is a character like any other: an INI file is read to its end, whatever a line holds.
 template <typename LineFn> void ForEachLine(std::string_view text, LineFn&& line) {
-    const std::size_t zero = text.find('\0');
-    if (zero != std::string_view::npos)
-        text = text.substr(0, zero);
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     const char* start = begin;
@@ -29,6 +27,7 @@ template <typename LineFn> void ForEachLine(std::string_view text, LineFn&& line
         line(std::string_view(start, static_cast<std::size_t>(end - start)));
 }
 
+// The lines of a list file, whose text ends at its first zero character.
 std::vector<std::string> SplitLines(std::string_view text);
 
 // Every line followed by CR LF, the last one included.

@@ -1,6 +1,7 @@
 // The INI image on any text, then written to: what it reads must be what it writes, and what it
-// writes must read back as the same text and the same values. An input is an INI text, then
-// optionally a zero and the writes to make.
+// writes must read back as the same text and the same values. An input is an INI text, which may
+// hold zero characters anywhere; the writes to make are the bytes after its first zero, made into
+// the image of the text before it.
 #include "core/cp1251.h"
 #include "core/ini_image.h"
 #include "core/integer_text.h"
@@ -81,10 +82,10 @@ void CheckLookups(const kv::IniImage& ini, const std::vector<Section>& sections)
     }
 }
 
-// What one line of the file can hold: no line end, no zero (the text ends there), no blank or
-// control character at either end (the reader strips them).
+// What one line of the file can hold: no line end, no blank or control character at either end
+// (the reader strips them).
 std::string Storable(std::string text) {
-    std::erase_if(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
     return std::string(kv::Strip(text));
 }
 
@@ -103,12 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckLookups(loaded, SectionsOf(first));
     FUZZ_CHECK(kv::IniImage(first).text() == first);
 
-    // The text ends at its first zero character; the bytes after it say what to write.
     const std::size_t zero = whole.find('\0');
     if (zero == std::string_view::npos)
         return 0;
     kv::IniImage ini{std::string(whole.substr(0, zero))};
-    FUZZ_CHECK(ini.text() == first);
     FuzzedDataProvider input(data + zero + 1, size - zero - 1);
     std::vector<Write> writes;
     while (input.remaining_bytes() > 0 && writes.size() < 16) {

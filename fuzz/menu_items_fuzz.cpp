@@ -1,10 +1,11 @@
 // "menu.ini" as anyone may have edited it: read into a tree, which must be whole and consistent,
-// must hang every item where a plain reading of "parentIndex" puts it, and must come back the
-// same from what the saver writes.
+// must stay within the reader's bounds, must hang every item where a plain reading of
+// "parentIndex" puts it, and must come back the same from what the saver writes.
 #include "core/errors.h"
 #include "core/ini_image.h"
 #include "core/menu_file.h"
 #include "fuzz_check.h"
+#include "tests/core/plain_menu_reading.h"
 #include "tree_checks.h"
 
 #include <cstddef>
@@ -16,27 +17,6 @@ namespace {
 
 // Beyond this many items the plain reading, quadratic, would slow the fuzzing down too much.
 constexpr std::size_t kMostPlainItems = 300;
-
-// The items read one by one, each parent found by walking to its pre-order position, which is
-// what "parentIndex" names. Returns false where the reading stops on a parent that is not there.
-bool ReadPlainly(const kv::IniImage& ini, std::size_t items, kv::MenuTree& tree) {
-    std::int32_t parentIndex = 0;
-    for (std::size_t i = 0; i < items; ++i) {
-        const std::string section = std::to_string(i);
-        kv::TMyRun run{ini.readString(section, "name", ""), ini.readString(section, "command", ""),
-                       ini.readString(section, "parametr", ""), ini.readString(section, "pathCheck", "")};
-        // A missing or unreadable "parentIndex" leaves the item beside the one before it.
-        parentIndex = ini.readInteger(section, "parentIndex", parentIndex);
-        kv::MenuNode* parent = nullptr;
-        if (parentIndex != -1) {
-            if (parentIndex < 0 || static_cast<std::size_t>(parentIndex) >= tree.count())
-                return false;
-            parent = &tree.nodeAt(parentIndex);
-        }
-        tree.addChild(parent, run.Name, run);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -51,18 +31,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         stopped = true;
     }
     const auto nodes = kv::fuzz::CheckTree(tree);
-    // Every item is told before its node is added; only the item that stopped the reading has none.
-    FUZZ_CHECK(told == nodes.size() + (stopped ? 1 : 0));
-    FUZZ_CHECK(nodes.size() <= ini.sectionCount() + kv::kMaxItemsBeyondSections);
-    for (const auto& node : nodes)
+    for (const auto& node : nodes) {
         FUZZ_CHECK(node.caption == node.data.Name);
-
-    const std::int32_t count = ini.readInteger("GLOBAL", "Count", 0);
-    // So few items cannot miss more sections than the reader allows for: it reads them all.
-    const std::size_t items = count <= 0 ? 0 : static_cast<std::size_t>(count);
+        FUZZ_CHECK(static_cast<std::size_t>(node.level) < kv::kMaxMenuDepth);
+    }
+    // Every item that the bounds allow is told, then added, until one stops the reading: by an
+    // error or by the depth bound, told but not added.
+    const std::size_t items = kv::test::PlainItemCount(ini);
+    FUZZ_CHECK(told <= items);
+    FUZZ_CHECK(told == nodes.size() ? told == items : told == nodes.size() + 1);
+    FUZZ_CHECK(!stopped || told == nodes.size() + 1);
     if (items <= kMostPlainItems) {
         kv::MenuTree plain;
-        FUZZ_CHECK(ReadPlainly(ini, items, plain) == !stopped);
+        const kv::test::PlainReading reading = kv::test::ReadPlainly(ini, plain);
+        FUZZ_CHECK((reading.end == kv::test::PlainEnd::InvalidIndex) == stopped);
+        FUZZ_CHECK(reading.told == told);
         FUZZ_CHECK(kv::fuzz::CheckTree(plain) == nodes);
     }
 

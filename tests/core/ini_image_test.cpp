@@ -20,6 +20,7 @@ std::optional<std::string> Value(const IniImage& ini, std::string_view section, 
 }
 
 TEST(IniImage, ReadsLinesAsTheFileFormatHasThem) {
+    using namespace std::string_literals;
     struct Case {
         const char* name;
         std::string text;
@@ -52,11 +53,63 @@ TEST(IniImage, ReadsLinesAsTheFileFormatHasThem) {
         {"the last occurrence of a section wins", "[s]\r\nk=1\r\n[t]\r\n[S]\r\nk=2\r\n", "s", "k", "2"},
         {"a key only in an earlier occurrence of the section", "[s]\r\nj=1\r\n[s]\r\nk=2\r\n", "s", "j",
          std::nullopt},
+        // A zero character is a character like any other: what follows it is read.
+        {"a zero in a comment line", "[s]\r\n; written by \0 a tool\r\nk=v\r\n"s, "s", "k", "v"},
+        {"a zero in a value", "[s]\r\nk=a\0b\r\nj=w\r\n"s, "s", "k", "a\0b"s},
+        {"the key after a value with a zero", "[s]\r\nk=a\0b\r\nj=w\r\n"s, "s", "j", "w"},
+        {"a line of zeros", "[s]\r\n\0\0\0\r\nk=v\r\n"s, "s", "k", "v"},
+        {"zeros at the ends stripped as control characters", "[s]\r\n\0k\0=\0v\0\r\n"s, "s", "k", "v"},
+        {"a zero in a section name", "[a\0b]\r\nk=v\r\n"s, "a\0b"s, "k", "v"},
+        {"a section after a block of zeros", "[s]\r\nk=\0\0\xFF\0\r\n[t]\r\nk=v\r\n"s, "t", "k", "v"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const IniImage ini(c.text);
         EXPECT_EQ(Value(ini, c.section, c.key), c.value);
+        EXPECT_EQ(Value(IniImage(ini.text()), c.section, c.key), c.value); // and as written back
+    }
+}
+
+TEST(IniImage, IndexesTheSectionsALongRunOfBracketsHolds) {
+    // Millions of '[' open no section but the headers among them; the image holds just those.
+    const std::string run(3'000'000, '[');
+    const std::string text = run + "\r\n[a]\r\nk=1\r\n" + run + "]\r\nk=2\r\n[\r\n[[\r\n[a]\r\nj=3\r\n" + run;
+    const IniImage ini(text);
+    ASSERT_EQ(ini.sectionCount(), 3u);
+    EXPECT_EQ(ini.sectionAt(0).name(), "a");
+    EXPECT_EQ(ini.sectionAt(1).name(), run.substr(1));
+    EXPECT_EQ(ini.sectionAt(2).name(), "a");
+    EXPECT_EQ(Value(ini, "a", "j"), "3"); // the last occurrence
+    EXPECT_EQ(Value(ini, "a", "k"), std::nullopt);
+    EXPECT_EQ(Value(ini, run.substr(1), "k"), "2");
+    EXPECT_EQ(ini.section(run), nullptr);
+    EXPECT_EQ(ini.section("["), nullptr);
+}
+
+TEST(IniImage, AWrittenKeyTakesTheWritersSpelling) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string section, key;
+        std::string written;
+    } cases[] = {
+        {"capitals", "[GLOBAL]\r\nCOUNT=2\r\n", "GLOBAL", "Count", "[GLOBAL]\r\nCount=x\r\n\r\n"},
+        {"small letters", "[GLOBAL]\r\nupdateinterval=20\r\n", "GLOBAL", "UpdateInterval",
+         "[GLOBAL]\r\nUpdateInterval=x\r\n\r\n"},
+        {"the same spelling", "[0]\r\nname=a\r\n", "0", "name", "[0]\r\nname=x\r\n\r\n"},
+        {"blanks around the key", "[0]\r\n  PARENTINDEX = 0\r\n", "0", "parentIndex", "[0]\r\nparentIndex=x\r\n\r\n"},
+        {"Cyrillic", std::string("[s]\r\nИМЯ=а\r\n"_cp), "s", std::string("Имя"_cp),
+         std::string("[s]\r\nИмя=x\r\n\r\n"_cp)},
+        {"the section keeps its own", "[global]\r\nCount=2\r\n", "GLOBAL", "count", "[global]\r\ncount=x\r\n\r\n"},
+        {"only the last occurrence of the key", "[s]\r\nNAME=1\r\nk=2\r\nName=3\r\n", "s", "name",
+         "[s]\r\nNAME=1\r\nk=2\r\nname=x\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniImage ini(c.text);
+        ini.writeString(c.section, c.key, "x");
+        EXPECT_EQ(ini.text(), c.written);
+        EXPECT_EQ(ini.readString(c.section, c.key, ""), "x");
     }
 }
 
@@ -77,7 +130,7 @@ TEST(IniImage, LastOccurrenceWinsAlsoInLongSections) {
     EXPECT_EQ(Value(ini, "s", "NEW"), "n");
     const std::string written = ini.text();
     EXPECT_NE(written.find("\r\nkey7=7\r\n"), std::string::npos); // the earlier line stays as it was
-    EXPECT_NE(written.find("\r\nKEY7=changed\r\nnew=n\r\n\r\n"), std::string::npos);
+    EXPECT_NE(written.find("\r\nkey7=changed\r\nnew=n\r\n\r\n"), std::string::npos);
     EXPECT_EQ(Value(IniImage(written), "s", "key7"), "changed");
 }
 
@@ -133,12 +186,12 @@ TEST(IniImage, WritesInPlaceOrAtTheEndAndNewSectionsLast) {
                  "\r\n"
                  "[Second]\r\n"
                  "c=3\r\n");
-    ini.writeString("FIRST", "A", "one");   // in place, the line keeps its own spelling
+    ini.writeString("FIRST", "A", "one");  // in place, in the writer's spelling
     ini.writeString("first", "z", "new");  // at the end of its section
     ini.writeInteger("Third", "n", -12);   // a new section at the end of the file
     ini.writeString("second", "c", "");    // an empty value
     EXPECT_EQ(ini.text(), "[First]\r\n"
-                          "a=one\r\n"
+                          "A=one\r\n"
                           "b=2\r\n"
                           "z=new\r\n"
                           "\r\n"

@@ -3,11 +3,16 @@
 #include "core/cp1251.h"
 #include "core/integer_text.h"
 #include "fixtures.h"
+#include "plain_menu_reading.h"
 #include "tests/common/example_menu.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,6 +126,41 @@ TEST(SaveMenuFile, KeepsWhatItDoesNotWriteInAnExistingFile) {
                                     "\r\n");
     Read back(test::ReadFile(path));
     EXPECT_EQ(Shape(back.tree), "Mail,Notes");
+}
+
+TEST(SaveMenuFile, WritesItsOwnSpellingOfTheKeysItFinds) {
+    test::FakeFileSystem files;
+    files.files["M:\\menu.ini"] = "[global]\r\n"
+                                  "COUNT=2\r\n"
+                                  "updateinterval=20\r\n"
+                                  "ICO=old.ico\r\n"
+                                  "[0]\r\n"
+                                  "NAME=Old\r\n"
+                                  "Command=old.exe\r\n"
+                                  "PathCheck=C:\\old\r\n"
+                                  "parentindex=-1\r\n";
+    MenuTree tree;
+    Build(tree, "A(B)");
+    SaveMenuFile(files, "M:\\menu.ini", tree, ConfiguratorGlobals("10", "kvilon.ico"));
+    EXPECT_EQ(files.files["M:\\menu.ini"], "[global]\r\n"
+                                           "Count=2\r\n"
+                                           "UpdateInterval=10\r\n"
+                                           "Ico=kvilon.ico\r\n"
+                                           "\r\n"
+                                           "[0]\r\n"
+                                           "name=A\r\n"
+                                           "command=\r\n"
+                                           "pathCheck=\r\n"
+                                           "parentIndex=-1\r\n"
+                                           "parametr=\r\n"
+                                           "\r\n"
+                                           "[1]\r\n"
+                                           "name=B\r\n"
+                                           "command=\r\n"
+                                           "parametr=\r\n"
+                                           "pathCheck=\r\n"
+                                           "parentIndex=0\r\n"
+                                           "\r\n");
 }
 
 TEST(SaveMenuFile, AShrunkMenuLeavesStaleSectionsThatTheReaderIgnores) {
@@ -272,21 +312,195 @@ TEST(ReadMenuItems, ResolvesParentIndexAgainstTheTreeBuiltSoFar) {
     EXPECT_TRUE(test::Consistent(read.tree));
 }
 
-TEST(ReadMenuItems, BoundsTheEmptyItemsOfACountFarAboveTheSections) {
-    for (const std::string& others : {std::string(), std::string("[Other]\r\nk=v\r\n[More]\r\n")}) {
-        SCOPED_TRACE(others);
-        Read read(others + "[GLOBAL]\r\nCount=2000000000\r\n" + Item(0, "A", "-1") + Item(1, "B", "0"));
-        ASSERT_EQ(read.tree.count(), 2 + kMaxItemsBeyondSections);
+TEST(ReadMenuItems, ReadsEveryItemSectionAndBoundsTheMissingOnesAfterTheLast) {
+    struct Case {
+        const char* name;
+        long long count;
+        std::vector<int> sections; // each a root named after its number
+        std::string others;        // sections that stand for no item
+    } cases[] = {
+        {"a long run of missing sections between two", 2001, {0, 2000}, ""},
+        {"several runs", 5000, {0, 1500, 1501, 3100}, ""},
+        {"a count far above the sections", 2000000000, {0, 1}, "[Other]\r\nk=v\r\n[More]\r\n"},
+        {"sections at and above the count", 1500, {0, 1499}, "[1500]\r\nname=x\r\n[9999]\r\nname=y\r\n"},
+        {"names that are not the saver's numbers",
+         4000,
+         {0},
+         "[03000]\r\nname=x\r\n[+3000]\r\nname=y\r\n[-1]\r\n[3000x]\r\n[99999999999999999999]\r\n"},
+        {"a section numbered beyond any menu", 2147483647, {0, 2000000000}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = c.others + "[GLOBAL]\r\nCount=" + std::to_string(c.count) + "\r\n";
+        for (int section : c.sections)
+            text += Item(section, std::to_string(section), "-1");
+        Read read(text);
         EXPECT_EQ(read.error, std::nullopt);
-        MenuNode& a = read.tree.nodeAt(0);
-        std::size_t children = 0;
-        for (MenuNode* n = a.firstChild(); n; n = n->nextSibling(), ++children) {
-            if (children > 0) {
-                EXPECT_EQ(n->data(), TMyRun{}) << "child " << children;
-            }
+        const std::set<std::size_t> present(c.sections.begin(), c.sections.end());
+        const std::size_t highest = *present.rbegin();
+        const std::size_t items = read.tree.count();
+        EXPECT_GE(items, std::min(highest + 1, kMaxMenuItems)) << "sections up to the last were not all read";
+        EXPECT_LE(items, highest + 1 + kMaxItemsBeyondSections);
+        EXPECT_LE(items, std::min(static_cast<std::size_t>(c.count), kMaxMenuItems));
+        // The sections where they stand, every other item empty beside them.
+        std::size_t position = 0;
+        for (const MenuNode* n = read.tree.firstNode(); n; n = n->nextSibling(), ++position) {
+            if (present.count(position))
+                EXPECT_EQ(n->caption(), std::to_string(position));
+            else
+                ASSERT_EQ(n->data(), TMyRun{}) << "item " << position;
+            ASSERT_FALSE(n->hasChildren()) << "item " << position;
         }
-        EXPECT_EQ(children, 1 + kMaxItemsBeyondSections); // all under the parent of the item before
-        EXPECT_EQ(read.status.size(), 2 + kMaxItemsBeyondSections);
+        EXPECT_EQ(position, items);
+        EXPECT_EQ(read.status.size(), items);
+    }
+}
+
+TEST(SaveMenuFile, KeepsWhatFollowsAZeroCharacter) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string damage; // lines after the first item
+        std::string params; // of the last item
+    } cases[] = {
+        {"in a comment line", "; \0 written by another tool\r\n"s, "/check"},
+        {"in a damaged block", "\0\0\xFF\0\r\n\0\r\n"s, "/check"},
+        {"in a value", "", "/a\0b"s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FakeFileSystem files;
+        files.files["M:\\menu.ini"] = "[0]\r\nname=Tools\r\nparentIndex=-1\r\n" + c.damage +
+                                      "[1]\r\nname=Editor\r\nparentIndex=0\r\n"
+                                      "[2]\r\nname=Mail\r\nparametr=" +
+                                      c.params +
+                                      "\r\nparentIndex=-1\r\n"
+                                      "[GLOBAL]\r\nCount=3\r\nUpdateInterval=15\r\nIco=my.ico\r\n";
+        MenuTree tree;
+        ReadMenuItems(OpenIniFile(files, "M:\\menu.ini"), tree, [](const std::string&) {});
+        EXPECT_EQ(Describe(tree), "Tools[Tools]{||}(Editor[Editor]{||}),Mail[Mail]{|" + c.params + "|}");
+        SaveMenuFile(files, "M:\\menu.ini", tree); // as the launcher saves in setup mode
+        const std::string saved = files.files["M:\\menu.ini"];
+        EXPECT_NE(saved.find("[2]\r\nname=Mail\r\nparametr=" + c.params + "\r\nparentIndex=-1\r\n"), std::string::npos);
+        EXPECT_NE(saved.find("[GLOBAL]\r\nCount=3\r\nUpdateInterval=15\r\nIco=my.ico\r\n"), std::string::npos);
+    }
+}
+
+TEST(SaveMenuFile, KeepsTheItemsAfterALongRunOfMissingSections) {
+    test::FakeFileSystem files;
+    files.files["M:\\menu.ini"] = Item(0, "A", "-1") + Item(2000, "Z", "1999") + "[GLOBAL]\r\nCount=2001\r\n";
+    MenuTree tree;
+    ReadMenuItems(OpenIniFile(files, "M:\\menu.ini"), tree, [](const std::string&) {});
+    ASSERT_EQ(tree.count(), 2001u);
+    EXPECT_EQ(tree.nodeAt(2000).caption(), "Z");
+    EXPECT_EQ(tree.nodeAt(2000).parent(), &tree.nodeAt(1999)); // the last of the empty items
+    SaveMenuFile(files, "M:\\menu.ini", tree);
+    const IniImage saved(files.files["M:\\menu.ini"]);
+    EXPECT_EQ(saved.readInteger("GLOBAL", "Count", 0), 2001);
+    EXPECT_EQ(saved.readString("2000", "name", ""), "Z");
+}
+
+TEST(ReadMenuItems, StopsAtAnItemThatWouldStandTooDeep) {
+    // A chain, each item the last child of the one before, down to `deepest`, then a root. When
+    // `detour` is set, the items first come in an order that only a hand-edited file has.
+    struct Case {
+        const char* name;
+        bool detour;
+        std::size_t deepest;
+        std::size_t read;
+    } cases[] = {
+        {"just below the bound", false, kMaxMenuDepth - 2, kMaxMenuDepth},
+        {"at the last level allowed", false, kMaxMenuDepth - 1, kMaxMenuDepth + 1},
+        {"at the bound", false, kMaxMenuDepth, kMaxMenuDepth},
+        {"above the bound", false, kMaxMenuDepth + 5, kMaxMenuDepth},
+        {"hand-edited, at the last level allowed", true, kMaxMenuDepth - 1, kMaxMenuDepth + 2},
+        {"hand-edited, at the bound", true, kMaxMenuDepth, kMaxMenuDepth + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Without the detour the chain starts at the root 0; with it, at B, hung below the root A
+        // after the root C (A0 B1 C2), so that every later item lands inside the pre-order.
+        std::string text = c.detour ? Item(0, "A", "-1") + Item(1, "C", "-1") + Item(2, "B", "0") : Item(0, "0", "-1");
+        int section = c.detour ? 3 : 1;
+        std::size_t level = c.detour ? 1 : 0;
+        long long parent = c.detour ? 1 : 0;
+        for (; level < c.deepest; ++level, ++parent)
+            text += Item(section++, std::to_string(level + 1), std::to_string(parent));
+        text += Item(section, "last", "-1");
+        Read read(text + "[GLOBAL]\r\nCount=" + std::to_string(section + 1) + "\r\n");
+        EXPECT_EQ(read.error, std::nullopt);
+        EXPECT_EQ(read.tree.count(), c.read);
+        EXPECT_TRUE(test::Consistent(read.tree));
+        std::size_t depth = 0;
+        for (const MenuNode* n = read.tree.firstNode(); n; n = n->next())
+            depth = std::max(depth, static_cast<std::size_t>(n->level()));
+        EXPECT_EQ(depth, std::min(c.deepest, kMaxMenuDepth - 1));
+    }
+}
+
+// The parent of item i in a file of an order that only hand editing gives; nothing for an item
+// without a "parentIndex" line. `random` picks a node among those read so far.
+using ParentOf = std::function<std::optional<int>(int i, std::mt19937& random)>;
+
+std::string HandEdited(int items, const ParentOf& parentOf) {
+    std::mt19937 random(7);
+    std::string text;
+    for (int i = 0; i < items; ++i) {
+        const std::optional<int> parent = parentOf(i, random);
+        const std::string number = parent ? std::to_string(*parent) : std::string();
+        text += Item(i, "n" + std::to_string(i), parent ? std::optional<std::string_view>(number) : std::nullopt);
+    }
+    return text + "[GLOBAL]\r\nCount=" + std::to_string(items) + "\r\n";
+}
+
+int Below(int n, std::mt19937& random) {
+    return static_cast<int>(random() % static_cast<unsigned>(n));
+}
+
+TEST(ReadMenuItems, ReadsHandEditedOrdersAsAPlainReadingDoes) {
+    struct Case {
+        const char* name;
+        int items;
+        ParentOf parentOf;
+    } cases[] = {
+        {"all under the first of two roots", 600, [](int i, std::mt19937&) { return i < 2 ? -1 : 0; }},
+        {"a chain, then items at alternating depths", 600,
+         [](int i, std::mt19937&) { return i < 100 ? i - 1
+                                           : i % 2 ? 99
+                                                   : 0; }},
+        {"any earlier node", 3000, [](int i, std::mt19937& r) { return i == 0 ? -1 : Below(i, r); }},
+        {"roots, missing parents and earlier nodes mixed", 3000,
+         [](int i, std::mt19937& r) -> std::optional<int> {
+             const unsigned kind = r() % 8;
+             if (i == 0 || kind == 0)
+                 return -1;
+             if (kind == 1)
+                 return std::nullopt;
+             return Below(i, r);
+         }},
+        {"the saver's order, then one item hung early, then the saver's order again", 2000,
+         [](int i, std::mt19937&) { return i == 1000     ? 3
+                                           : i % 10 == 0 ? -1
+                                                         : i - 1; }},
+        {"a parent that is not there after many hand-edited items", 1000,
+         [](int i, std::mt19937& r) { return i == 0     ? -1
+                                             : i == 900 ? 900
+                                                        : Below(i, r); }},
+        {"a chain deeper than a menu may be, after a hand edit", 1500,
+         [](int i, std::mt19937&) { return i < 2    ? -1
+                                           : i == 2 ? 0
+                                                    : i - 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = HandEdited(c.items, c.parentOf);
+        Read read(text);
+        MenuTree plain;
+        const test::PlainReading expected = test::ReadPlainly(IniImage(text), plain);
+        EXPECT_EQ(Describe(read.tree), Describe(plain));
+        EXPECT_EQ(read.error.has_value(), expected.end == test::PlainEnd::InvalidIndex);
+        EXPECT_EQ(read.status.size(), expected.told);
+        EXPECT_TRUE(test::Consistent(read.tree));
     }
 }
 

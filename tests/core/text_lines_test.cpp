@@ -29,12 +29,30 @@ TEST(SplitLines, EndsLinesAtCrLfLoneCrAndLoneLf) {
         {"a\n\rb", {"a", "", "b"}},  // LF then CR are two line ends
         {"a\r\r\nb", {"a", "", "b"}},
         {" a \t\r\n", {" a \t"}}, // lines keep their blanks
-        {"a\r\nb\0c\r\nd"s, {"a", "b"}}, // the text ends at a zero character
+        {"a\r\nb\0c\r\nd"s, {"a", "b"}}, // a list file's text ends at a zero character
         {"\0a\r\n"s, {}},
         {"a\r\n\0"s, {"a"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SplitLines(c.text), c.lines) << "text of " << c.text.size() << " characters: " << c.text;
+}
+
+TEST(ForEachLine, ReadsTheWholeTextZeroCharactersIncluded) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        Lines lines;
+    } cases[] = {
+        {"a\r\nb\0c\r\nd"s, {"a", "b\0c"s, "d"}},
+        {"\0a\r\n"s, {"\0a"s}},
+        {"a\r\n\0"s, {"a", "\0"s}},
+        {"\0\r\n\0\n"s, {"\0"s, "\0"s}},
+    };
+    for (const auto& c : cases) {
+        Lines lines;
+        ForEachLine(c.text, [&](std::string_view line) { lines.emplace_back(line); });
+        EXPECT_EQ(lines, c.lines) << "text of " << c.text.size() << " characters";
+    }
 }
 
 TEST(JoinLines, EndsEveryLineWithCrLf) {
