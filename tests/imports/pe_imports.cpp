@@ -8,6 +8,7 @@ namespace {
 
 // Offsets and sizes of the PE/COFF format that the reading needs.
 constexpr std::size_t kNewHeaderOffsetField = 0x3C;
+constexpr std::uint32_t kPeSignature = 0x00004550; // "PE\0\0"
 constexpr std::size_t kFileHeaderSize = 20;
 constexpr std::size_t kSectionCountField = 2;
 constexpr std::size_t kOptionalHeaderSizeField = 16;
@@ -44,7 +45,7 @@ public:
         if (bytes_.size() < 2 || bytes_[0] != 'M' || bytes_[1] != 'Z')
             throw FormatError("no MZ header");
         const std::size_t header = u32(kNewHeaderOffsetField);
-        if (u32(header) != 0x00004550)
+        if (u32(header) != kPeSignature)
             throw FormatError("no PE signature");
         const std::size_t fileHeader = header + 4;
         const std::size_t optionalHeader = fileHeader + kFileHeaderSize;
@@ -57,6 +58,7 @@ public:
         const std::size_t count = u16(fileHeader + kSectionCountField);
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t entry = sectionTable + i * kSectionHeaderSize;
+            // VirtualAddress, VirtualSize, PointerToRawData, SizeOfRawData.
             sections_.push_back({u32(entry + 12), u32(entry + 8), u32(entry + 20), u32(entry + 16)});
         }
     }
