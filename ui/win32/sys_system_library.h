@@ -9,20 +9,20 @@
 namespace kv::win32 {
 
 // From now on a DLL loaded by its bare name, by us or by a system DLL on our behalf, comes from
-// the system folder. Called first, before anything loads a DLL.
+// the system folder; where the loader cannot be told so (Windows 7 without update KB2533623),
+// the current folder at least leaves the search. Called first, before anything loads a DLL.
 void RestrictDllSearchToSystemFolder();
 
 // The DLL of that file name (L"uxtheme.dll") from the system folder, kept loaded for the life of
 // the process; null when the system has none.
 HMODULE LoadSystemLibrary(const wchar_t* fileName);
 
-// The same by the DLL's full path in the system folder: the way for systems whose loader lacks
-// the search flags (Windows 7 without update KB2533623), where a bare name would be searched for
-// in the program's folder first.
+// The same by the DLL's full path in the system folder: the way for a loader without the search
+// flags, which would look for a bare name in the program's folder first.
 HMODULE LoadSystemLibraryByPath(const wchar_t* fileName);
 
-// A function of a DLL loaded above, as the declaration of the Windows headers types it; null
-// when the DLL or the function is missing.
+// A function of a loaded DLL, typed as the Windows headers declare it; null when the DLL or the
+// function is missing.
 template <typename Function> Function* SystemFunction(HMODULE library, const char* name) {
     if (!library)
         return nullptr;
