@@ -1,18 +1,30 @@
 #include "peer_status_bar.h"
 
+#include "sys_system_library.h"
 #include "sys_text.h"
 
 #include <commctrl.h>
 #include <uxtheme.h>
 
 namespace kv::win32 {
+namespace {
+
+// A themed status bar ignores its background colour, and the red of an unreachable menu must
+// show: a blank theme name (an empty one would not do) switches the theme off. A system without
+// uxtheme.dll draws no themes, so there is nothing to switch off.
+void SwitchThemeOff(HWND bar) {
+    static const auto setWindowTheme =
+        SystemFunction<decltype(SetWindowTheme)>(LoadSystemLibrary(L"uxtheme.dll"), "SetWindowTheme");
+    if (setWindowTheme)
+        setWindowTheme(bar, L" ", L" ");
+}
+
+} // namespace
 
 StatusBarPeer::StatusBarPeer(ui::StatusBar& bar, PeerContext& context) : WindowPeer(bar, context), bar_(bar) {
     // Placed by the layout like any other control, not glued to its parent's bottom edge.
     createCommonControl(STATUSCLASSNAMEW, CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER, 0);
-    // A themed status bar ignores its background colour, and the red of an unreachable menu
-    // must show: a blank theme name (an empty one would not do) switches the theme off.
-    SetWindowTheme(hwnd(), L" ", L" ");
+    SwitchThemeOff(hwnd());
     SendMessageW(hwnd(), SB_SIMPLE, TRUE, 0);
     showText();
     showColor();

@@ -2,6 +2,7 @@
 
 #include "sys_program_icon.h"
 #include "sys_system_info.h"
+#include "sys_system_library.h"
 
 namespace kv::win32 {
 namespace {
@@ -14,6 +15,10 @@ std::string ExecutableName() {
 }
 
 } // namespace
+
+Win32Program::DllSearchInSystemFolder::DllSearchInSystemFolder() {
+    RestrictDllSearchToSystemFolder();
+}
 
 Win32Program::Win32Program() : application_(host_, ExecutableName()) { application_.setIcon(ProgramIcon()); }
 

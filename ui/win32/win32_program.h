@@ -1,6 +1,7 @@
 #pragma once
-// What every program's main routine sets up first: the host of the window system, the system
-// services, and the application object with the name and icon that the executable gives it.
+// What every program's main routine sets up first: DLLs from the system folder only, the host of
+// the window system, the system services, and the application object with the name and icon
+// that the executable gives it.
 
 #include "host_win32.h"
 #include "sys_services.h"
@@ -21,6 +22,10 @@ public:
     Win32Host& host() { return host_; }
 
 private:
+    // Before every other member: setting up the host already loads DLLs.
+    struct DllSearchInSystemFolder {
+        DllSearchInSystemFolder();
+    } dllSearch_;
     Win32Host host_;
     Win32Services services_;
     ui::Application application_;
