@@ -89,10 +89,6 @@ TEST(ReplaceAll, SearchesAgainFromTheBeginningAfterEachReplacement) {
             << c.text << " / " << c.oldText << " / " << c.newText;
 }
 
-// The described steps end within a budget of replacements (and of rounds, in an expansion) and
-// this length.
-constexpr std::size_t kDescribedLongest = 4000;
-
 std::string RandomText(std::mt19937& random, std::string_view alphabet, std::size_t maxLength) {
     std::string text(random() % (maxLength + 1), ' ');
     for (char& c : text)
@@ -101,24 +97,40 @@ std::string RandomText(std::mt19937& random, std::string_view alphabet, std::siz
 }
 
 TEST(ExpandEnvVars, GivesExactlyTheDescribedResultWheneverTheStepsEnd) {
-    std::mt19937 random(20240607);
-    int compared = 0;
-    for (int round = 0; round < 4000; ++round) {
-        std::map<std::string, std::string> variables;
-        for (const char* name : {"A", "B", "AB", "x", " "})
-            if (random() % 4 != 0)
-                variables[name] = RandomText(random, "%%ABx ", 4);
-        const std::string text = RandomText(random, "%%%ABx ", 10);
-        Environment plain{variables, {}};
-        test::PlainBudget budget{300, kDescribedLongest, 1};
-        const auto described = test::PlainExpansion(text, plain.lookup(), budget);
-        if (!described)
-            continue;
-        ++compared;
-        Environment env{variables, {}};
-        ASSERT_EQ(ExpandEnvVars(text, env.lookup()), *described) << "text '" << text << "'";
+    struct Shape {
+        const char* name;
+        unsigned seed;
+        int inputs;
+        std::size_t longestText;
+        std::size_t longestValue;
+    } shapes[] = {
+        {"short texts", 20240607, 4000, 10, 4},
+        // Many occurrences of a name in one round, values that put signs in between, names that
+        // replacements join together.
+        {"long texts", 5, 400, 300, 12},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        std::mt19937 random(shape.seed);
+        int compared = 0;
+        for (int round = 0; round < shape.inputs; ++round) {
+            std::map<std::string, std::string> variables;
+            for (const char* name : {"A", "B", "AB", "x", " "})
+                if (random() % 4 != 0)
+                    variables[name] = RandomText(random, "%%ABx ", shape.longestValue);
+            const std::string text = RandomText(random, "%%%ABx ", shape.longestText);
+            Environment plain{variables, {}};
+            test::PlainBudget budget{300, ExpansionBound::kMaxLength, 1};
+            const auto described = test::PlainExpansion(text, plain.lookup(), budget);
+            if (!described)
+                continue;
+            ++compared;
+            Environment env{variables, {}};
+            ASSERT_EQ(ExpandEnvVars(text, env.lookup()), described->text) << "text '" << text << "'";
+            ASSERT_EQ(env.asked, plain.asked) << "text '" << text << "'";
+        }
+        EXPECT_GT(compared, shape.inputs / 2); // most of the inputs end by themselves
     }
-    EXPECT_GT(compared, 2000); // most of the inputs end by themselves
 }
 
 TEST(ReplaceAll, GivesExactlyTheDescribedResultWheneverTheStepsEnd) {
@@ -130,12 +142,12 @@ TEST(ReplaceAll, GivesExactlyTheDescribedResultWheneverTheStepsEnd) {
         if (oldText.empty())
             oldText = "a";
         const std::string newText = RandomText(random, "ab%", 4);
-        test::PlainBudget budget{500, kDescribedLongest};
+        test::PlainBudget budget{500, ExpansionBound::kMaxLength};
         const auto described = test::PlainReplaceAll(text, oldText, newText, budget);
         if (!described)
             continue;
         ++compared;
-        ASSERT_EQ(ReplaceAll(text, oldText, newText), *described) << text << " / " << oldText << " / " << newText;
+        ASSERT_EQ(ReplaceAll(text, oldText, newText), described->text) << text << " / " << oldText << " / " << newText;
     }
     EXPECT_GT(compared, 4000);
 }
