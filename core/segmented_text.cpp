@@ -14,7 +14,6 @@ std::uint64_t Mixed(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-
 } // namespace
 
 SegmentedText::SegmentedText(std::string_view text, std::size_t longest)
@@ -218,8 +217,7 @@ std::vector<SegmentedText::Id> SegmentedText::takeOccurrences(std::string_view n
         id = next;
     }
     found->second = kept;
-    std::sort(occurrences.begin(), occurrences.end(),
-              [this](Id a, Id b) { return list_.label(a) < list_.label(b); });
+    std::sort(occurrences.begin(), occurrences.end(), [this](Id a, Id b) { return list_.label(a) < list_.label(b); });
     return occurrences;
 }
 

@@ -6,7 +6,9 @@ namespace {
 constexpr std::uint64_t kModulus = (std::uint64_t{1} << 61) - 1;
 constexpr std::uint64_t kBase = 0x1F2E3D4C5B6A798 % kModulus;
 
-std::uint64_t Reduced(std::uint64_t value) { return value >= kModulus ? value - kModulus : value; }
+std::uint64_t Reduced(std::uint64_t value) {
+    return value >= kModulus ? value - kModulus : value;
+}
 
 std::uint64_t Product(std::uint64_t a, std::uint64_t b) {
     const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;

@@ -23,7 +23,9 @@ std::uint32_t U16At(std::string_view data, std::size_t at) {
                                                       << 8;
 }
 
-std::uint32_t U32At(std::string_view data, std::size_t at) { return U16At(data, at) | U16At(data, at + 2) << 16; }
+std::uint32_t U32At(std::string_view data, std::size_t at) {
+    return U16At(data, at) | U16At(data, at + 2) << 16;
+}
 
 // An entry of the directory as the file states it: its width, and its colour depth as its own
 // header states it (a PNG image has none, so the entry's is taken).
@@ -49,11 +51,9 @@ std::vector<Entry> PlainEntries(std::string_view file) {
 Entry PlainChoice(const std::vector<Entry>& entries, int pixels) {
     std::optional<Entry> best;
     for (const Entry& e : entries) {
-        const bool better = !best || ((e.width >= pixels) != (best->width >= pixels)
-                                          ? e.width >= pixels
-                                          : e.width != best->width
-                                                ? (e.width >= pixels) == (e.width < best->width)
-                                                : e.bitCount > best->bitCount);
+        const bool better = !best || ((e.width >= pixels) != (best->width >= pixels) ? e.width >= pixels
+                                      : e.width != best->width ? (e.width >= pixels) == (e.width < best->width)
+                                                               : e.bitCount > best->bitCount);
         if (better)
             best = e;
     }

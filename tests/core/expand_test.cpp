@@ -252,8 +252,9 @@ TEST(ExpandEnvVars, LongTextsGiveExactlyTheDescribedResult) {
         }
     }
     {
-        Case& c = cases.emplace_back(Case{"the greatest length exactly", std::string(767, 'x'), {{"A", std::string(32, 'a')}},
-                                          ExpansionBound::kMaxLength});
+        const std::size_t expanded = ExpansionBound::kMaxLength;
+        Case& c = cases.emplace_back(
+            Case{"the greatest length exactly", std::string(767, 'x'), {{"A", std::string(32, 'a')}}, expanded});
         for (int i = 0; i < 1000; ++i)
             c.text += "%A%";
     }
@@ -298,7 +299,7 @@ TEST(ExpandEnvVars, EndsWhereTheStepsWouldGoOnForEver) {
          [](std::string_view t) { return t == "x%A%y%B%"; }},
         {"two variables referring to each other", "%A%", {{"A", "%B%"}, {"B", "%A%"}},
          [](std::string_view t) { return t == "%A%" || t == "%B%"; }},
-        {"three in a ring, reached after other rounds", "x%U%%A%;%B%", {{"A", "%B%"}, {"B", "%C%"}, {"C", "%A%"}},
+        {"three in a ring after other rounds", "x%U%%A%;%B%", {{"A", "%B%"}, {"B", "%C%"}, {"C", "%A%"}},
          [](std::string_view t) { return t == "x%A%;%A%" || t == "x%B%;%B%" || t == "x%C%;%C%"; }},
         {"a value that grows around its reference", "%A%", {{"A", "x%A%"}},
          [](std::string_view t) {
