@@ -12,10 +12,10 @@
 // leaves every other segment as it was. So no segment left of the new ones has become an
 // occurrence, those right of them are the occurrences that were there before, and the leftmost
 // occurrence is now the first of the new segments that equals N, or else the next old one. Hence
-// a round takes the inner segments equal to N from an index by hash, in text order, and after
-// each replacement looks at the new segments only, leftmost first, before the next old one: all
-// new segments lie left of the old occurrences still to come. When no occurrence is left, the
-// plain steps stop too.
+// a round takes the inner segments equal to N from an index by hash, which files every inner
+// segment as it is made, sorts them by their labels in text order, and after each replacement
+// looks at the new segments only, leftmost first, before the next old one: all new segments lie
+// left of the old occurrences still to come. When no occurrence is left, the plain steps stop too.
 //
 // Why a round that ends does end here, and which do not. Each replacement changes the number of
 // signs by t - 2 and the length by the value's length less the reference's.
@@ -25,11 +25,16 @@
 //   would pass the greatest length, or it is the reference itself and the text stays the same.
 // - Otherwise, t >= 3: the signs grow, so the text passes the greatest length or the round ends.
 //   t = 2 and the text grows: the same. t = 2 and it shrinks: the round ends. t = 2 and the length
-//   stays: a replaced segment hands |v0| characters to its left neighbour and |v2| to its right
-//   one, and only a segment equal to N is replaced, so a segment replaced for ever would make its
-//   neighbours, and theirs, be replaced for ever, until the head or the tail, which are never
-//   replaced, grew without end in a text of fixed length; when v0 and v2 are both empty, a
-//   replaced segment becomes v1, which is not N, and keeps it.
+//   stays: the signs stay too, so each segment keeps its place; a replaced segment hands |v0|
+//   characters to its left neighbour and |v2| to its right one, and a segment loses characters
+//   only when it is replaced. A segment replaced for ever would thus feed a neighbour for ever,
+//   which would have to be replaced for ever too, and so on to the head or the tail, which are
+//   never replaced and would grow without end in a text of fixed length. When v0 and v2 are both
+//   empty, a replaced segment becomes v1, which is not N, and nothing changes it again.
+//
+// Cost: a replacement makes t + 1 segments, links them and files them, and compares a new segment
+// with N only where hash and length agree; a round builds its name and value and sorts its
+// occurrences. Nothing reads the whole text but text() and the first fingerprint().
 
 #include "ordered_list.h"
 #include "text_hash.h"
@@ -64,8 +69,9 @@ public:
         // The value is the reference itself: the steps would replace it by itself for ever.
         Endless,
     };
-    // Replaces %`name%` by `value`, searching again from the beginning after each replacement.
-    // On TooLong and Endless the text stands as the steps left it then.
+    // Replaces the reference to `name` by `value`, searching again from the beginning after each
+    // replacement. On TooLong and Endless the text stands as the steps left it then, and only
+    // text() is of use any more.
     Outcome replaceAll(std::string_view name, std::string value);
 
     std::string text() const;
