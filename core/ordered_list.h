@@ -18,6 +18,8 @@ public:
     using Id = std::size_t;
     static constexpr Id kNone = static_cast<Id>(-1);
 
+    // Room for the ids below `count`.
+    void reserve(std::size_t count) { links_.reserve(count); }
     // The ids are the caller's, each used once; an entry that left the list does not come back.
     void pushBack(Id id);
     void insertAfter(Id at, Id id);

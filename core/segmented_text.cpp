@@ -6,6 +6,10 @@
 namespace kv {
 namespace {
 
+// Dead segments that may pile up before compact() gathers the living ones: more than the rounds of
+// any text of the greatest length leave behind unless values keep bringing signs back.
+constexpr std::size_t kCompactAbove = std::size_t{1} << 16;
+
 // SplitMix64's finaliser: every bit of the input reaches every bit of the output.
 std::uint64_t Mixed(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15u;
@@ -16,12 +20,12 @@ std::uint64_t Mixed(std::uint64_t x) {
 
 } // namespace
 
-SegmentedText::SegmentedText(std::string_view text, std::size_t longest)
-    : source_(text), longest_(longest), length_(text.size()) {
-    const std::string_view source(source_);
+SegmentedText::SegmentedText(std::string_view text, std::size_t longest) : longest_(longest), length_(text.size()) {
+    const std::string_view source(texts_.emplace_back(text));
     const auto signs = static_cast<std::size_t>(std::count(source.begin(), source.end(), '%'));
     segments_.reserve(2 * signs + 1);
     pieces_.reserve(2 * signs + 1);
+    list_.reserve(2 * signs + 1);
     index_.reserve(signs);
     for (std::size_t start = 0;;) {
         const std::size_t sign = source.find('%', start);
@@ -71,10 +75,10 @@ std::string SegmentedText::text() const {
 
 SegmentedText::Outcome SegmentedText::replaceAll(std::string_view name, std::string valueText) {
     const TextHash nameHash = TextHash::Of(name);
-    const std::vector<Id> occurrences = takeOccurrences(name, nameHash);
+    std::vector<Id> occurrences = takeOccurrences(name, nameHash);
     if (occurrences.empty())
         return Outcome::Ended;
-    Value value{values_.emplace_back(std::move(valueText)), {}};
+    Value value{texts_.emplace_back(std::move(valueText)), {}};
     for (std::size_t start = 0;;) {
         const std::size_t sign = value.text.find('%', start);
         const std::string_view part = value.text.substr(start, sign == std::string_view::npos ? sign : sign - start);
@@ -87,18 +91,63 @@ SegmentedText::Outcome SegmentedText::replaceAll(std::string_view name, std::str
         value.parts[1].text == name)
         return Outcome::Endless;
     pending_.clear();
-    for (const Id occurrence : occurrences) {
-        if (!segments_[occurrence].inText)
-            continue;
-        pending_.push_back(occurrence);
+    // Taken from the back, like pending_: the leftmost last.
+    std::reverse(occurrences.begin(), occurrences.end());
+    while (!occurrences.empty()) {
+        pending_.push_back(occurrences.back());
+        occurrences.pop_back();
         while (!pending_.empty()) {
             const Id next = pending_.back();
             pending_.pop_back();
-            if (segments_[next].inText && !replaceAt(next, value, name, nameHash))
+            if (!segments_[next].inText)
+                continue;
+            if (!replaceAt(next, value, name, nameHash))
                 return Outcome::TooLong;
+            if (segments_.size() > kCompactAbove + 4 * (signs_ + 1))
+                compact(value.text, occurrences);
         }
     }
     return Outcome::Ended;
+}
+
+// Rebuilds the segments that are in the text, each of one piece of one new buffer, so that a
+// round of millions of replacements keeps no more than the text holds; the round's occurrences
+// still to come and pending_ move over to the new ids.
+void SegmentedText::compact(std::string_view value, std::vector<Id>& occurrences) {
+    std::string gathered;
+    gathered.reserve(length_);
+    std::vector<Id> renamed(segments_.size(), kNone);
+    std::vector<Segment> segments;
+    std::vector<std::size_t> starts;
+    for (Id id = list_.first(); id != kNone; id = list_.next(id)) {
+        renamed[id] = segments.size();
+        starts.push_back(gathered.size());
+        for (Id piece = segments_[id].firstPiece; piece != kNone; piece = pieces_[piece].next)
+            gathered.append(pieces_[piece].data, pieces_[piece].size);
+        Segment& segment = segments.emplace_back(segments_[id]);
+        segment.firstPiece = segment.lastPiece = segment.nextAlike = kNone;
+    }
+    // Popped at either end, so that the value of the round stays where it is.
+    while (texts_.front().data() != value.data())
+        texts_.pop_front();
+    while (texts_.back().data() != value.data())
+        texts_.pop_back();
+    const std::string& stored = texts_.emplace_back(std::move(gathered));
+
+    pieces_.clear();
+    index_.clear();
+    list_ = OrderedList();
+    segments_.clear();
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        appendPiece(segments[i], std::string_view(stored).substr(starts[i], segments[i].length));
+        segments_.push_back(segments[i]);
+        list_.pushBack(i);
+    }
+    for (Id id = list_.first(); id != kNone; id = list_.next(id))
+        if (inner(id))
+            index(id);
+    for (std::vector<Id>* ids : {&occurrences, &pending_})
+        std::erase_if(*ids, [&](Id& id) { return (id = renamed[id]) == kNone; });
 }
 
 bool SegmentedText::replaceAt(Id at, const Value& value, std::string_view name, const TextHash& nameHash) {

@@ -34,7 +34,10 @@
 //
 // Cost: a replacement makes t + 1 segments, links them and files them, and compares a new segment
 // with N only where hash and length agree; a round builds its name and value and sorts its
-// occurrences. Nothing reads the whole text but text() and the first fingerprint().
+// occurrences. Nothing reads the whole text but text(), the first fingerprint() and compact(),
+// which keeps memory to what the text holds and runs only after many replacements. A round whose
+// value keeps the length, like x%%x for %xx%, can take as many replacements as the square of the
+// text's length, and so do the plain steps: each costs the same here, a fraction of a microsecond.
 
 #include "ordered_list.h"
 #include "text_hash.h"
@@ -99,7 +102,7 @@ private:
         Id nextAlike = kNone;
         bool inText = true;
     };
-    // A text without a percent sign, kept in `source_` or `values_`.
+    // A text without a percent sign, in one of `texts_`.
     struct Part {
         std::string_view text;
         TextHash hash;
@@ -117,11 +120,13 @@ private:
     bool holds(Id id, std::string_view text, const TextHash& hash) const;
     void index(Id id);
     std::vector<Id> takeOccurrences(std::string_view name, const TextHash& hash);
+    void compact(std::string_view value, std::vector<Id>& occurrences);
     bool replaceAt(Id at, const Value& value, std::string_view name, const TextHash& nameHash);
     std::uint64_t pairsFrom(Id before, Id after) const;
 
-    const std::string source_;
-    std::deque<std::string> values_;
+    // What the pieces point into: the text given, the values of the rounds, and what compact()
+    // gathered. A deque keeps each where it is as others come and go at its ends.
+    std::deque<std::string> texts_;
     std::vector<Piece> pieces_;
     std::vector<Segment> segments_;
     OrderedList list_;

@@ -252,6 +252,14 @@ TEST(ExpandEnvVars, LongTextsGiveExactlyTheDescribedResult) {
         }
     }
     {
+        // Each replacement hands an x to either neighbour, and a segment that gets two is replaced
+        // in turn: from the middle the replacements spread both ways, 40,904 of them.
+        std::string xs;
+        for (int i = 0; i < 200; ++i)
+            xs += "x%";
+        cases.push_back({"a value that keeps the length", "%xx%" + xs + "xx%" + xs + "xx%" + xs, {{"xx", "x%%x"}}});
+    }
+    {
         const std::size_t expanded = ExpansionBound::kMaxLength;
         Case& c = cases.emplace_back(
             Case{"the greatest length exactly", std::string(767, 'x'), {{"A", std::string(32, 'a')}}, expanded});
