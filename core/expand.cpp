@@ -1,103 +1,100 @@
 #include "expand.h"
 
+#include "segmented_text.h"
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace kv {
 namespace {
 
-struct ExpansionBudget {
-    std::size_t replacementsLeft = ExpansionBound::kMaxReplacements;
-    std::size_t charactersLeft = ExpansionBound::kMaxCharactersRead;
-};
+// A percent sign, a name without one, and a percent sign: what the expansion searches for.
+bool IsReference(std::string_view text) {
+    return text.size() >= 2 && text.front() == '%' && text.back() == '%' &&
+           text.substr(1, text.size() - 2).find('%') == std::string_view::npos;
+}
 
-// Replacement by streaming: characters move one by one from the unread rest onto the finished
-// part; whenever the finished part ends with `oldText`, that is the leftmost occurrence of the
-// whole text (the finished part never holds one), so it is cut off and `newText` is put in front
-// of the rest, to be read again together with what precedes it. The result is exactly that of
-// searching from the beginning after every replacement, at linear cost.
-class Replacer {
+// Replacement by streaming, for texts that are no reference: characters move one by one from the
+// unread rest onto the finished part; whenever the finished part ends with `oldText`, that is the
+// leftmost occurrence of the whole text (the finished part never holds one), so it is cut off and
+// `newText` is put in front of the rest, to be read again together with what precedes it. The
+// result is exactly that of searching from the beginning after every replacement.
+std::string StreamedReplaceAll(std::string_view text, std::string_view oldText, std::string_view newText,
+                               std::size_t longest) {
+    const std::size_t m = oldText.size();
+    std::string done;
+    done.reserve(text.size());
+    std::string restReversed(text.rbegin(), text.rend());
+    for (std::size_t replacements = 0; !restReversed.empty();) {
+        done += restReversed.back();
+        restReversed.pop_back();
+        if (done.size() < m || done.back() != oldText.back() ||
+            std::memcmp(done.data() + done.size() - m, oldText.data(), m) != 0)
+            continue;
+        if (replacements == ExpansionBound::kMaxReplacements ||
+            done.size() - m + newText.size() + restReversed.size() > longest)
+            break;
+        ++replacements;
+        done.resize(done.size() - m);
+        restReversed.append(newText.rbegin(), newText.rend());
+    }
+    done.append(restReversed.rbegin(), restReversed.rend());
+    return done;
+}
+
+// Brent's cycle finding over the texts that rounds leave: the text of the first, second, fourth,
+// eighth... such round is kept, and the rounds would repeat for ever as soon as a later one leaves
+// the kept text again. Only a round whose value holds two signs or more can keep the text from
+// losing signs, so the rounds of a repetition always include such ones, and only they are watched.
+class RepeatWatch {
 public:
-    Replacer(std::string_view text, std::size_t lengthLimit, ExpansionBudget& budget)
-        : lengthLimit_(lengthLimit), budget_(budget) {
-        restReversed_.assign(text.rbegin(), text.rend());
-        done_.reserve(text.size());
-    }
-
-    // Returns false when the bound was reached; the text then stands as it was at that moment.
-    bool run(std::string_view oldText, std::string_view newText) {
-        const std::size_t m = oldText.size();
-        while (!restReversed_.empty()) {
-            if (budget_.charactersLeft == 0)
-                return false;
-            --budget_.charactersLeft;
-            done_ += restReversed_.back();
-            restReversed_.pop_back();
-            if (done_.size() < m || done_.back() != oldText.back() ||
-                std::memcmp(done_.data() + done_.size() - m, oldText.data(), m) != 0)
-                continue;
-            if (budget_.replacementsLeft == 0 || done_.size() - m + newText.size() + restReversed_.size() > lengthLimit_)
-                return false;
-            --budget_.replacementsLeft;
-            done_.resize(done_.size() - m);
-            restReversed_.append(newText.rbegin(), newText.rend());
+    bool cameBack(SegmentedText& text) {
+        if (watched_ > 0 && text.fingerprint() == keptFingerprint_ && text.length() == kept_.size() &&
+            text.text() == kept_)
+            return true;
+        if (++watched_ == nextKept_) {
+            kept_ = text.text();
+            keptFingerprint_ = text.fingerprint();
+            nextKept_ *= 2;
         }
-        return true;
-    }
-
-    std::string text() const {
-        std::string out = done_;
-        out.append(restReversed_.rbegin(), restReversed_.rend());
-        return out;
+        return false;
     }
 
 private:
-    std::string done_;
-    std::string restReversed_;
-    std::size_t lengthLimit_;
-    ExpansionBudget& budget_;
+    std::string kept_;
+    std::uint64_t keptFingerprint_ = 0;
+    std::size_t watched_ = 0;
+    std::size_t nextKept_ = 1;
 };
-
-bool ReplaceBounded(std::string& text, std::size_t from, std::string_view oldText, std::string_view newText,
-                    ExpansionBudget& budget) {
-    if (oldText.empty())
-        return true;
-    // No occurrence starts before `from`: it is kept as it is and left out of the work.
-    const std::size_t limit = std::max(text.size(), ExpansionBound::kMaxLength) - from;
-    Replacer replacer(std::string_view(text).substr(from), limit, budget);
-    const bool finished = replacer.run(oldText, newText);
-    text.replace(from, std::string::npos, replacer.text());
-    return finished;
-}
 
 } // namespace
 
 std::string ReplaceAll(std::string_view text, std::string_view oldText, std::string_view newText) {
-    std::string result(text);
-    ExpansionBudget budget;
-    ReplaceBounded(result, 0, oldText, newText, budget);
-    return result;
+    const std::size_t longest = std::max(text.size(), ExpansionBound::kMaxLength);
+    if (oldText.empty())
+        return std::string(text);
+    if (!IsReference(oldText))
+        return StreamedReplaceAll(text, oldText, newText, longest);
+    SegmentedText segments(text, longest);
+    segments.replaceAll(oldText.substr(1, oldText.size() - 2), std::string(newText));
+    return segments.text();
 }
 
 std::string ExpandEnvVars(std::string_view input, const EnvLookup& lookup) {
-    std::string text(input);
-    if (text.size() > ExpansionBound::kMaxLength)
-        return text;
-    ExpansionBudget budget;
-    for (;;) {
-        const std::size_t first = text.find('%');
-        if (first == std::string::npos)
-            return text;
-        const std::size_t second = text.find('%', first + 1);
-        if (second == std::string::npos)
-            return text;
-        const std::string name = text.substr(first + 1, second - first - 1);
-        const std::string value = name.empty() ? std::string() : lookup(name);
-        const std::string reference = text.substr(first, second - first + 1);
-        // Text before the first percent sign holds no reference and cannot change.
-        if (!ReplaceBounded(text, first, reference, value, budget))
-            return text;
+    if (input.size() > ExpansionBound::kMaxLength)
+        return std::string(input);
+    SegmentedText text(input, ExpansionBound::kMaxLength);
+    RepeatWatch watch;
+    while (text.signs() >= 2) {
+        const std::string name = text.firstName();
+        std::string value = name.empty() ? std::string() : lookup(name);
+        const bool mayRepeat = std::count(value.begin(), value.end(), '%') >= 2;
+        if (text.replaceAll(name, std::move(value)) != SegmentedText::Outcome::Ended ||
+            (mayRepeat && watch.cameBack(text)))
+            break;
     }
+    return text.text();
 }
 
 } // namespace kv

@@ -14,43 +14,52 @@ namespace kv::test {
 struct PlainBudget {
     // Each replacement takes one.
     int replacementsLeft;
-    // A replacement that makes the text longer than this ends the steps.
+    // A replacement that would make the text longer than this is not made: the steps stop there.
     std::size_t longest;
     // What each round of an expansion takes besides its replacements.
     int roundCost = 0;
 };
 
-inline std::optional<std::string> PlainReplaceAll(std::string text, std::string_view oldText,
-                                                  std::string_view newText, PlainBudget& budget) {
+// Where the steps stopped, unless the budget ran out first.
+struct PlainSteps {
+    std::string text;
+    // Before a replacement that would have made the text longer than the budget's `longest`.
+    bool tooLong = false;
+};
+
+inline std::optional<PlainSteps> PlainReplaceAll(std::string text, std::string_view oldText, std::string_view newText,
+                                                 PlainBudget& budget) {
     if (oldText.empty())
-        return text;
+        return PlainSteps{std::move(text)};
     for (std::size_t at; (at = text.find(oldText)) != std::string::npos;) {
+        if (text.size() - oldText.size() + newText.size() > budget.longest)
+            return PlainSteps{std::move(text), true};
         if (--budget.replacementsLeft < 0)
             return std::nullopt;
         text.replace(at, oldText.size(), newText);
-        if (text.size() > budget.longest)
-            return std::nullopt;
     }
-    return text;
+    return PlainSteps{std::move(text)};
 }
 
 // `lookup(name)` gives the value of a variable, empty when it is not set.
 template <typename Lookup>
-std::optional<std::string> PlainExpansion(std::string text, const Lookup& lookup, PlainBudget& budget) {
+std::optional<PlainSteps> PlainExpansion(std::string text, const Lookup& lookup, PlainBudget& budget) {
     for (;;) {
         const std::size_t first = text.find('%');
         if (first == std::string::npos)
-            return text;
+            return PlainSteps{std::move(text)};
         const std::size_t second = text.find('%', first + 1);
         if (second == std::string::npos)
-            return text;
+            return PlainSteps{std::move(text)};
         const std::string name = text.substr(first + 1, second - first - 1);
         const std::string value = name.empty() ? std::string() : lookup(name);
         const std::string reference = text.substr(first, second - first + 1);
         auto replaced = PlainReplaceAll(std::move(text), reference, value, budget);
-        if (!replaced || (budget.replacementsLeft -= budget.roundCost) < 0)
+        if (!replaced || replaced->tooLong)
+            return replaced;
+        if ((budget.replacementsLeft -= budget.roundCost) < 0)
             return std::nullopt;
-        text = std::move(*replaced);
+        text = std::move(replaced->text);
     }
 }
 

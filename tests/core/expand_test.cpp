@@ -87,11 +87,9 @@ TEST(ReplaceAll, SearchesAgainFromTheBeginningAfterEachReplacement) {
     for (const auto& c : cases)
         EXPECT_EQ(ReplaceAll(c.text, c.oldText, c.newText), c.result)
             << c.text << " / " << c.oldText << " / " << c.newText;
+    // Each replacement takes one sign away: 30,000 of them, and then none is left to find.
+    EXPECT_EQ(ReplaceAll(std::string(30001, '%'), "%%", "%"), "%");
 }
-
-// The described steps end within a budget of replacements (and of rounds, in an expansion) and
-// this length.
-constexpr std::size_t kDescribedLongest = 4000;
 
 std::string RandomText(std::mt19937& random, std::string_view alphabet, std::size_t maxLength) {
     std::string text(random() % (maxLength + 1), ' ');
@@ -101,24 +99,40 @@ std::string RandomText(std::mt19937& random, std::string_view alphabet, std::siz
 }
 
 TEST(ExpandEnvVars, GivesExactlyTheDescribedResultWheneverTheStepsEnd) {
-    std::mt19937 random(20240607);
-    int compared = 0;
-    for (int round = 0; round < 4000; ++round) {
-        std::map<std::string, std::string> variables;
-        for (const char* name : {"A", "B", "AB", "x", " "})
-            if (random() % 4 != 0)
-                variables[name] = RandomText(random, "%%ABx ", 4);
-        const std::string text = RandomText(random, "%%%ABx ", 10);
-        Environment plain{variables, {}};
-        test::PlainBudget budget{300, kDescribedLongest, 1};
-        const auto described = test::PlainExpansion(text, plain.lookup(), budget);
-        if (!described)
-            continue;
-        ++compared;
-        Environment env{variables, {}};
-        ASSERT_EQ(ExpandEnvVars(text, env.lookup()), *described) << "text '" << text << "'";
+    struct Shape {
+        const char* name;
+        unsigned seed;
+        int inputs;
+        std::size_t longestText;
+        std::size_t longestValue;
+    } shapes[] = {
+        {"short texts", 20240607, 4000, 10, 4},
+        // Many occurrences of a name in one round, values that put signs in between, names that
+        // replacements join together.
+        {"long texts", 5, 400, 300, 12},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        std::mt19937 random(shape.seed);
+        int compared = 0;
+        for (int round = 0; round < shape.inputs; ++round) {
+            std::map<std::string, std::string> variables;
+            for (const char* name : {"A", "B", "AB", "x", " "})
+                if (random() % 4 != 0)
+                    variables[name] = RandomText(random, "%%ABx ", shape.longestValue);
+            const std::string text = RandomText(random, "%%%ABx ", shape.longestText);
+            Environment plain{variables, {}};
+            test::PlainBudget budget{300, ExpansionBound::kMaxLength, 1};
+            const auto described = test::PlainExpansion(text, plain.lookup(), budget);
+            if (!described)
+                continue;
+            ++compared;
+            Environment env{variables, {}};
+            ASSERT_EQ(ExpandEnvVars(text, env.lookup()), described->text) << "text '" << text << "'";
+            ASSERT_EQ(env.asked, plain.asked) << "text '" << text << "'";
+        }
+        EXPECT_GT(compared, shape.inputs / 2); // most of the inputs end by themselves
     }
-    EXPECT_GT(compared, 2000); // most of the inputs end by themselves
 }
 
 TEST(ReplaceAll, GivesExactlyTheDescribedResultWheneverTheStepsEnd) {
@@ -130,12 +144,12 @@ TEST(ReplaceAll, GivesExactlyTheDescribedResultWheneverTheStepsEnd) {
         if (oldText.empty())
             oldText = "a";
         const std::string newText = RandomText(random, "ab%", 4);
-        test::PlainBudget budget{500, kDescribedLongest};
+        test::PlainBudget budget{500, ExpansionBound::kMaxLength};
         const auto described = test::PlainReplaceAll(text, oldText, newText, budget);
         if (!described)
             continue;
         ++compared;
-        ASSERT_EQ(ReplaceAll(text, oldText, newText), *described) << text << " / " << oldText << " / " << newText;
+        ASSERT_EQ(ReplaceAll(text, oldText, newText), described->text) << text << " / " << oldText << " / " << newText;
     }
     EXPECT_GT(compared, 4000);
 }
@@ -166,6 +180,119 @@ TEST(ExpandEnvVars, OrdinaryLongInputsAreExpandedWhole) {
     EXPECT_EQ(one.asked.size(), 1u);
 }
 
+// Names that differ, of `letters` letters each: aa, ba, ca, ... for the i-th.
+std::string Name(int i, int letters) {
+    std::string name;
+    for (int k = 0; k < letters; ++k, i /= 26)
+        name += static_cast<char>('a' + i % 26);
+    return name;
+}
+
+// The command that showed the fault: each round read the whole rest of the text again, and a
+// budget of characters read ran out long before the rounds did.
+TEST(ExpandEnvVars, ExpandsManyUnsetReferencesOfACommandWhole) {
+    std::string command = "C:\\" + std::string(87, 'p');
+    std::string expected = command;
+    for (int i = 0; i < 1200; ++i) {
+        command += "\\%" + Name(i, 3) + "%";
+        expected += "\\";
+    }
+    ASSERT_EQ(command.size(), 7290u);
+    Environment env;
+    EXPECT_EQ(ExpandEnvVars(command, env.lookup()), expected);
+    EXPECT_EQ(env.asked.size(), 1200u);
+}
+
+// Texts of the greatest length and near it, compared with the plain steps followed to their end.
+TEST(ExpandEnvVars, LongTextsGiveExactlyTheDescribedResult) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::map<std::string, std::string> variables;
+        // 0 where any length will do.
+        std::size_t expandedLength = 0;
+        bool passesLimit = false;
+    };
+    std::vector<Case> cases;
+    {
+        Case& c = cases.emplace_back(Case{"many references with values", "", {}});
+        for (int i = 0; i < 300; ++i)
+            c.variables["V" + std::to_string(i)] = "dir" + std::to_string(i);
+        for (int i = 0; i < 4000; ++i)
+            c.text += "\\%V" + std::to_string(i * 7 % 300) + "%";
+    }
+    {
+        // 7,233 references of one letter and 2,767 of two: 32,767 characters.
+        Case& c = cases.emplace_back(Case{"10,000 references, none set", "", {}, 0});
+        for (int i = 0; i < 10000; ++i)
+            c.text += "%" + (i < 7233 ? Name(i % 26, 1) : Name(i, 2)) + "%";
+    }
+    {
+        Case& c = cases.emplace_back(Case{"values that hold references", "", {}});
+        for (int i = 0; i < 40; ++i)
+            c.variables["C" + std::to_string(i)] = "%C" + std::to_string(i + 1) + "%\\";
+        c.variables["C40"] = "end";
+        for (int i = 0; i < 600; ++i)
+            c.text += ";%C" + std::to_string(i % 41) + "%";
+    }
+    {
+        // Lone signs join references; a sign between two names starts a reference of its own.
+        Case& c = cases.emplace_back(Case{"values that hold lone signs", "", {}});
+        for (int i = 0; i < 200; ++i)
+            c.variables["P" + std::to_string(i)] = i % 2 == 0 ? "%" : "x%P" + std::to_string(i + 1) + "%y";
+        for (int i = 0; i < 3000; ++i)
+            c.text += " %P" + std::to_string(i * 13 % 200) + "% ";
+    }
+    {
+        // More replacements than any budget of the rounds' could sensibly allow.
+        Case& c = cases.emplace_back(Case{"18,006 replacements", "", {}});
+        for (const char* name : {"A", "B", "C", "D", "E", "F"}) {
+            c.variables[name] = std::string(6000, '%');
+            c.text += std::string(".%") + name + "%";
+        }
+    }
+    {
+        // Each replacement hands an x to either neighbour, and a segment that gets two is replaced
+        // in turn: from the middle the replacements spread both ways, 40,904 of them.
+        std::string xs;
+        for (int i = 0; i < 200; ++i)
+            xs += "x%";
+        cases.push_back({"a value that keeps the length", "%xx%" + xs + "xx%" + xs + "xx%" + xs, {{"xx", "x%%x"}}});
+    }
+    {
+        const std::size_t expanded = ExpansionBound::kMaxLength;
+        Case& c = cases.emplace_back(
+            Case{"the greatest length exactly", std::string(767, 'x'), {{"A", std::string(32, 'a')}}, expanded});
+        for (int i = 0; i < 1000; ++i)
+            c.text += "%A%";
+    }
+    {
+        Case& c = cases.emplace_back(
+            Case{"one above the greatest length", std::string(768, 'x'), {{"A", std::string(32, 'a')}}, 0, true});
+        for (int i = 0; i < 1000; ++i)
+            c.text += "%A%";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Environment plain{c.variables, {}};
+        test::PlainBudget budget{1 << 30, ExpansionBound::kMaxLength};
+        const auto described = test::PlainExpansion(c.text, plain.lookup(), budget);
+        ASSERT_TRUE(described);
+        EXPECT_EQ(described->tooLong, c.passesLimit);
+        if (c.expandedLength != 0) {
+            EXPECT_EQ(described->text.size(), c.expandedLength);
+        }
+        Environment env{c.variables, {}};
+        EXPECT_EQ(ExpandEnvVars(c.text, env.lookup()), described->text);
+        EXPECT_EQ(env.asked, plain.asked);
+    }
+    // A text longer than the greatest length comes back as it is.
+    const std::string longest(ExpansionBound::kMaxLength - 2, 'x');
+    Environment none;
+    EXPECT_EQ(ExpandEnvVars(longest + "%%", none.lookup()), longest);
+    EXPECT_EQ(ExpandEnvVars(longest + "%%%", none.lookup()), longest + "%%%");
+}
+
 bool AllOf(std::string_view text, char c) { return text.find_first_not_of(c) == std::string_view::npos; }
 
 TEST(ExpandEnvVars, EndsWhereTheStepsWouldGoOnForEver) {
@@ -180,6 +307,8 @@ TEST(ExpandEnvVars, EndsWhereTheStepsWouldGoOnForEver) {
          [](std::string_view t) { return t == "x%A%y%B%"; }},
         {"two variables referring to each other", "%A%", {{"A", "%B%"}, {"B", "%A%"}},
          [](std::string_view t) { return t == "%A%" || t == "%B%"; }},
+        {"three in a ring after other rounds", "x%U%%A%;%B%", {{"A", "%B%"}, {"B", "%C%"}, {"C", "%A%"}},
+         [](std::string_view t) { return t == "x%A%;%A%" || t == "x%B%;%B%" || t == "x%C%;%C%"; }},
         {"a value that grows around its reference", "%A%", {{"A", "x%A%"}},
          [](std::string_view t) {
              return t.size() > 3 && t.substr(t.size() - 3) == "%A%" && AllOf(t.substr(0, t.size() - 3), 'x');
