@@ -23,8 +23,8 @@ constexpr int kApplicationIconPixels = 32;
 } // namespace
 
 TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment)
-    : MenuWindow(application, services, *this, RefreshPlace::TopPanel, std::move(environment)),
-      lbl3(&pnlTop, "lbl3"), edtUpdInter(&pnlTop, "edtUpdInter"), lbl7(&pnlTop, "lbl7"), edtIco(&pnlTop, "edtIco"),
+    : MenuWindow(application, services, *this, RefreshPlace::TopPanel, std::move(environment)), lbl3(&pnlTop, "lbl3"),
+      edtUpdInter(&pnlTop, "edtUpdInter"), lbl7(&pnlTop, "lbl7"), edtIco(&pnlTop, "edtIco"),
       btnExpandAll(&pnlCenter, "btnExpandAll"), btnGo(&pnlRight, "btnGo"), pm1(this, "pm1") {
     application.setMainForm(*this);
     layOut();

@@ -28,7 +28,9 @@ public:
     ModalResult showModal(Form& form) override;
     void processMessages() override;
     void realize(Form&) override {}
-    WindowHandle windowOf(const Form& form) const override { return windowOfForm ? windowOfForm(form) : WindowHandle{}; }
+    WindowHandle windowOf(const Form& form) const override {
+        return windowOfForm ? windowOfForm(form) : WindowHandle{};
+    }
     void run() override {}
     void terminate() override { terminated = true; }
 

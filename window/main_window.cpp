@@ -1,10 +1,10 @@
 #include "main_window.h"
 
-#include <functional>
-#include <utility>
-
 #include "core/cp1251.h"
 #include "ui/dead_server_cache.h"
+
+#include <functional>
+#include <utility>
 
 namespace kv {
 
@@ -17,13 +17,11 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
       btnChange(&pnlRight, "btnChange"), btnAdd(&pnlRight, "btnAdd"), btnaddChild(&pnlRight, "btnaddChild"),
       btnDelete(&pnlRight, "btnDelete"), btnSave(&pnlRight, "btnSave"), btnLoad2(&pnlRight, "btnLoad2"),
       btnUp(&pnlRight, "btnUp"), btnLeft(&pnlRight, "btnLeft"), btnRight(&pnlRight, "btnRight"),
-      btnDown(&pnlRight, "btnDown"), btnAbout(&pnlRight, "btnAbout"),
-      setupButtons{&btnChange, &btnAdd,  &btnSave, &btnaddChild, &btnDelete,  &btnLeft,
-                   &btnRight,  &btnUp,   &btnDown, &btnSaveIco,  &btnSave2,   &btnLoad2},
-      il1(services.icons.newImageList()), dlgSave1(application, ui::FileDialog::Kind::Save),
-      dlgOpen1(application, ui::FileDialog::Kind::Open), services_(services), environment_(std::move(environment)),
-      context_{application, services_, environment_, settings_, SetupMode, tv1, *il1, stat1, g1, dlgSave1, dlgOpen1,
-               treeLock},
+      btnDown(&pnlRight, "btnDown"), btnAbout(&pnlRight, "btnAbout"), il1(services.icons.newImageList()),
+      dlgSave1(application, ui::FileDialog::Kind::Save), dlgOpen1(application, ui::FileDialog::Kind::Open),
+      services_(services), environment_(std::move(environment)),
+      context_(application, services_, environment_, settings_, SetupMode, tv1, *il1, stat1, g1, dlgSave1, dlgOpen1,
+               treeLock),
       iconSet(context_), refresh(context_, program, iconSet), launch(context_, program), menuSave(context_, program),
       editing(context_), legacyList(context_, refresh), program_(program) {
     pnlTop.setAlign(ui::Align::Top);

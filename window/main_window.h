@@ -80,7 +80,8 @@ public:
     ui::Button btnDown;
     ui::Button btnAbout;
     // The twelve that only setup mode shows, in the order in which it switches them.
-    const std::array<ui::Button*, 12> setupButtons;
+    const std::array<ui::Button*, 12> setupButtons{&btnChange, &btnAdd, &btnSave, &btnaddChild, &btnDelete, &btnLeft,
+                                                   &btnRight,  &btnUp,  &btnDown, &btnSaveIco,  &btnSave2,  &btnLoad2};
 
     std::unique_ptr<ui::ImageList> il1;
     ui::FileDialog dlgSave1;

@@ -63,8 +63,8 @@ struct TestForm {
     EnvLookup environment = ProcessEnvironment;
     Settings settings;
     bool SetupMode = true;
-    MenuContext context{app,  {files, shell, icons, system, versions}, environment, settings, SetupMode, tv1, il1,
-                        stat1, g1, dlgSave1, dlgOpen1, treeLock};
+    MenuContext context = MenuContext(app, {files, shell, icons, system, versions}, environment, settings, SetupMode,
+                                      tv1, il1, stat1, g1, dlgSave1, dlgOpen1, treeLock);
     MenuEditing editing{context};
 };
 
