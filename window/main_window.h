@@ -6,7 +6,6 @@
 // the constructor says which part answers which button. Each program's TForm1 derives from it,
 // places the buttons among its own controls and answers MenuProgram where the programs differ.
 
-#include "about_box.h"
 #include "core/environment.h"
 #include "core/settings.h"
 #include "icon_set.h"
