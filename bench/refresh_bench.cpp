@@ -87,7 +87,7 @@ void Refresh(benchmark::State& state) {
     }
 
     for (auto _ : state)
-        launcher.form.Load2();
+        launcher.form.refresh.Load2();
 
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * menu.items));
     state.counters["items"] = static_cast<double>(menu.items);

@@ -23,15 +23,9 @@ constexpr int kApplicationIconPixels = 32;
 } // namespace
 
 TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment)
-    : MenuWindow(application, services, GaugePlace::TopPanel, std::move(environment)), btnLoad(&pnlTop, "btnLoad"),
-      lbl3(&pnlTop, "lbl3"), edtUpdInter(&pnlTop, "edtUpdInter"), lbl7(&pnlTop, "lbl7"), edtIco(&pnlTop, "edtIco"),
-      btnExpandAll(&pnlCenter, "btnExpandAll"), btnGo(&pnlRight, "btnGo"), btnSave2(&pnlRight, "btnSave2"),
-      btnSaveIco(&pnlRight, "btnSaveIco"), btnChange(&pnlRight, "btnChange"), btnAdd(&pnlRight, "btnAdd"),
-      btnaddChild(&pnlRight, "btnaddChild"), btnDelete(&pnlRight, "btnDelete"), btnSave(&pnlRight, "btnSave"),
-      btnLoad2(&pnlRight, "btnLoad2"), btnUp(&pnlRight, "btnUp"), btnLeft(&pnlRight, "btnLeft"),
-      btnRight(&pnlRight, "btnRight"), btnDown(&pnlRight, "btnDown"), btnAbout(&pnlRight, "btnAbout"),
-      pm1(this, "pm1"),
-      setupButtons(menuButtons().setupButtons()) {
+    : MenuWindow(application, services, *this, RefreshPlace::TopPanel, std::move(environment)), lbl3(&pnlTop, "lbl3"),
+      edtUpdInter(&pnlTop, "edtUpdInter"), lbl7(&pnlTop, "lbl7"), edtIco(&pnlTop, "edtIco"),
+      btnExpandAll(&pnlCenter, "btnExpandAll"), btnGo(&pnlRight, "btnGo"), pm1(this, "pm1") {
     application.setMainForm(*this);
     layOut();
     bindEvents();
@@ -79,7 +73,7 @@ void TForm1::layOut() {
     btnExpandAll.setCaption("+");
     btnExpandAll.setFont({21});
 
-    const std::tuple<ui::Button&, std::string_view, ui::Rect> places[] = {
+    placeButtons({
         {btnGo, "Тест"_cp, {3, 24, 75, 25}},
         {btnSave2, "Сохранить настройку"_cp, {3, 87, 75, 34}},
         {btnSaveIco, "Сохранить иконки"_cp, {3, 120, 75, 33}},
@@ -94,22 +88,12 @@ void TForm1::layOut() {
         {btnRight, ">", {58, 360, 25, 25}},
         {btnDown, "_", {31, 384, 26, 25}},
         {btnAbout, "О программе"_cp, {3, 448, 78, 25}},
-    };
-    for (const auto& [button, caption, bounds] : places) {
-        button.setCaption(std::string(caption));
-        button.setBounds(bounds);
-    }
+    });
     for (ui::Button* wrapping : {&btnSave2, &btnSaveIco})
         wrapping->setWordWrap(true);
 }
 
-MenuButtons TForm1::menuButtons() {
-    return {btnLoad, btnSave2, btnSaveIco, btnChange, btnAdd, btnaddChild, btnDelete,
-            btnSave, btnLoad2, btnUp,      btnLeft,   btnRight, btnDown,     btnAbout};
-}
-
 void TForm1::bindEvents() {
-    bindMenuButtons(menuButtons());
     btnExpandAll.onClick = [this] { btnExpandAllClick(); };
     btnGo.onClick = [this] { btnGoClick(); };
 
@@ -122,7 +106,7 @@ void TForm1::bindEvents() {
         {"Down", "Вниз _"_cp, [this] { editing.btnDownClick(); }},
         {"Right", "В группу >"_cp, [this] { editing.btnRightClick(); }},
         {"Left", "Из группы"_cp, [this] { editing.btnLeftClick(); }},
-        {"Go", "Запустить"_cp, [this] { tv1DblClick(); }},
+        {"Go", "Запустить"_cp, [this] { launch.tv1DblClick(); }},
     };
     for (const auto& [name, caption, handler] : commands)
         pm1.add(name, std::string(caption), handler);
@@ -139,20 +123,20 @@ void TForm1::FormCreate() {
 
 void TForm1::btnGoClick() {
     // The switch ends with a refresh; while the tree is locked it would be half done.
-    if (treeLocked())
+    if (treeLock.locked())
         return;
     // A save that fails ends the handler here, in setup mode with everything as it was. A
     // cancelled save dialog does not: the switch goes on, and its refresh drops unsaved edits.
     if (SetupMode)
-        Save2();
+        menuSave.Save2();
     SetupMode = !SetupMode;
     showMode();
-    Load2();
+    refresh.Load2();
 }
 
 void TForm1::showMode() {
     btnGo.setCaption(SetupMode ? std::string("Тест"_cp) : std::string("Настройка"_cp));
-    showSetupMode(setupButtons);
+    showSetupMode();
 }
 
 void TForm1::btnExpandAllClick() {

@@ -15,12 +15,11 @@
 #include "ui/label.h"
 #include "ui/popup_menu.h"
 #include "window/main_window.h"
-
-#include <array>
+#include "window/menu_program.h"
 
 namespace kv {
 
-class TForm1 : public MenuWindow {
+class TForm1 : public MenuWindow, private MenuProgram {
 public:
     // Becomes the application's main form: closing it ends the program.
     TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment = ProcessEnvironment);
@@ -36,8 +35,7 @@ public:
     // on it.
     void tv1MouseDown(ui::MouseButton button, int x, int y);
 
-    // The top strip, besides the labels and the gauge of the base window.
-    ui::Button btnLoad;
+    // The top strip, besides the labels, the gauge and btnLoad of the base window.
     ui::Label lbl3;
     ui::Edit edtUpdInter;
     ui::Label lbl7;
@@ -45,31 +43,15 @@ public:
 
     ui::Button btnExpandAll;
 
-    // The column of pnlRight, top to bottom.
+    // Heads the column of pnlRight, above the shared buttons.
     ui::Button btnGo;
-    ui::Button btnSave2;
-    ui::Button btnSaveIco;
-    ui::Button btnChange;
-    ui::Button btnAdd;
-    ui::Button btnaddChild;
-    ui::Button btnDelete;
-    ui::Button btnSave;
-    ui::Button btnLoad2;
-    ui::Button btnUp;
-    ui::Button btnLeft;
-    ui::Button btnRight;
-    ui::Button btnDown;
-    ui::Button btnAbout;
 
     ui::PopupMenu pm1;
 
     // True when the next press of btnExpandAll expands the tree.
     bool ExpandAllNext = false;
 
-    // The buttons that only setup mode shows, in the order in which it switches them.
-    const std::array<ui::Button*, 12> setupButtons;
-
-protected:
+private:
     std::string menuFilePath() const override;
     void readGlobals(const IniImage& menu) override;
     void writeGlobals(IniImage& menu) override;
@@ -77,9 +59,7 @@ protected:
     void launchSucceeded() override {}
     std::unique_ptr<TAboutBox> createAboutBox() override;
 
-private:
     void layOut();
-    MenuButtons menuButtons();
     void bindEvents();
     void showMode();
     // The icon file named in edtIco becomes the application's icon; when it is missing or

@@ -13,16 +13,10 @@ constexpr int kClockIntervalMs = 1000;
 } // namespace
 
 TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment)
-    : MenuWindow(application, services, GaugePlace::RightPanel, std::move(environment)), btnLoad(&pnlRight, "btnLoad"),
-      btnExpandAll(&pnlRight, "btnExpandAll"), btnCollapseAll(&pnlRight, "btnCollapseAll"),
-      btnSave2(&pnlRight, "btnSave2"), btnSaveIco(&pnlRight, "btnSaveIco"), btnChange(&pnlRight, "btnChange"),
-      btnAdd(&pnlRight, "btnAdd"), btnaddChild(&pnlRight, "btnaddChild"), btnDelete(&pnlRight, "btnDelete"),
-      btnSave(&pnlRight, "btnSave"), btnLoad2(&pnlRight, "btnLoad2"), btnUp(&pnlRight, "btnUp"),
-      btnLeft(&pnlRight, "btnLeft"), btnRight(&pnlRight, "btnRight"), btnV(&pnlRight, "btnV"),
-      btnDown(&pnlRight, "btnDown"), lblTime(&pnlRight, "lblTime"), btnAbout(&pnlRight, "btnAbout"),
-      tmrUpdate(this, "tmrUpdate", kRefreshIntervalMs), tmrTime(this, "tmrTime", kClockIntervalMs),
-      CoolTrayIcon1(*this, "CoolTrayIcon1"),
-      pm1(this, "pm1"), setupButtons(menuButtons().setupButtons()) {
+    : MenuWindow(application, services, *this, RefreshPlace::RightPanel, std::move(environment)),
+      btnExpandAll(&pnlRight, "btnExpandAll"), btnCollapseAll(&pnlRight, "btnCollapseAll"), btnV(&pnlRight, "btnV"),
+      lblTime(&pnlRight, "lblTime"), tmrUpdate(this, "tmrUpdate", kRefreshIntervalMs),
+      tmrTime(this, "tmrTime", kClockIntervalMs), CoolTrayIcon1(*this, "CoolTrayIcon1"), pm1(this, "pm1") {
     application.setMainForm(*this);
     layOut();
     bindEvents();
@@ -46,13 +40,8 @@ void TForm1::layOut() {
     tv1.setIndent(19);
     stat1.setBounds({0, 522, 454, 19});
 
-    struct Place {
-        ui::Button& button;
-        std::string_view caption;
-        ui::Rect bounds;
-        bool shown;
-    };
-    const Place places[] = {
+    // The column, top to bottom; the gauge, made first, stays first in its order.
+    placeButtons({
         {btnLoad, "Обновить"_cp, {6, 1, 75, 25}, true},
         {btnExpandAll, "Развернуть"_cp, {6, 25, 75, 25}, true},
         {btnCollapseAll, "Свернуть"_cp, {6, 49, 75, 25}, true},
@@ -70,18 +59,15 @@ void TForm1::layOut() {
         {btnV, "-"_cp, {44, 368, 7, 9}, true},
         {btnDown, "_"_cp, {34, 384, 26, 25}, false},
         {btnAbout, "О программе"_cp, {6, 456, 78, 25}, true},
-    };
-    for (const Place& place : places) {
-        place.button.setCaption(std::string(place.caption));
-        place.button.setBounds(place.bounds);
-        place.button.setVisible(place.shown);
-    }
+    });
     for (ui::Button* wrapping : {&btnSave2, &btnSaveIco, &btnSave})
         wrapping->setWordWrap(true);
     // The launcher cannot write the older list form: the button shows greyed in setup mode.
     btnSave.setEnabled(false);
     btnV.setFont({8});
 
+    // The clock follows "_" in the column's order.
+    lblTime.setTabOrder(btnDown.tabOrder());
     lblTime.setBounds({1, 416, 70, 24});
     lblTime.setFont({19});
     lblTime.setCaption("00:00:00");
@@ -92,13 +78,7 @@ void TForm1::layOut() {
     CoolTrayIcon1.setIcon(owner().icon());
 }
 
-MenuButtons TForm1::menuButtons() {
-    return {btnLoad, btnSave2, btnSaveIco, btnChange, btnAdd, btnaddChild, btnDelete,
-            btnSave, btnLoad2, btnUp,      btnLeft,   btnRight, btnDown,     btnAbout};
-}
-
 void TForm1::bindEvents() {
-    bindMenuButtons(menuButtons());
     btnExpandAll.onClick = [this] { btnExpandAllClick(); };
     btnCollapseAll.onClick = [this] { btnCollapseAllClick(); };
     btnV.onClick = [this] { btnVClick(); };
@@ -110,7 +90,7 @@ void TForm1::bindEvents() {
     tmrTime.onTimer = [this] { tmrTimeTimer(); };
     tmrUpdate.onTimer = [this] { tmrUpdateTimer(); };
     CoolTrayIcon1.onClick = [this] { CoolTrayIcon1Click(); };
-    tv1.onChange = [this](MenuNode* node) { tv1Change(node); };
+    tv1.onChange = [this](MenuNode* node) { launch.tv1Change(node); };
     pm1.add("N1", std::string("Запустить"_cp), [this] { N1Click(); });
 }
 
@@ -142,16 +122,16 @@ void TForm1::tmrTimeTimer() {
 void TForm1::tmrUpdateTimer() {
     // Edits in progress in setup mode are not overwritten.
     if (!SetupMode)
-        Load2();
+        refresh.Load2();
 }
 
 void TForm1::btnVClick() {
     // The switch ends with a refresh; while the tree is locked it would be half done.
-    if (treeLocked())
+    if (treeLock.locked())
         return;
     SetupMode = !SetupMode;
-    showSetupMode(setupButtons);
-    Load2();
+    showSetupMode();
+    refresh.Load2();
 }
 
 std::string TForm1::menuFilePath() const {

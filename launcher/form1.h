@@ -16,12 +16,11 @@
 #include "ui/timer.h"
 #include "ui/tray_icon.h"
 #include "window/main_window.h"
-
-#include <array>
+#include "window/menu_program.h"
 
 namespace kv {
 
-class TForm1 : public MenuWindow {
+class TForm1 : public MenuWindow, private MenuProgram {
 public:
     // Becomes the application's main form: closing it ends the program.
     TForm1(ui::Application& application, const ui::SystemServices& services,
@@ -35,45 +34,26 @@ public:
     void tmrUpdateTimer();
     void CoolTrayIcon1Click() { CoolTrayIcon1.showFromTray(); }
     void btnVClick();
-    void N1Click() { tv1DblClick(); }
+    void N1Click() { launch.tv1DblClick(); }
 
-    // The column of pnlRight, top to bottom.
-    ui::Button btnLoad;
+    // The launcher's own controls in the column of pnlRight, among the shared buttons.
     ui::Button btnExpandAll;
     ui::Button btnCollapseAll;
-    ui::Button btnSave2;
-    ui::Button btnSaveIco;
-    ui::Button btnChange;
-    ui::Button btnAdd;
-    ui::Button btnaddChild;
-    ui::Button btnDelete;
-    ui::Button btnSave;
-    ui::Button btnLoad2;
-    ui::Button btnUp;
-    ui::Button btnLeft;
-    ui::Button btnRight;
     ui::Button btnV;
-    ui::Button btnDown;
     ui::Label lblTime;
-    ui::Button btnAbout;
 
     ui::Timer tmrUpdate;
     ui::Timer tmrTime;
     ui::TrayIcon CoolTrayIcon1;
     ui::PopupMenu pm1;
 
-    // The buttons that setup mode shows, in the order in which it switches them.
-    const std::array<ui::Button*, 12> setupButtons;
-
-protected:
+private:
     std::string menuFilePath() const override;
     std::string proposedMenuFileName() const override;
     void launchSucceeded() override;
     std::unique_ptr<TAboutBox> createAboutBox() override;
 
-private:
     void layOut();
-    MenuButtons menuButtons();
     void bindEvents();
 };
 

@@ -3,10 +3,8 @@
 
 #include "core/cp1251.h"
 #include "launcher/form1.h"
-#include "ui/win32/peer_window.h"
 #include "ui/win32/sys_instance_guard.h"
 #include "ui/win32/sys_system_info.h"
-#include "ui/win32/sys_window_handle.h"
 #include "ui/win32/win32_program.h"
 
 #include <windows.h>
@@ -48,8 +46,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         app.setTitle(std::string("Квилон"_cp));
         kv::TForm1 form(app, program.services());
         app.host().realize(form);
-        // The shell shows what it has to say about a launch in front of the launcher's window.
-        form.windowHandle = [&form] { return kv::win32::FromHwnd(kv::win32::WindowOf(form)); };
         form.FormCreate();
         app.run();
     });

@@ -28,6 +28,9 @@ public:
     ModalResult showModal(Form& form) override;
     void processMessages() override;
     void realize(Form&) override {}
+    WindowHandle windowOf(const Form& form) const override {
+        return windowOfForm ? windowOfForm(form) : WindowHandle{};
+    }
     void run() override {}
     void terminate() override { terminated = true; }
 
@@ -45,6 +48,8 @@ public:
     // Acts inside a modal form (type into its edits, click its buttons, close it); none closes it.
     std::function<void(Form&)> insideModal;
     std::function<void()> whileProcessingMessages;
+    // Stands in for the real windows that headless forms lack; none gives every form none.
+    std::function<WindowHandle(const Form&)> windowOfForm;
 };
 
 } // namespace kv::ui

@@ -2,6 +2,8 @@
 // What the window system does for the application: the modal things and the message loop. The
 // Win32 host runs real boxes, dialogs and loops; the headless host answers them by script.
 
+#include "window_handle.h"
+
 #include <string>
 
 namespace kv::ui {
@@ -23,6 +25,9 @@ public:
     virtual void processMessages() = 0;
     // Gives the form and its controls their peers (nothing for a headless host).
     virtual void realize(Form& form) = 0;
+    // The real window of a form, which owns what the system shows on the form's behalf; none
+    // for a form without one.
+    virtual WindowHandle windowOf(const Form& form) const = 0;
     // Runs the message loop until the application ends.
     virtual void run() = 0;
     virtual void terminate() = 0;

@@ -1,10 +1,7 @@
-// The icon set: every node's picture loaded from its icon file, its program or the standard
-// icon, and the pictures written back as icon files.
-#include "main_window.h"
+#include "icon_set.h"
 
 #include "core/cp1251.h"
 #include "icon_file_name.h"
-#include "core/scoped_flag.h"
 #include "ui/dead_server_cache.h"
 #include "ui/icons.h"
 
@@ -30,61 +27,64 @@ void ComposeIconPath(std::string& path, const std::string& iconFolder, const std
 
 } // namespace
 
-void MenuWindow::LoadIco() {
-    stat1.setText(std::string("Загрузка иконок"_cp));
-    const std::string iconFolder = IconFolderOf(MenuPath());
+void IconSet::LoadIco() {
+    const ui::SystemServices& services = window_.services;
+    window_.stat1.setText(std::string("Загрузка иконок"_cp));
+    const std::string iconFolder = IconFolderOf(window_.settings.MenuPath);
     // One path and one working icon serve every node of the run.
     std::string path = iconFolder + std::string("стандарт.ico"_cp);
     ui::Icon working;
-    if (services_.files.fileExists(path)) {
-        working = services_.icons.loadFile(path, ui::kSmallIconPixels);
-        il1->add(working);
+    if (services.files.fileExists(path)) {
+        working = services.icons.loadFile(path, ui::kSmallIconPixels);
+        window_.il1.add(working);
     }
-    WalkWithProgress(tv1.tree(), stat1, g1, [&](MenuNode& node) {
+    MenuTree& tree = window_.tv1.tree();
+    WalkWithProgress(tree, window_.stat1, window_.g1, [&](MenuNode& node) {
         if (pictureOf(node, iconFolder, path, working)) {
-            const int index = il1->add(working);
-            tv1.tree().setImages(node, index, index);
+            const int index = window_.il1.add(working);
+            tree.setImages(node, index, index);
         }
     });
-    stat1.setText({});
+    window_.stat1.setText({});
 }
 
 // The node's own icon file, else the first icon of its program as the command names it (an
 // environment reference is not resolved here, so such an item shows image 0).
-bool MenuWindow::pictureOf(const MenuNode& node, const std::string& iconFolder, std::string& path, ui::Icon& working) {
+bool IconSet::pictureOf(const MenuNode& node, const std::string& iconFolder, std::string& path, ui::Icon& working) {
+    const ui::SystemServices& services = window_.services;
     if (StaysInIconFolder(node.caption())) {
         ComposeIconPath(path, iconFolder, node.caption());
-        if (services_.files.fileExists(path)) {
-            working = services_.icons.loadFile(path, ui::kSmallIconPixels);
+        if (services.files.fileExists(path)) {
+            working = services.icons.loadFile(path, ui::kSmallIconPixels);
             return true;
         }
     }
     const std::string& command = node.data().Command;
-    if (command.empty() || !services_.files.fileExists(command))
+    if (command.empty() || !services.files.fileExists(command))
         return false;
-    ui::ProgramIcon program = services_.icons.firstIconOf(command);
+    ui::ProgramIcon program = services.icons.firstIconOf(command);
     if (program.kind != ui::ProgramIconKind::Icon)
         return false;
     working = std::move(program.icon);
     return true;
 }
 
-void MenuWindow::btnSaveIcoClick() {
-    if (treeLocked())
+void IconSet::btnSaveIcoClick() {
+    if (window_.treeLock.locked())
         return;
     // The walk lets waiting messages run before each node; the commands they may bring that
     // would change the tree are refused until it ends.
-    ScopedFlag saving(savingIcons_);
-    const std::string iconFolder = IconFolderOf(MenuPath());
+    const ScopedFlag saving = window_.treeLock.hold();
+    const std::string iconFolder = IconFolderOf(window_.settings.MenuPath);
     std::string path;
     ui::Icon working;
-    WalkWithProgress(tv1.tree(), stat1, g1, [&](const MenuNode& node) {
-        application().processMessages();
+    WalkWithProgress(window_.tv1.tree(), window_.stat1, window_.g1, [&](const MenuNode& node) {
+        window_.application.processMessages();
         if (!StaysInIconFolder(node.caption()))
             throw InvalidIconName(node.caption());
-        working = il1->iconAt(node.imageIndex());
+        working = window_.il1.iconAt(node.imageIndex());
         ComposeIconPath(path, iconFolder, node.caption());
-        services_.icons.saveFile(working, path);
+        window_.services.icons.saveFile(working, path);
     });
 }
 

@@ -41,12 +41,12 @@ void PlaceBrowse(ui::Button& button, int field, int tabOrder) {
 
 } // namespace
 
-TForm2::TForm2(ui::Application& application, TMyRun& record)
+TForm2::TForm2(ui::Application& application, const TMyRun& record)
     : ui::Form(application, "Form2", "TForm2"), lblName(this, "lblName"), edtName(this, "edtName"),
       lblFileName(this, "lblFileName"), edtFileName(this, "edtFileName"), btnFileName(this, "btnFileName"),
       lblParam(this, "lblParam"), edtParams(this, "edtParams"), lblpathCheck(this, "lblpathCheck"),
       edtpathCheck(this, "edtpathCheck"), btnPathCheck(this, "btnPathCheck"), btnSave(this, "btnSave"),
-      dlgOpenFileName(application, ui::FileDialog::Kind::Open), record_(record) {
+      dlgOpenFileName(application, ui::FileDialog::Kind::Open) {
     setCaption(std::string("Настройка пункта меню"_cp));
     setBorderStyle(ui::BorderStyle::Sizeable);
     setBounds({0, 0, kClientWidth, kClientHeight});
@@ -83,10 +83,7 @@ void TForm2::btnFileNameClick() { browseInto(edtFileName); }
 void TForm2::btnPathCheckClick() { browseInto(edtpathCheck); }
 
 void TForm2::btnSaveClick() {
-    record_.Name = edtName.text();
-    record_.Command = edtFileName.text();
-    record_.Params = edtParams.text();
-    record_.PathCheck = edtpathCheck.text();
+    confirmed_ = TMyRun{edtName.text(), edtFileName.text(), edtParams.text(), edtpathCheck.text()};
     setModalResult(ui::ModalResult::Ok);
 }
 

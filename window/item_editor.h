@@ -1,6 +1,7 @@
 #pragma once
-// The item editor: a modal dialog over the four texts of one menu record. It refers to the record
-// and never owns it; only "Ок" writes the record back, any other way of closing leaves it alone.
+// The item editor: a modal dialog over the four texts of one menu record, data in and data out.
+// It shows a copy of the record; only "Ок" gives back the edited copy, any other way of closing
+// gives back nothing.
 
 #include "core/my_run.h"
 #include "ui/button.h"
@@ -9,11 +10,16 @@
 #include "ui/form.h"
 #include "ui/label.h"
 
+#include <optional>
+
 namespace kv {
 
 class TForm2 : public ui::Form {
 public:
-    TForm2(ui::Application& application, TMyRun& record);
+    TForm2(ui::Application& application, const TMyRun& record);
+
+    // The texts as they were when "Ок" was pressed; none until then.
+    const std::optional<TMyRun>& confirmed() const { return confirmed_; }
 
     void btnFileNameClick();
     void btnPathCheckClick();
@@ -37,7 +43,7 @@ public:
 private:
     void browseInto(ui::Edit& edit);
 
-    TMyRun& record_;
+    std::optional<TMyRun> confirmed_;
 };
 
 } // namespace kv

@@ -1,5 +1,4 @@
-// Launching the selected item through the shell, and the status line that follows the selection.
-#include "main_window.h"
+#include "launch.h"
 
 #include "core/cp1251.h"
 #include "core/expand.h"
@@ -40,8 +39,10 @@ std::string FaultText(const std::exception_ptr& fault) {
 
 } // namespace
 
-void MenuWindow::tv1DblClick() {
-    const MenuNode* node = tv1.selected();
+void Launch::tv1DblClick() {
+    ui::StatusBar& stat1 = window_.stat1;
+    ui::Application& app = window_.application;
+    const MenuNode* node = window_.tv1.selected();
     if (!node)
         return;
     const TMyRun& run = node->data();
@@ -49,16 +50,17 @@ void MenuWindow::tv1DblClick() {
         stat1.setText(std::string("Нечего запускать, возможно это группа!"_cp));
         return;
     }
-    const std::string file = ExpandEnvVars(run.Command, environment_);
-    const std::string parameters = ExpandEnvVars(run.Params, environment_);
+    const std::string file = ExpandEnvVars(run.Command, window_.environment);
+    const std::string parameters = ExpandEnvVars(run.Params, window_.environment);
     stat1.setColor(ui::Color::Fixed(0, 0, 255));
     stat1.setText(std::string("Запускаем: "_cp) + run.Name);
+    // What the shell has to say about the launch comes up in front of the window that asked.
+    const ui::WindowHandle owner = app.host().windowOf(window_.tv1.form());
     // The shell may run a message loop while it works (a timer may even refresh the tree), so
     // nothing of the record is read after the call.
-    const ui::WindowHandle owner = windowHandle ? windowHandle() : ui::WindowHandle{};
     std::exception_ptr fault;
     try {
-        LaunchResult = static_cast<std::uint16_t>(services_.shell.open(owner, file, parameters));
+        LaunchResult = static_cast<std::uint16_t>(window_.services.shell.open(owner, file, parameters));
     } catch (...) {
         fault = std::current_exception();
     }
@@ -67,17 +69,17 @@ void MenuWindow::tv1DblClick() {
     // A call that failed gave no result of its own: the result of an earlier launch must not
     // decide this one, least of all as a success that hides the window.
     if (fault)
-        application().showMessage(std::string("Ошибка:"_cp) + FaultText(fault));
+        app.showMessage(std::string("Ошибка:"_cp) + FaultText(fault));
     else if (LaunchResult > kLastShellError)
-        launchSucceeded();
+        program_.launchSucceeded();
     else
-        application().showMessage(RefusalText(LaunchResult));
+        app.showMessage(RefusalText(LaunchResult));
 }
 
-void MenuWindow::tv1Change(MenuNode* node) {
+void Launch::tv1Change(MenuNode* node) {
     // No current node, as after the tree was emptied: there is no record to show.
     if (node)
-        stat1.setText(node->data().Command + " " + node->data().Params);
+        window_.stat1.setText(node->data().Command + " " + node->data().Params);
 }
 
 } // namespace kv

@@ -4,57 +4,54 @@
 #include "core/list_file.h"
 #include "core/text_lines.h"
 #include "core/tree_update.h"
+#include "ui/dead_server_cache.h"
 
 #include <exception>
 
 namespace kv {
-LegacyList::LegacyList(ui::TreeView& tv1, ui::StatusBar& stat1, ui::Application& app, FileSystem& files,
-                       const std::string& menuPath, ui::FileDialog& dlgSave1, ui::FileDialog& dlgOpen1,
-                       std::function<void()> clearMenuTree, std::function<void()> loadIcons,
-                       std::function<bool()> treeLocked)
-    : tv1_(tv1), stat1_(stat1), app_(app), files_(files), menuPath_(menuPath), dlgSave1_(dlgSave1),
-      dlgOpen1_(dlgOpen1), clearMenuTree_(std::move(clearMenuTree)), loadIcons_(std::move(loadIcons)),
-      treeLocked_(std::move(treeLocked)) {}
 
 void LegacyList::proposeStartFile(ui::FileDialog& dialog) const {
     dialog.fileName = "start.txt";
-    dialog.initialDir = menuPath_;
+    dialog.initialDir = window_.settings.MenuPath;
 }
 
 void LegacyList::Save() {
-    proposeStartFile(dlgSave1_);
-    if (!dlgSave1_.execute())
+    ui::FileDialog& dlgSave1 = window_.dlgSave1;
+    proposeStartFile(dlgSave1);
+    if (!dlgSave1.execute())
         return;
     std::vector<std::string> lines;
-    SaveNodesToList(lines, tv1_.tree().firstNode());
-    files_.replaceFile(dlgSave1_.fileName, JoinLines(lines));
+    SaveNodesToList(lines, window_.tv1.tree().firstNode());
+    window_.services.files.replaceFile(dlgSave1.fileName, JoinLines(lines));
 }
 
 void LegacyList::Load() {
-    if (treeLocked_())
+    if (window_.treeLock.locked())
         return;
-    proposeStartFile(dlgOpen1_);
-    if (!dlgOpen1_.execute())
+    ui::FileDialog& dlgOpen1 = window_.dlgOpen1;
+    proposeStartFile(dlgOpen1);
+    if (!dlgOpen1.execute())
         return;
-    stat1_.setColor(ui::Color::ButtonFace());
-    const std::string fileName = dlgOpen1_.fileName;
+    window_.stat1.setColor(ui::Color::ButtonFace());
+    const std::string fileName = dlgOpen1.fileName;
     std::vector<std::string> lines;
     try {
-        lines = SplitLines(files_.readFile(fileName));
+        lines = SplitLines(window_.services.files.readFile(fileName));
     } catch (const std::exception&) {
         // Nothing has been touched yet: the tree on screen stays usable.
-        app_.showMessage(std::string("Ошибка чтения файла:"_cp) + fileName);
+        window_.application.showMessage(std::string("Ошибка чтения файла:"_cp) + fileName);
         return;
     }
-    clearMenuTree_();
+    rebuild_.ClearMenuTree();
     readEntries(lines);
-    loadIcons_();
-    stat1_.setText({});
+    rebuild_.LoadIco();
+    window_.stat1.setText({});
 }
 
 void LegacyList::readEntries(const std::vector<std::string>& lines) {
-    TreeUpdate update(tv1_.tree());
-    ReadListEntries(lines, tv1_.tree(), [this](const std::string& name) { stat1_.setText(name); });
+    MenuTree& tree = window_.tv1.tree();
+    TreeUpdate update(tree);
+    ReadListEntries(lines, tree, [this](const std::string& name) { window_.stat1.setText(name); });
 }
 
 } // namespace kv

@@ -1,36 +1,58 @@
 #include "main_window.h"
 
+#include "core/cp1251.h"
+#include "ui/dead_server_cache.h"
+
 #include <functional>
 #include <utility>
 
-#include "core/cp1251.h"
-#include "core/menu_file.h"
-#include "ui/dead_server_cache.h"
-
 namespace kv {
 
-MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& services, GaugePlace gaugePlace,
-                       EnvLookup environment)
+MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& services, MenuProgram& program,
+                       RefreshPlace refreshPlace, EnvLookup environment)
     : ui::Form(application, "Form1", "TForm1"), pnlTop(this, "pnlTop"), pnlCenter(this, "pnlCenter"),
       pnlRight(this, "pnlRight"), lblComp(&pnlTop, "lblComp"), lblUser(&pnlTop, "lblUser"), tv1(&pnlCenter, "tv1"),
-      stat1(&pnlCenter, "stat1"), g1(gaugePlace == GaugePlace::TopPanel ? &pnlTop : &pnlRight, "g1"),
-      il1(services.icons.newImageList()), dlgSave1(application, ui::FileDialog::Kind::Save),
-      dlgOpen1(application, ui::FileDialog::Kind::Open),
-      editing(tv1, stat1, application, [this] { return treeLocked(); }),
-      legacyList(
-          tv1, stat1, application, services.files, settings_.MenuPath, dlgSave1, dlgOpen1, [this] { ClearMenuTree(); },
-          [this] { LoadIco(); }, [this] { return treeLocked(); }),
-      services_(services), environment_(std::move(environment)) {
+      stat1(&pnlCenter, "stat1"), g1(refreshPlace == RefreshPlace::TopPanel ? &pnlTop : &pnlRight, "g1"),
+      btnLoad(g1.parent(), "btnLoad"), btnSave2(&pnlRight, "btnSave2"), btnSaveIco(&pnlRight, "btnSaveIco"),
+      btnChange(&pnlRight, "btnChange"), btnAdd(&pnlRight, "btnAdd"), btnaddChild(&pnlRight, "btnaddChild"),
+      btnDelete(&pnlRight, "btnDelete"), btnSave(&pnlRight, "btnSave"), btnLoad2(&pnlRight, "btnLoad2"),
+      btnUp(&pnlRight, "btnUp"), btnLeft(&pnlRight, "btnLeft"), btnRight(&pnlRight, "btnRight"),
+      btnDown(&pnlRight, "btnDown"), btnAbout(&pnlRight, "btnAbout"), il1(services.icons.newImageList()),
+      dlgSave1(application, ui::FileDialog::Kind::Save), dlgOpen1(application, ui::FileDialog::Kind::Open),
+      services_(services), environment_(std::move(environment)),
+      context_(application, services_, environment_, settings_, SetupMode, tv1, *il1, stat1, g1, dlgSave1, dlgOpen1,
+               treeLock),
+      iconSet(context_), refresh(context_, program, iconSet), launch(context_, program), menuSave(context_, program),
+      editing(context_), legacyList(context_, refresh), program_(program) {
     pnlTop.setAlign(ui::Align::Top);
     pnlRight.setAlign(ui::Align::Right);
     pnlCenter.setAlign(ui::Align::Client);
     tv1.setAlign(ui::Align::Client);
     stat1.setAlign(ui::Align::Bottom);
     tv1.setImages(il1.get());
-    tv1.onDblClick = [this] { tv1DblClick(); };
+    tv1.onDblClick = [this] { launch.tv1DblClick(); };
     // A caption edited in place while the icon saving or a refresh walks the tree would change
     // the node under the walk: refused, whether the edit begins then or only ends then.
-    tv1.onEditing = [this](MenuNode&, bool& allowEdit) { allowEdit = !treeLocked(); };
+    tv1.onEditing = [this](MenuNode&, bool& allowEdit) { allowEdit = !treeLock.locked(); };
+
+    const std::pair<ui::Button&, std::function<void()>> clicks[] = {
+        {btnLoad, [this] { refresh.Load2(); }},
+        {btnSave2, [this] { menuSave.Save2(); }},
+        {btnSaveIco, [this] { iconSet.btnSaveIcoClick(); }},
+        {btnChange, [this] { editing.btnChangeClick(); }},
+        {btnAdd, [this] { editing.btnAddClick(); }},
+        {btnaddChild, [this] { editing.btnaddChildClick(); }},
+        {btnDelete, [this] { editing.btnDeleteClick(); }},
+        {btnSave, [this] { legacyList.Save(); }},
+        {btnLoad2, [this] { legacyList.Load(); }},
+        {btnUp, [this] { editing.btnUpClick(); }},
+        {btnLeft, [this] { editing.btnLeftClick(); }},
+        {btnRight, [this] { editing.btnRightClick(); }},
+        {btnDown, [this] { editing.btnDownClick(); }},
+        {btnAbout, [this] { btnAboutClick(); }},
+    };
+    for (const auto& [button, handler] : clicks)
+        button.onClick = handler;
 }
 
 MenuWindow::~MenuWindow() = default;
@@ -45,31 +67,10 @@ void MenuWindow::CreateWindowContent(std::string_view defaultMenuFileName) {
                           [&app](const std::string& text) { app.showMessage(text); }, [&app] { app.terminate(); }});
         show();
         paintNow();
-        Load2();
+        refresh.Load2();
     } catch (...) {
         // The window stays and works with whatever settings and tree it got so far.
     }
-}
-
-void MenuWindow::bindMenuButtons(const MenuButtons& b) {
-    const std::pair<ui::Button&, std::function<void()>> clicks[] = {
-        {b.btnLoad, [this] { Load2(); }},
-        {b.btnSave2, [this] { Save2(); }},
-        {b.btnSaveIco, [this] { btnSaveIcoClick(); }},
-        {b.btnChange, [this] { editing.btnChangeClick(); }},
-        {b.btnAdd, [this] { editing.btnAddClick(); }},
-        {b.btnaddChild, [this] { editing.btnaddChildClick(); }},
-        {b.btnDelete, [this] { editing.btnDeleteClick(); }},
-        {b.btnSave, [this] { legacyList.Save(); }},
-        {b.btnLoad2, [this] { legacyList.Load(); }},
-        {b.btnUp, [this] { editing.btnUpClick(); }},
-        {b.btnLeft, [this] { editing.btnLeftClick(); }},
-        {b.btnRight, [this] { editing.btnRightClick(); }},
-        {b.btnDown, [this] { editing.btnDownClick(); }},
-        {b.btnAbout, [this] { btnAboutClick(); }},
-    };
-    for (const auto& [button, handler] : clicks)
-        button.onClick = handler;
 }
 
 void MenuWindow::placeUserLabels(const ui::Rect& compBounds, const ui::Rect& userBounds) {
@@ -80,32 +81,24 @@ void MenuWindow::placeUserLabels(const ui::Rect& compBounds, const ui::Rect& use
     lblUser.setFont({0, true, ui::Color::Fixed(0, 0, 255)});
 }
 
-void MenuWindow::showSetupMode(const std::array<ui::Button*, 12>& setupButtons) {
+void MenuWindow::placeButtons(std::initializer_list<ButtonPlace> places) {
+    int order = 0;
+    for (const ButtonPlace& place : places) {
+        place.button.setCaption(std::string(place.caption));
+        place.button.setBounds(place.bounds);
+        place.button.setVisible(place.shown);
+        place.button.setTabOrder(++order);
+    }
+}
+
+void MenuWindow::showSetupMode() {
     setCaption(SetupMode ? std::string("!!! Режим настройки !!"_cp) : std::string("КВИЛОН.Выберите программу"_cp));
     for (ui::Button* button : setupButtons)
         button->setVisible(SetupMode);
 }
 
-void MenuWindow::ClearMenuTree() {
-    // The tree goes first, so that no node on screen is left pointing at a picture that is gone.
-    tv1.tree().clear();
-    il1->clear();
-}
-
-void MenuWindow::Save2() {
-    dlgSave1.fileName = proposedMenuFileName();
-    dlgSave1.initialDir = MenuPath();
-    if (!dlgSave1.execute())
-        return;
-    // An explicit save gives every server another chance: a server that did not answer in the
-    // last refresh would otherwise count as having no such file, and the save would write a new
-    // file over the keys that the old one keeps.
-    services_.files.reset();
-    SaveMenuFile(services_.files, dlgSave1.fileName, tv1.tree(), [this](IniImage& menu) { writeGlobals(menu); });
-}
-
 void MenuWindow::btnAboutClick() {
-    const std::unique_ptr<TAboutBox> box = createAboutBox();
+    const std::unique_ptr<TAboutBox> box = program_.createAboutBox();
     box->showModal();
 }
 

@@ -1,15 +1,22 @@
 #pragma once
-// What the main windows of both programs share: the tree with its pictures, the status line,
-// the gauge, the user and computer labels, the settings, and the operations behind the buttons
-// that both carry. Each program's TForm1 derives from it, lays out its own buttons and fills in
-// the few places where the programs differ.
+// What the main windows of both programs share: the tree with its pictures, the status line, the
+// gauge, the user and computer labels, the settings, the fourteen buttons that both carry, and the
+// parts of the window behind them. Each part is a class of its own (refresh, icon set, launch,
+// menu saving, editing, legacy list) that sees the window through one MenuContext; the table in
+// the constructor says which part answers which button. Each program's TForm1 derives from it,
+// places the buttons among its own controls and answers MenuProgram where the programs differ.
 
-#include "about_box.h"
 #include "core/environment.h"
-#include "core/ini_image.h"
 #include "core/settings.h"
+#include "icon_set.h"
+#include "launch.h"
 #include "legacy_list.h"
+#include "menu_context.h"
 #include "menu_editing.h"
+#include "menu_program.h"
+#include "menu_save.h"
+#include "refresh.h"
+#include "tree_lock.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/file_dialog.h"
@@ -22,76 +29,28 @@
 #include "ui/tree_view.h"
 
 #include <array>
-#include <cstdint>
-#include <functional>
+#include <initializer_list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace kv {
 
-// The low half of the shell's answer to the last launch that got one. One per program: both
-// programs have a single main window.
-extern std::uint16_t LaunchResult;
-
-// The buttons that both programs carry under the same names and with the same commands; each
-// program places them in its own panels.
-struct MenuButtons {
-    ui::Button& btnLoad;
-    ui::Button& btnSave2;
-    ui::Button& btnSaveIco;
-    ui::Button& btnChange;
-    ui::Button& btnAdd;
-    ui::Button& btnaddChild;
-    ui::Button& btnDelete;
-    ui::Button& btnSave;
-    ui::Button& btnLoad2;
-    ui::Button& btnUp;
-    ui::Button& btnLeft;
-    ui::Button& btnRight;
-    ui::Button& btnDown;
-    ui::Button& btnAbout;
-
-    // The twelve that only setup mode shows, in the order in which it switches them.
-    std::array<ui::Button*, 12> setupButtons() const {
-        return {&btnChange, &btnAdd, &btnSave, &btnaddChild, &btnDelete, &btnLeft,
-                &btnRight,  &btnUp,  &btnDown, &btnSaveIco,  &btnSave2,  &btnLoad2};
-    }
-};
-
 class MenuWindow : public ui::Form {
 public:
-    // The launcher keeps its gauge in the button column, the configurator in the top strip.
-    enum class GaugePlace { TopPanel, RightPanel };
+    // The launcher keeps its refresh button and its gauge in the button column, the configurator
+    // in the top strip; every other shared button is in the column.
+    enum class RefreshPlace { TopPanel, RightPanel };
 
-    // `services` and `environment` outlive the window.
-    MenuWindow(ui::Application& application, const ui::SystemServices& services, GaugePlace gaugePlace,
-               EnvLookup environment = ProcessEnvironment);
+    // `services` and `environment` outlive the window; so does `program`, which is the derived
+    // TForm1 itself.
+    MenuWindow(ui::Application& application, const ui::SystemServices& services, MenuProgram& program,
+               RefreshPlace refreshPlace, EnvLookup environment = ProcessEnvironment);
     ~MenuWindow() override;
 
-    // Refresh: reads the menu file into the tree again, prunes it outside setup mode and gives
-    // it its icons. A refresh that would begin while the tree is locked is dropped.
-    void Load2();
-    // Empties the tree and its image list; the records go with their nodes.
-    void ClearMenuTree();
-    // Gives every node its picture, with progress in the status line and the gauge.
-    void LoadIco();
-    // Writes every node's picture into the icon folder. The tree is locked meanwhile.
-    void btnSaveIcoClick();
-    // Opens the selected item through the shell and reports the outcome.
-    void tv1DblClick();
-    // Shows the command and parameters of the node that became current.
-    void tv1Change(MenuNode* node);
-    // Saves the tree into the menu file that the user confirms in dlgSave1.
-    void Save2();
     void btnAboutClick();
     void btnExpandAllClick() { tv1.tree().expandAll(); }
     void btnCollapseAllClick() { tv1.tree().collapseAll(); }
-
-    // True while a refresh or the icon saving runs: nothing may change, clear or reload the
-    // tree then, since both walk it while message boxes or waiting messages may run commands.
-    bool treeLocked() const { return refreshing_ || savingIcons_; }
 
     const std::string& MenuPath() const { return settings_.MenuPath; }
     const std::string& MenuFileName() const { return settings_.MenuFileName; }
@@ -104,21 +63,49 @@ public:
     ui::TreeView tv1;
     ui::StatusBar stat1;
     ui::Gauge g1;
+
+    ui::Button btnLoad;
+    ui::Button btnSave2;
+    ui::Button btnSaveIco;
+    ui::Button btnChange;
+    ui::Button btnAdd;
+    ui::Button btnaddChild;
+    ui::Button btnDelete;
+    ui::Button btnSave;
+    ui::Button btnLoad2;
+    ui::Button btnUp;
+    ui::Button btnLeft;
+    ui::Button btnRight;
+    ui::Button btnDown;
+    ui::Button btnAbout;
+    // The twelve that only setup mode shows, in the order in which it switches them.
+    const std::array<ui::Button*, 12> setupButtons{&btnChange, &btnAdd, &btnSave, &btnaddChild, &btnDelete, &btnLeft,
+                                                   &btnRight,  &btnUp,  &btnDown, &btnSaveIco,  &btnSave2,  &btnLoad2};
+
     std::unique_ptr<ui::ImageList> il1;
     ui::FileDialog dlgSave1;
     ui::FileDialog dlgOpen1;
     bool SetupMode = false;
-    // Finds this form's real window, which owns what the shell shows during a launch. The main
-    // routine sets it with its host; a headless run leaves it empty and launches without owner.
-    std::function<ui::WindowHandle()> windowHandle;
+    // Held while a refresh runs, while the icon files are written and while the item editor is
+    // open.
+    TreeLock treeLock;
 
+private:
+    ui::SystemServices services_;
+    EnvLookup environment_;
+    Settings settings_;
+    MenuContext context_;
+
+public:
+    // The parts behind the buttons, each of one job; they come after the context that they see.
+    IconSet iconSet;
+    MenuRefresh refresh;
+    Launch launch;
+    MenuSave menuSave;
     MenuEditing editing;
     LegacyList legacyList;
 
 protected:
-    // Binds the shared buttons to their commands.
-    void bindMenuButtons(const MenuButtons& buttons);
-
     // The steps of the window's creation: the labels, then the settings, the first showing and
     // the first refresh, whose errors are dropped silently: the window stays with what it got.
     void CreateWindowContent(std::string_view defaultMenuFileName);
@@ -128,32 +115,24 @@ protected:
     // Places the computer label, in bold red, and the user label, in bold blue and as wide as
     // its text.
     void placeUserLabels(const ui::Rect& compBounds, const ui::Rect& userBounds);
-    // The caption and the setup buttons of the mode that SetupMode names.
-    void showSetupMode(const std::array<ui::Button*, 12>& setupButtons);
 
-    // Where the program's menu file lies.
-    virtual std::string menuFilePath() const = 0;
-    // What the program reads from, and writes into, the menu file's GLOBAL section.
-    virtual void readGlobals(const IniImage& /*menu*/) {}
-    virtual void writeGlobals(IniImage& /*menu*/) {}
-    // The file name that the save dialog of the menu file proposes.
-    virtual std::string proposedMenuFileName() const = 0;
-    // What the program does once the shell accepted a launch.
-    virtual void launchSucceeded() = 0;
-    // The program's About box, to be shown once.
-    virtual std::unique_ptr<TAboutBox> createAboutBox() = 0;
+    struct ButtonPlace {
+        ui::Button& button;
+        std::string_view caption;
+        ui::Rect bounds;
+        bool shown = true;
+    };
+    // Gives the buttons of a panel their captions, places and visibility, and the order of the
+    // table for the keyboard and for the windows: the shared buttons are made before each
+    // program's own controls, so the order of making cannot give it. Controls that keep order 0
+    // come before them.
+    static void placeButtons(std::initializer_list<ButtonPlace> places);
+
+    // The caption and the setup buttons of the mode that SetupMode names.
+    void showSetupMode();
 
 private:
-    // The menu file in memory, or none when it cannot be reached or read (the status line or a
-    // message says so, and the tree stays as it was).
-    std::optional<IniImage> openMenuFile(const std::string& path);
-    bool pictureOf(const MenuNode& node, const std::string& iconFolder, std::string& path, ui::Icon& working);
-
-    ui::SystemServices services_;
-    EnvLookup environment_;
-    Settings settings_;
-    bool refreshing_ = false;
-    bool savingIcons_ = false;
+    MenuProgram& program_;
 };
 
 } // namespace kv

@@ -5,32 +5,30 @@
 
 namespace kv {
 
-MenuEditing::MenuEditing(ui::TreeView& tv1, ui::StatusBar& stat1, ui::Application& app,
-                         std::function<bool()> treeLocked)
-    : tv1_(tv1), stat1_(stat1), app_(app), treeLocked_(std::move(treeLocked)) {}
-
 void MenuEditing::WorkNode(int mode) {
-    if (treeLocked_())
+    if (window_.treeLock.locked())
         return;
     MenuNode* node = nodeToEdit(mode);
     if (!node)
         return;
+    TForm2 editor(window_.application, node->data());
     try {
-        TForm2 editor(app_, node->data());
+        // A timer's refresh inside the editor's loop would release the node that it edits.
+        const ScopedFlag editing = window_.treeLock.hold();
         editor.showModal();
     } catch (...) {
-        showRecord(*node);
+        showRecord(*node, editor.confirmed());
         throw;
     }
-    showRecord(*node);
+    showRecord(*node, editor.confirmed());
 }
 
 MenuNode* MenuEditing::nodeToEdit(int mode) {
-    MenuTree& tree = tv1_.tree();
-    MenuNode* selected = tv1_.selected();
+    MenuTree& tree = window_.tv1.tree();
+    MenuNode* selected = window_.tv1.selected();
     // Adding to an empty tree needs no current node: the new item becomes its only root.
     if (!selected && (mode == 1 || !tree.empty())) {
-        app_.showMessage(std::string("Сначала выберите узел!"_cp));
+        window_.application.showMessage(std::string("Сначала выберите узел!"_cp));
         return nullptr;
     }
     // A new item is in the tree before the editor opens and stays there however the editor ends.
@@ -44,34 +42,37 @@ MenuNode* MenuEditing::nodeToEdit(int mode) {
     }
 }
 
-// The editor writes the record, not the node: the caption follows the record's name again, which
-// also undoes a caption edited in place since.
-void MenuEditing::showRecord(MenuNode& node) {
-    tv1_.tree().setCaption(node, node.data().Name);
-    stat1_.setText(node.data().Command + " " + node.data().Params);
+// The editor gives back a record, not a caption: the caption follows the record's name again,
+// which also undoes a caption edited in place since.
+void MenuEditing::showRecord(MenuNode& node, const std::optional<TMyRun>& confirmed) {
+    if (confirmed)
+        node.data() = *confirmed;
+    window_.tv1.tree().setCaption(node, node.data().Name);
+    window_.stat1.setText(node.data().Command + " " + node.data().Params);
 }
 
 void MenuEditing::btnDeleteClick() {
-    if (treeLocked_())
+    if (window_.treeLock.locked())
         return;
-    MenuNode* selected = tv1_.selected();
+    MenuNode* selected = window_.tv1.selected();
     if (!selected)
         return;
     // Only leaves go, so that a whole group is never lost by one click.
     if (selected->hasChildren()) {
-        app_.showMessage(std::string("Удаление невозможно, сначала удалите вложенные "_cp));
+        window_.application.showMessage(std::string("Удаление невозможно, сначала удалите вложенные "_cp));
         return;
     }
-    tv1_.tree().remove(*selected);
+    window_.tv1.tree().remove(*selected);
 }
 
 void MenuEditing::moveCurrent(void (*move)(MenuTree& tree, MenuNode& current)) {
-    if (treeLocked_())
+    if (window_.treeLock.locked())
         return;
-    if (MenuNode* current = tv1_.selected())
-        move(tv1_.tree(), *current);
+    ui::TreeView& tv1 = window_.tv1;
+    if (MenuNode* current = tv1.selected())
+        move(tv1.tree(), *current);
     // The button took the focus; the user goes on with the keyboard in the tree.
-    tv1_.setFocus();
+    tv1.setFocus();
 }
 
 void MenuEditing::btnUpClick() {

@@ -3,21 +3,21 @@
 // item editor, and the four moves. They change the tree in memory only; saving is elsewhere.
 
 #include "core/menu_tree.h"
-#include "ui/application.h"
-#include "ui/status_bar.h"
-#include "ui/tree_view.h"
+#include "core/my_run.h"
+#include "menu_context.h"
 
-#include <functional>
+#include <optional>
 
 namespace kv {
 
 class MenuEditing {
 public:
-    // `treeLocked` is true while the icon files are being written: that walk lets the window
-    // paint between nodes, so every command that would change the tree is refused meanwhile.
-    MenuEditing(ui::TreeView& tv1, ui::StatusBar& stat1, ui::Application& app, std::function<bool()> treeLocked);
+    // Every command is refused while the tree is locked: the walks that hold the lock let
+    // messages run, and the commands they bring must not change the tree under them.
+    explicit MenuEditing(MenuContext& window) : window_(window) {}
 
-    // 1 changes the current item, 2 adds an item after its siblings, 3 adds a child item.
+    // 1 changes the current item, 2 adds an item after its siblings, 3 adds a child item. The
+    // tree is locked while the item editor is open.
     void WorkNode(int mode);
     void btnChangeClick() { WorkNode(1); }
     void btnAddClick() { WorkNode(2); }
@@ -31,13 +31,10 @@ public:
 private:
     // The node on which the editor's result is shown, or none when the command stops before.
     MenuNode* nodeToEdit(int mode);
-    void showRecord(MenuNode& node);
+    void showRecord(MenuNode& node, const std::optional<TMyRun>& confirmed);
     void moveCurrent(void (*move)(MenuTree& tree, MenuNode& current));
 
-    ui::TreeView& tv1_;
-    ui::StatusBar& stat1_;
-    ui::Application& app_;
-    std::function<bool()> treeLocked_;
+    MenuContext& window_;
 };
 
 } // namespace kv

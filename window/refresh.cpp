@@ -1,48 +1,57 @@
-// The refresh: the menu file read again into the tree, pruned outside setup mode, with icons.
-#include "main_window.h"
+#include "refresh.h"
 
 #include "core/availability.h"
 #include "core/cp1251.h"
 #include "core/menu_file.h"
-#include "core/scoped_flag.h"
 #include "core/tree_update.h"
 #include "ui/dead_server_cache.h"
 
 namespace kv {
 
-void MenuWindow::Load2() {
-    // A timer tick inside a message box of a running refresh must not release the tree that
-    // the refresh is still walking, nor may the icon saving meet a new one.
-    if (treeLocked())
-        return;
-    ScopedFlag running(refreshing_);
-    services_.files.reset();
+MenuRefresh::MenuRefresh(MenuContext& window, MenuProgram& program, IconSet& icons)
+    : window_(window), program_(program), icons_(icons) {}
 
-    std::optional<IniImage> menu = openMenuFile(menuFilePath());
+void MenuRefresh::Load2() {
+    // A timer tick inside a message box of a running refresh must not release the tree that
+    // the refresh is still walking, nor may the icon saving or the item editor meet a new one.
+    if (window_.treeLock.locked())
+        return;
+    const ScopedFlag running = window_.treeLock.hold();
+    window_.services.files.reset();
+
+    std::optional<IniImage> menu = openMenuFile(program_.menuFilePath());
     if (!menu)
         return;
-    MenuTree& tree = tv1.tree();
+    MenuTree& tree = window_.tv1.tree();
     TreeUpdate update(tree);
-    readGlobals(*menu);
+    program_.readGlobals(*menu);
     ClearMenuTree();
-    ReadMenuItems(*menu, tree, [this](const std::string& name) { stat1.setText(name); });
+    ReadMenuItems(*menu, tree, [this](const std::string& name) { window_.stat1.setText(name); });
     menu.reset();
-    if (!SetupMode) {
-        stat1.setText(std::string("Контроль пустых"_cp));
-        const MessageSink message = [this](const std::string& text) { application().showMessage(text); };
-        PruneUnavailable(tree, tree.firstNode(), {services_.files, environment_, message});
+    if (!window_.SetupMode) {
+        window_.stat1.setText(std::string("Контроль пустых"_cp));
+        ui::Application& app = window_.application;
+        const MessageSink message = [&app](const std::string& text) { app.showMessage(text); };
+        PruneUnavailable(tree, tree.firstNode(), {window_.services.files, window_.environment, message});
     }
     LoadIco();
 }
 
-std::optional<IniImage> MenuWindow::openMenuFile(const std::string& path) {
+void MenuRefresh::ClearMenuTree() {
+    // The tree goes first, so that no node on screen is left pointing at a picture that is gone.
+    window_.tv1.tree().clear();
+    window_.il1.clear();
+}
+
+std::optional<IniImage> MenuRefresh::openMenuFile(const std::string& path) {
     bool reachable = false;
     try {
-        reachable = services_.files.fileExists(path);
+        reachable = window_.services.files.fileExists(path);
     } catch (...) {
-        application().showMessage(std::string("Ошибка проверки пути к файлу на доступность:"_cp) + path);
+        window_.application.showMessage(std::string("Ошибка проверки пути к файлу на доступность:"_cp) + path);
         return std::nullopt;
     }
+    ui::StatusBar& stat1 = window_.stat1;
     if (!reachable) {
         // The last menu that could be read stays on screen.
         stat1.setColor(ui::Color::Fixed(255, 0, 0));
@@ -51,9 +60,9 @@ std::optional<IniImage> MenuWindow::openMenuFile(const std::string& path) {
     }
     stat1.setColor(ui::Color::ButtonFace());
     try {
-        return IniImage(services_.files.readFile(path));
+        return IniImage(window_.services.files.readFile(path));
     } catch (...) {
-        application().showMessage(std::string("Ошибка чтения файла:"_cp) + path);
+        window_.application.showMessage(std::string("Ошибка чтения файла:"_cp) + path);
         return std::nullopt;
     }
 }

@@ -15,7 +15,6 @@
 #include "launcher/form1.h"
 #include "ui/win32/peer_window.h"
 #include "ui/win32/sys_system_info.h"
-#include "ui/win32/sys_window_handle.h"
 #include "ui/win32/win32_program.h"
 
 #include <windows.h>
@@ -105,7 +104,6 @@ int Time(int runs) {
     });
     window = &form;
     app.host().realize(form);
-    form.windowHandle = [&form] { return kv::win32::FromHwnd(kv::win32::WindowOf(form)); };
     form.FormCreate();
 
     const HWND main = kv::win32::WindowOf(form);
@@ -132,7 +130,7 @@ int Time(int runs) {
     std::vector<double> refreshAndPaint;
     for (int run = 0; run < runs; ++run) {
         const LONGLONG begin = Counter();
-        form.Load2();
+        form.refresh.Load2();
         const LONGLONG refreshed = Counter();
         PaintNow(app, main);
         const LONGLONG painted = Counter();

@@ -3,6 +3,8 @@
 #include "core/ini_image.h"
 #include "editor_script.h"
 
+#include <algorithm>
+
 namespace kv::test {
 
 std::string MenuIniWith(const std::vector<Item>& items,
@@ -38,8 +40,12 @@ void Configurator::cancelDialogs() {
 
 namespace {
 
+// In the order of the keyboard, which is also the order of the real windows.
 void CollectShownButtons(const ui::Control& control, std::vector<std::string>& names) {
-    for (const ui::Control* child : control.children()) {
+    std::vector<const ui::Control*> children(control.children().begin(), control.children().end());
+    std::stable_sort(children.begin(), children.end(),
+                     [](const ui::Control* a, const ui::Control* b) { return a->tabOrder() < b->tabOrder(); });
+    for (const ui::Control* child : children) {
         if (!child->visible())
             continue;
         if (child->kind() == ui::ControlKind::Button)

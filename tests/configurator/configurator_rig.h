@@ -48,7 +48,7 @@ struct Configurator : ProgramRig {
     // The save and open dialogs confirm this file from now on.
     void confirmDialogsWith(const std::string& path);
     void cancelDialogs();
-    // The names of the buttons that are shown, panel by panel in the order of creation.
+    // The names of the buttons that are shown, panel by panel in the order of the keyboard.
     std::vector<std::string> shownButtons() const;
     // The item editor is answered with these texts and "Ок" from now on.
     void answerEditorWith(const TMyRun& typed);

@@ -81,7 +81,7 @@ TEST(LoadIco, TakesTheOwnIconFileThenTheProgramsIconThenImageZero) {
         SCOPED_TRACE(c.name);
         IconWindow w(c.menu, c.files);
         w.environment["ProgramFiles"] = "C:\\Program Files";
-        w.window.Load2();
+        w.window.refresh.Load2();
         for (const auto& [caption, picture] : c.pictures)
             EXPECT_EQ(w.window.pictureOf(caption), picture) << caption;
         for (const MenuNode* node = w.window.tv1.tree().firstNode(); node; node = node->next())
@@ -91,7 +91,7 @@ TEST(LoadIco, TakesTheOwnIconFileThenTheProgramsIconThenImageZero) {
 
 TEST(LoadIco, MovesTheGaugeByWholePercentsOfTheNodes) {
     IconWindow w({{"A", ""}, {"B", "", 0}, {"C", "", 1}}, {});
-    w.window.Load2();
+    w.window.refresh.Load2();
     EXPECT_EQ(w.gauge.values, (std::vector<int>{33, 66, 100}));
 }
 
@@ -100,7 +100,7 @@ TEST(LoadIco, ADamagedIconFileEndsTheLoadingAtItsNode) {
                                                                        {"C:\\a.exe", ProgramFile("a")},
                                                                        {IconFileOf("B"), "damaged"},
                                                                        {"C:\\c.exe", ProgramFile("c")}});
-    EXPECT_THROW(w.window.Load2(), ui::IconError);
+    EXPECT_THROW(w.window.refresh.Load2(), ui::IconError);
     EXPECT_EQ(w.window.pictureOf("A"), "a");
     EXPECT_EQ(FindNode(w.window.tv1.tree(), "B")->imageIndex(), 0);
     EXPECT_EQ(FindNode(w.window.tv1.tree(), "C")->imageIndex(), 0);
@@ -125,7 +125,7 @@ TEST(LoadIco, ACaptionThatLeavesTheIconFolderHasNoIconFile) {
     for (const char* caption : kEscapingCaptions) {
         SCOPED_TRACE(caption);
         IconWindow w({{caption, ""}}, {{kStandardIcon, IcoFile("std")}, {IconFileOf(caption), IcoFile("evil")}});
-        w.window.Load2();
+        w.window.refresh.Load2();
         EXPECT_EQ(w.window.pictureOf(caption), "std");
         EXPECT_EQ(w.iconFolderTests(), 1) << "only the standard icon";
         EXPECT_FALSE(w.disk.touched(IconFileOf(caption)));
@@ -134,7 +134,7 @@ TEST(LoadIco, ACaptionThatLeavesTheIconFolderHasNoIconFile) {
 
 TEST(LoadIco, ACaptionWithASubfolderNamesAFileInIt) {
     IconWindow w({{"sub\\name", ""}}, {{IconFileOf("sub\\name"), IcoFile("sub")}});
-    w.window.Load2();
+    w.window.refresh.Load2();
     EXPECT_EQ(w.window.pictureOf("sub\\name"), "sub");
 }
 
@@ -143,7 +143,7 @@ struct SavedIcons : IconWindow {
         : IconWindow(
               {{"A", "C:\\a.exe"}, {"B", ""}, {"C", ""}},
               {{kStandardIcon, IcoFile("std")}, {"C:\\a.exe", ProgramFile("a")}, {IconFileOf("C"), IcoFile("c")}}) {
-        window.Load2();
+        window.refresh.Load2();
         forget();
     }
     int iconWrites() const { return disk.callsOn("write", kIconFolder); }
@@ -153,7 +153,7 @@ TEST(SaveIcons, WritesEveryNodesPictureAfterLettingTheWindowPaint) {
     SavedIcons w;
     std::vector<int> writesBeforeMessages;
     w.host.whileProcessingMessages = [&] { writesBeforeMessages.push_back(w.iconWrites()); };
-    w.window.btnSaveIcoClick();
+    w.window.iconSet.btnSaveIcoClick();
 
     EXPECT_EQ(writesBeforeMessages, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(w.disk.files[IconFileOf("A")], IcoFile("a"));
@@ -164,7 +164,7 @@ TEST(SaveIcons, WritesEveryNodesPictureAfterLettingTheWindowPaint) {
 
     // From then on every computer shows the saved pictures, with or without the programs.
     w.disk.files.erase("C:\\a.exe");
-    w.window.Load2();
+    w.window.refresh.Load2();
     EXPECT_EQ(w.window.pictureOf("A"), "a");
     EXPECT_EQ(w.window.pictureOf("B"), "std");
 }
@@ -177,9 +177,9 @@ TEST(SaveIcons, StopsAtTheFirstNodeThatCannotBeWritten) {
         int attemptedWrites;
     } cases[] = {
         {"no icon folder", [](SavedIcons& w) { w.disk.folders.erase("C:\\menu\\ico"); },
-         [](MenuWindow& window) { EXPECT_THROW(window.btnSaveIcoClick(), FileCreateError); }, 1},
+         [](MenuWindow& window) { EXPECT_THROW(window.iconSet.btnSaveIcoClick(), FileCreateError); }, 1},
         {"no picture in the list", [](SavedIcons& w) { w.window.il1->clear(); },
-         [](MenuWindow& window) { EXPECT_THROW(window.btnSaveIcoClick(), ui::IconError); }, 0},
+         [](MenuWindow& window) { EXPECT_THROW(window.iconSet.btnSaveIcoClick(), ui::IconError); }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,7 +190,7 @@ TEST(SaveIcons, StopsAtTheFirstNodeThatCannotBeWritten) {
         EXPECT_EQ(w.iconWrites(), c.attemptedWrites);
         EXPECT_EQ(w.status.events, std::vector<std::string>{"A"});
         // The saving that failed holds nothing back.
-        w.window.Load2();
+        w.window.refresh.Load2();
         EXPECT_EQ(w.disk.callsOn("file", kMenuFile), 1);
     }
 }
@@ -199,9 +199,9 @@ TEST(SaveIcons, RefusesACaptionThatLeavesTheIconFolder) {
     for (const char* caption : kEscapingCaptions) {
         SCOPED_TRACE(caption);
         IconWindow w({{"A", ""}, {caption, ""}, {"C", ""}}, {{kStandardIcon, IcoFile("std")}});
-        w.window.Load2();
+        w.window.refresh.Load2();
         try {
-            w.window.btnSaveIcoClick();
+            w.window.iconSet.btnSaveIcoClick();
             ADD_FAILURE() << "saved";
         } catch (const IconNameError& e) {
             EXPECT_EQ(std::string(e.what()), std::string("Недопустимое имя файла иконки:"_cp) + caption);
@@ -215,8 +215,8 @@ TEST(SaveIcons, RefusesACaptionThatLeavesTheIconFolder) {
 TEST(SaveIcons, WritesIntoASubfolderOfTheIconFolder) {
     IconWindow w({{"sub\\name", ""}}, {{kStandardIcon, IcoFile("std")}});
     w.disk.folders.insert("C:\\menu\\ico\\sub");
-    w.window.Load2();
-    w.window.btnSaveIcoClick();
+    w.window.refresh.Load2();
+    w.window.iconSet.btnSaveIcoClick();
     EXPECT_EQ(w.disk.files[IconFileOf("sub\\name")], IcoFile("std"));
 }
 
@@ -227,14 +227,14 @@ TEST(SaveIcons, LocksTheTreeWhileItRuns) {
         const char* name;
         std::function<void(TestWindow&)> run;
     } commands[] = {
-        {"refresh", [](TestWindow& w) { w.Load2(); }},
+        {"refresh", [](TestWindow& w) { w.refresh.Load2(); }},
         {"change", [](TestWindow& w) { w.editing.btnChangeClick(); }},
         {"add", [](TestWindow& w) { w.editing.btnAddClick(); }},
         {"add child", [](TestWindow& w) { w.editing.btnaddChildClick(); }},
         {"delete", [](TestWindow& w) { w.editing.btnDeleteClick(); }},
         {"move down", [](TestWindow& w) { w.editing.btnDownClick(); }},
         {"read list", [](TestWindow& w) { w.legacyList.Load(); }},
-        {"save icons again", [](TestWindow& w) { w.btnSaveIcoClick(); }},
+        {"save icons again", [](TestWindow& w) { w.iconSet.btnSaveIcoClick(); }},
     };
     for (const auto& command : commands) {
         SCOPED_TRACE(command.name);
@@ -256,7 +256,7 @@ TEST(SaveIcons, LocksTheTreeWhileItRuns) {
                 command.run(w.window);
             }
         };
-        w.window.btnSaveIcoClick();
+        w.window.iconSet.btnSaveIcoClick();
         EXPECT_EQ(Shape(w.window.tv1.tree()), "A,B,C");
         EXPECT_EQ(w.iconWrites(), 3);
         EXPECT_EQ(w.disk.callsOn("file", kMenuFile), 0);

@@ -31,13 +31,15 @@ struct LaunchWindow : OpenWindow {
     void launch(const std::string& caption) {
         window.tv1.select(FindNode(window.tv1.tree(), caption));
         status.events.clear();
-        window.tv1DblClick();
+        window.launch.tv1DblClick();
     }
 };
 
 TEST(Launch, OpensTheExpandedCommandWithItsExpandedParameters) {
     LaunchWindow w;
-    w.window.windowHandle = [] { return ui::WindowHandle{0x77}; };
+    w.host.windowOfForm = [&w](const ui::Form& form) {
+        return &form == &w.window ? ui::WindowHandle{0x77} : ui::WindowHandle{};
+    };
     w.launch("Editor");
     w.launch("Plain");
     w.launch("Blank");
@@ -119,7 +121,7 @@ TEST(Launch, AGroupOrNoSelectionStartsNothing) {
 
     w.window.tv1.select(nullptr);
     w.status.events.clear();
-    w.window.tv1DblClick();
+    w.window.launch.tv1DblClick();
     EXPECT_TRUE(w.status.events.empty());
 
     EXPECT_EQ(w.shell.calls.size(), 1u);

@@ -51,7 +51,7 @@ TEST(Refresh, ShowsItsStepsInOrderAndPrunesOnlyOutsideSetupMode) {
         MenuWindowWithPrograms w(c.setupMode);
         w.installEditor();
         w.forget();
-        w.window.Load2();
+        w.window.refresh.Load2();
         EXPECT_EQ(w.status.events, c.events);
         EXPECT_EQ(Shape(w.window.tv1.tree()), c.shape);
         EXPECT_EQ(w.gauge.values, c.gauge);
@@ -64,7 +64,7 @@ TEST(Refresh, AMenuWithoutCountGivesAnEmptyTree) {
     OpenWindow w({Item{"Old", ""}});
     w.disk.files[kMenuFile] = "[GLOBAL]\r\nUpdateInterval=5\r\n\r\n[0]\r\nname=Ghost\r\nparentIndex=-1\r\n";
     w.forget();
-    w.window.Load2();
+    w.window.refresh.Load2();
     EXPECT_EQ(w.status.events, (Events{"<face>", Cp("Контроль пустых"_cp), Cp("Загрузка иконок"_cp), ""}));
     EXPECT_TRUE(w.window.tv1.tree().empty());
     EXPECT_TRUE(w.gauge.values.empty());
@@ -95,11 +95,11 @@ TEST(Refresh, KeepsTheLastMenuWhenTheFileCannotBeReachedOrRead) {
         SCOPED_TRACE(c.name);
         MenuWindowWithPrograms w(true);
         w.installEditor();
-        w.window.Load2();
+        w.window.refresh.Load2();
         const MenuNode* first = w.window.tv1.tree().firstNode();
         c.spoil(w.disk);
         w.forget();
-        w.window.Load2();
+        w.window.refresh.Load2();
         EXPECT_EQ(w.status.events, c.events);
         EXPECT_EQ(w.host.texts(), c.boxes);
         EXPECT_EQ(w.window.tv1.tree().firstNode(), first);
@@ -112,10 +112,10 @@ TEST(Refresh, KeepsTheLastMenuWhenTheFileCannotBeReachedOrRead) {
 TEST(Refresh, TheNextRefreshThatFindsTheFileRestoresTheColour) {
     MenuWindowWithPrograms w;
     w.disk.files.erase(kMenuFile);
-    w.window.Load2();
+    w.window.refresh.Load2();
     ASSERT_EQ(w.window.stat1.color(), ui::Color::Fixed(255, 0, 0));
     w.writeMenu({{"New", ""}});
-    w.window.Load2();
+    w.window.refresh.Load2();
     EXPECT_EQ(w.window.stat1.color(), ui::Color::ButtonFace());
     EXPECT_EQ(Shape(w.window.tv1.tree()), "New");
 }
@@ -125,7 +125,7 @@ TEST(Refresh, AParentIndexThatNamesNoNodeEndsItWithTheItemsReadSoFar) {
     w.writeMenu({{"A", "C:\\a.exe"}, {"B", "", 5}, {"C", ""}});
     w.disk.files["C:\\a.exe"] = ProgramFile("a");
     w.forget();
-    EXPECT_THROW(w.window.Load2(), InvalidIndexError);
+    EXPECT_THROW(w.window.refresh.Load2(), InvalidIndexError);
     EXPECT_EQ(Shape(w.window.tv1.tree()), "A");
     EXPECT_EQ(w.status.events.back(), "B");
     EXPECT_EQ(w.window.il1->count(), 0);
@@ -133,7 +133,7 @@ TEST(Refresh, AParentIndexThatNamesNoNodeEndsItWithTheItemsReadSoFar) {
 
     // The refresh that failed holds nothing back.
     w.writeMenu({{"A", "C:\\a.exe"}});
-    w.window.Load2();
+    w.window.refresh.Load2();
     EXPECT_EQ(w.window.pictureOf("A"), "a");
 }
 
@@ -148,9 +148,9 @@ TEST(Refresh, DropsARefreshThatWouldStartInsideARunningOne) {
     int nested = 0;
     w.host.whileBoxOpen = [&](const ui::HeadlessHost::Box&) {
         ++nested;
-        w.window.Load2();
+        w.window.refresh.Load2();
     };
-    w.window.Load2();
+    w.window.refresh.Load2();
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(w.host.texts(), std::vector<std::string>{Cp("Ошибка проверки пути:"_cp) + "C:\\bad\\x.exe"});
     EXPECT_EQ(w.disk.callsOn("file", kMenuFile), 1);
@@ -158,7 +158,7 @@ TEST(Refresh, DropsARefreshThatWouldStartInsideARunningOne) {
     EXPECT_EQ(w.window.pictureOf("Group"), "next");
 
     w.host.whileBoxOpen = nullptr;
-    w.window.Load2();
+    w.window.refresh.Load2();
     EXPECT_EQ(w.disk.callsOn("file", kMenuFile), 2);
 }
 
@@ -176,7 +176,7 @@ TEST(Refresh, ADeadServerCostsOneTimeoutPerRefresh) {
         w.disk.downServers = {"\\\\dead"};
         w.forget();
         for (int refresh = 1; refresh <= 2; ++refresh) {
-            w.window.Load2();
+            w.window.refresh.Load2();
             EXPECT_EQ(w.disk.callsOn("file", "\\\\dead\\") + w.disk.callsOn("folder", "\\\\dead\\"), refresh);
         }
         EXPECT_EQ(Shape(w.window.tv1.tree()), setupMode ? "A,B,Local,C" : "Local");
@@ -186,9 +186,9 @@ TEST(Refresh, ADeadServerCostsOneTimeoutPerRefresh) {
 TEST(Refresh, ReadsTheProgramsGlobalsOnlyFromAFileThatItRead) {
     OpenWindow w;
     w.disk.files[kMenuFile] = "[GLOBAL]\r\nCount=0\r\nIco=own.ico\r\n";
-    w.window.Load2();
+    w.window.refresh.Load2();
     w.disk.files.erase(kMenuFile);
-    w.window.Load2();
+    w.window.refresh.Load2();
     EXPECT_EQ(w.window.icoValuesRead, (std::vector<std::string>{"-", "own.ico"}));
 }
 

@@ -21,7 +21,7 @@ TEST(SaveMenu, ProposesTheProgramsFileInTheMenuFolderAndWritesNothingWhenCancell
         return false;
     };
     w.forget();
-    w.window.Save2();
+    w.window.menuSave.Save2();
     EXPECT_EQ(proposed, "proposed.ini");
     EXPECT_EQ(folder, kMenuPath);
     EXPECT_EQ(w.disk.callsOn("write", ""), 0);
@@ -35,7 +35,7 @@ TEST(SaveMenu, WritesTheTreeAndTheProgramsGlobalsIntoTheChosenFile) {
         dialog.fileName = "C:\\menu\\copy.ini";
         return true;
     };
-    w.window.Save2();
+    w.window.menuSave.Save2();
     const IniImage saved(w.disk.files.at("C:\\menu\\copy.ini"));
     EXPECT_EQ(saved.readInteger("GLOBAL", "Count", -1), 2);
     EXPECT_EQ(saved.readString("GLOBAL", "Ico", ""), "own.ico");
@@ -61,7 +61,7 @@ TEST(SaveMenu, AsksAServerAgainThatDidNotAnswerTheLastRefresh) {
         dialog.fileName = menuFile;
         return true;
     };
-    window.Save2();
+    window.menuSave.Save2();
     const IniImage saved(w.disk.files.at(menuFile));
     EXPECT_EQ(saved.readInteger("GLOBAL", "UpdateInterval", -1), 15);
     EXPECT_EQ(saved.readString("GLOBAL", "Ico", ""), "own.ico");

@@ -4,6 +4,7 @@
 
 #include "core/settings.h"
 #include "window/main_window.h"
+#include "window/menu_program.h"
 #include "window_rig.h"
 
 #include <functional>
@@ -13,10 +14,11 @@
 
 namespace kv::test {
 
-class TestWindow : public MenuWindow {
+class TestWindow : public MenuWindow, private MenuProgram {
 public:
-    explicit TestWindow(ProgramRig& rig) : MenuWindow(rig.app, rig.services(), GaugePlace::RightPanel, rig.lookup()) {
-        tv1.onChange = [this](MenuNode* node) { tv1Change(node); };
+    explicit TestWindow(ProgramRig& rig)
+        : MenuWindow(rig.app, rig.services(), *this, RefreshPlace::RightPanel, rig.lookup()) {
+        tv1.onChange = [this](MenuNode* node) { launch.tv1Change(node); };
     }
 
     // The creation steps: settings from start.ini, showing, the first refresh.
@@ -31,7 +33,7 @@ public:
     std::function<void(IniImage&)> globalsWriter;
     std::function<std::unique_ptr<TAboutBox>()> aboutBoxFactory;
 
-protected:
+private:
     std::string menuFilePath() const override { return MenuPath() + "\\menu.ini"; }
     void readGlobals(const IniImage& menu) override { icoValuesRead.push_back(menu.readString("GLOBAL", "Ico", "-")); }
     void writeGlobals(IniImage& menu) override {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,7 @@ const TMyRun kRecord{"Блокнот", "%SystemRoot%\\notepad.exe", "/A", "C:\\W
 struct ItemEditorTest : ::testing::Test {
     ui::HeadlessHost host;
     ui::Application app{host, "kvilon_config"};
-    TMyRun record = kRecord;
-    TForm2 editor{app, record};
+    TForm2 editor{app, kRecord};
 };
 
 TEST_F(ItemEditorTest, ShowsTheRecordAndStartsInTheFileName) {
@@ -92,24 +92,23 @@ TEST(ItemEditor, OkCopiesTheTextsExactlyAsTyped) {
         SCOPED_TRACE(typed.Name);
         ui::HeadlessHost host;
         ui::Application app(host, "kvilon_config");
-        TMyRun record = kRecord;
-        TForm2 editor(app, record);
+        TForm2 editor(app, kRecord);
         host.insideModal = [&](ui::Form& form) {
             Type(AsItemEditor(form), typed);
             AsItemEditor(form).btnSave.click();
         };
         EXPECT_EQ(editor.showModal(), ui::ModalResult::Ok);
-        EXPECT_EQ(record, typed);
+        EXPECT_EQ(editor.confirmed(), typed);
     }
 }
 
-TEST_F(ItemEditorTest, CloseBoxLeavesTheRecordAsItWas) {
+TEST_F(ItemEditorTest, CloseBoxGivesNoRecordBack) {
     host.insideModal = [&](ui::Form& form) {
         Type(AsItemEditor(form), {"x", "y", "z", "w"});
         form.close();
     };
     EXPECT_EQ(editor.showModal(), ui::ModalResult::Cancel);
-    EXPECT_EQ(record, kRecord);
+    EXPECT_EQ(editor.confirmed(), std::nullopt);
 }
 
 TEST_F(ItemEditorTest, BothBrowseButtonsShareOneDialogThatStartsAtTheLastFile) {
@@ -134,7 +133,7 @@ TEST_F(ItemEditorTest, BothBrowseButtonsShareOneDialogThatStartsAtTheLastFile) {
     EXPECT_EQ(proposed, (std::vector<std::string>{"", "C:\\Apps\\first.exe"}));
     EXPECT_EQ(editor.edtFileName.text(), "C:\\Apps\\first.exe");
     EXPECT_EQ(editor.edtpathCheck.text(), "D:\\check\\second.txt");
-    EXPECT_EQ(record, kRecord); // nothing is written before "Ок"
+    EXPECT_EQ(editor.confirmed(), std::nullopt); // nothing comes back before "Ок"
 }
 
 TEST_F(ItemEditorTest, CancelledBrowseKeepsTheField) {

@@ -1,10 +1,9 @@
 #pragma once
 // The test window with the list buttons, over a menu folder of its own that goes with the test.
 
-#include "core/file_system.h"
 #include "test_form.h"
-#include "ui/file_dialog.h"
 #include "window/legacy_list.h"
+#include "window/tree_rebuild.h"
 
 #include <filesystem>
 #include <string>
@@ -25,28 +24,27 @@ private:
     std::filesystem::path path_;
 };
 
-struct ListWindow : TestForm {
+struct ListWindow : TestForm, TreeRebuild {
+    ListWindow() { settings.MenuPath = menuPath; }
+
+    void ClearMenuTree() override {
+        ++treeClears;
+        tv1.tree().clear();
+    }
+    void LoadIco() override {
+        ++iconLoads;
+        updatingAtIconLoad = tv1.tree().updating();
+        countAtIconLoad = tv1.tree().count();
+    }
+
     TemporaryFolder folder;
-    StdFileSystem files;
     const std::string menuPath = folder.path();
-    ui::FileDialog dlgSave1{app, ui::FileDialog::Kind::Save};
-    ui::FileDialog dlgOpen1{app, ui::FileDialog::Kind::Open};
     int treeClears = 0;
     int iconLoads = 0;
-    // What loadIcons met: the tree still in an update, and how many nodes it had.
+    // What LoadIco met: the tree still in an update, and how many nodes it had.
     bool updatingAtIconLoad = false;
     std::size_t countAtIconLoad = 0;
-    LegacyList list{tv1, stat1, app, files, menuPath, dlgSave1, dlgOpen1,
-                    [this] {
-                        ++treeClears;
-                        tv1.tree().clear();
-                    },
-                    [this] {
-                        ++iconLoads;
-                        updatingAtIconLoad = tv1.tree().updating();
-                        countAtIconLoad = tv1.tree().count();
-                    },
-                    [this] { return treeLocked; }};
+    LegacyList list{context, *this};
 
     // Confirms every file dialog with this file of the menu folder.
     void chooseFile(const std::string& name) {

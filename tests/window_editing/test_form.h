@@ -1,15 +1,25 @@
 #pragma once
 // A headless main window with what the editing commands need: the tree, the status line, a
-// button that can hold the focus, and the editing commands themselves.
+// button that can hold the focus, the tree lock, and the editing commands themselves over a
+// context of the window's parts. The services that editing never asks for are fakes.
 
+#include "core/environment.h"
+#include "core/file_system.h"
 #include "core/menu_tree.h"
+#include "core/settings.h"
+#include "fakes.h"
 #include "ui/application.h"
 #include "ui/button.h"
+#include "ui/dead_server_cache.h"
+#include "ui/file_dialog.h"
 #include "ui/form.h"
+#include "ui/gauge.h"
 #include "ui/headless_host.h"
 #include "ui/status_bar.h"
 #include "ui/tree_view.h"
+#include "window/menu_context.h"
 #include "window/menu_editing.h"
+#include "window/tree_lock.h"
 
 #include <functional>
 #include <string>
@@ -35,9 +45,27 @@ struct TestForm {
     ui::TreeView tv1{&form, "tv1"};
     ui::StatusBar stat1{&form, "stat1"};
     ui::Button btnOther{&form, "btnOther"};
-    bool treeLocked = false;
+    ui::Gauge g1{&form, "g1"};
+    FakeImageList il1;
+    ui::FileDialog dlgSave1{app, ui::FileDialog::Kind::Save};
+    ui::FileDialog dlgOpen1{app, ui::FileDialog::Kind::Open};
+    TreeLock treeLock;
     int selectionChanges = 0;
-    MenuEditing editing{tv1, stat1, app, [this] { return treeLocked; }};
+
+    // The files are the real ones: the list tests write into a folder of their own.
+    StdFileSystem disk;
+    ui::DeadServerCache files{disk};
+    MemoryFileSystem iconDisk;
+    FakeIconSystem icons{iconDisk};
+    ScriptedShell shell;
+    FakeSystemInfo system;
+    FakeVersionReader versions;
+    EnvLookup environment = ProcessEnvironment;
+    Settings settings;
+    bool SetupMode = true;
+    MenuContext context = MenuContext(app, {files, shell, icons, system, versions}, environment, settings, SetupMode,
+                                      tv1, il1, stat1, g1, dlgSave1, dlgOpen1, treeLock);
+    MenuEditing editing{context};
 };
 
 } // namespace kv::test

@@ -67,7 +67,7 @@ TEST(TreeLock, RefusesEveryCommandThatWouldChangeTheTree) {
         EXPECT_NE(TreeText(unlocked.tv1.tree()), kTree) << "the command must change the tree when free";
 
         PreparedWindow locked;
-        locked.treeLocked = true;
+        const ScopedFlag lock = locked.treeLock.hold();
         MenuNode* current = locked.tv1.selected();
         command.run(locked);
         EXPECT_EQ(TreeText(locked.tv1.tree()), kTree);

@@ -63,6 +63,7 @@ TEST_P(WorkNode, EditsTheNodeThroughTheItemEditor) {
     window.host.insideModal = [&](ui::Form& form) {
         ++editorRuns;
         EXPECT_EQ(TreeText(tree), c.whileOpen);
+        EXPECT_TRUE(window.treeLock.locked());
         if (c.mode != 1)
             edited = FindNode(tree, ""); // the new node, with its empty caption
         TForm2& editor = AsItemEditor(form);
@@ -77,6 +78,7 @@ TEST_P(WorkNode, EditsTheNodeThroughTheItemEditor) {
     window.editing.WorkNode(c.mode);
 
     EXPECT_EQ(editorRuns, 1);
+    EXPECT_FALSE(window.treeLock.locked());
     EXPECT_EQ(TreeText(tree), c.after);
     EXPECT_EQ(window.stat1.text(), c.status);
     EXPECT_EQ(window.stat1.color(), ui::Color::Fixed(0, 0, 255));
@@ -139,6 +141,7 @@ TEST(WorkNodeError, UpdatesTheNodeAndThenReportsTheError) {
             throw std::runtime_error("editor failed");
         };
         window.click([&] { window.editing.btnAddClick(); });
+        EXPECT_FALSE(window.treeLock.locked());
         EXPECT_EQ(TreeText(window.tv1.tree()), confirmed ? "A,N" : "A,\"\"");
         EXPECT_EQ(window.stat1.text(), confirmed ? "C:\\N.exe /n" : " ");
         ASSERT_EQ(window.host.boxes.size(), 1u);

@@ -3,6 +3,8 @@
 #include "host_message_pump.h"
 #include "peer_factory.h"
 #include "peer_form.h"
+#include "peer_window.h"
+#include "sys_window_handle.h"
 #include "ui/form.h"
 
 #include <commctrl.h>
@@ -33,6 +35,10 @@ Win32Host::Win32Host() : context_(PrepareScreen()) {}
 
 void Win32Host::realize(ui::Form& form) {
     CreatePeers(form, context_);
+}
+
+ui::WindowHandle Win32Host::windowOf(const ui::Form& form) const {
+    return FromHwnd(WindowOf(form));
 }
 
 ui::ModalResult Win32Host::showModal(ui::Form& form) {

@@ -18,6 +18,7 @@ public:
     ui::ModalResult showModal(ui::Form& form) override;
     void processMessages() override;
     void realize(ui::Form& form) override;
+    ui::WindowHandle windowOf(const ui::Form& form) const override;
     void run() override;
     void terminate() override;
     void applicationIconChanged() override;

@@ -1,0 +1,32 @@
+#pragma once
+// Where the two programs' main windows differ in what the shared parts do: each program's TForm1
+// answers these for the refresh, the saving, the launch and the About button.
+
+#include "about_box.h"
+#include "core/ini_image.h"
+
+#include <memory>
+#include <string>
+
+namespace kv {
+
+class MenuProgram {
+public:
+    // Where the program's menu file lies.
+    virtual std::string menuFilePath() const = 0;
+    // What the program reads from, and writes into, the menu file's GLOBAL section; the launcher
+    // keeps nothing there.
+    virtual void readGlobals(const IniImage& /*menu*/) {}
+    virtual void writeGlobals(IniImage& /*menu*/) {}
+    // The file name that the save dialog of the menu file proposes.
+    virtual std::string proposedMenuFileName() const = 0;
+    // What the program does once the shell accepted a launch.
+    virtual void launchSucceeded() = 0;
+    // The program's About box, to be shown once.
+    virtual std::unique_ptr<TAboutBox> createAboutBox() = 0;
+
+protected:
+    ~MenuProgram() = default;
+};
+
+} // namespace kv
