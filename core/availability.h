@@ -4,14 +4,9 @@
 #include "environment.h"
 #include "file_system.h"
 #include "menu_tree.h"
-
-#include <functional>
-#include <string>
+#include "sinks.h"
 
 namespace kv {
-
-// Shows one of the system's messages to the user (a modal box in the programs).
-using MessageSink = std::function<void(const std::string& text)>;
 
 struct AvailabilityContext {
     FileSystem& files;

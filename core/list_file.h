@@ -2,8 +2,8 @@
 // "start.txt", the older list form of the menu: five lines per node in pre-order (level, name,
 // command, parameters, check path).
 
-#include "menu_file.h"
 #include "menu_tree.h"
+#include "sinks.h"
 
 #include <string>
 #include <vector>

@@ -4,14 +4,13 @@
 #include "file_system.h"
 #include "ini_image.h"
 #include "menu_tree.h"
+#include "sinks.h"
 
 #include <cstddef>
 #include <functional>
 #include <string>
 
 namespace kv {
-
-using StatusSink = std::function<void(const std::string& text)>;
 
 // How much of a file the reader takes, so that a damaged or hand-made file cannot exhaust memory,
 // time or the stack of the tree control, while no item section that a real menu holds is lost:

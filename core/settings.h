@@ -1,8 +1,8 @@
 #pragma once
 // "start.ini" beside the executable: where the menu folder is and what the menu file is called.
 
-#include "availability.h"
 #include "file_system.h"
+#include "sinks.h"
 
 #include <functional>
 #include <string>
