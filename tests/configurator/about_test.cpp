@@ -2,7 +2,7 @@
 
 #include "configurator_rig.h"
 #include "core/cp1251.h"
-#include "named_cases.h"
+#include "tests/common/named_cases.h"
 #include "window/about_box.h"
 
 #include <gtest/gtest.h>

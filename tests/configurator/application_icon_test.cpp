@@ -2,7 +2,7 @@
 // refresh when the file is there and usable, and otherwise silently left as it was.
 
 #include "configurator_rig.h"
-#include "named_cases.h"
+#include "tests/common/named_cases.h"
 
 #include <gtest/gtest.h>
 

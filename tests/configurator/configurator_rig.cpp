@@ -1,7 +1,7 @@
 #include "configurator_rig.h"
 
 #include "core/ini_image.h"
-#include "editor_script.h"
+#include "tests/common/editor_script.h"
 
 #include <algorithm>
 

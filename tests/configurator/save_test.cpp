@@ -3,8 +3,8 @@
 #include "configurator_rig.h"
 #include "core/cp1251.h"
 #include "core/ini_image.h"
-#include "editor_script.h"
-#include "named_cases.h"
+#include "tests/common/editor_script.h"
+#include "tests/common/named_cases.h"
 #include "tests/common/example_menu.h"
 
 #include <gtest/gtest.h>

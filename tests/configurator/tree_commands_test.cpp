@@ -3,7 +3,7 @@
 
 #include "configurator_rig.h"
 #include "core/cp1251.h"
-#include "named_cases.h"
+#include "tests/common/named_cases.h"
 
 #include <gtest/gtest.h>
 

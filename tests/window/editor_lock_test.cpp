@@ -3,7 +3,7 @@
 // that it was taken from.
 
 #include "core/cp1251.h"
-#include "editor_script.h"
+#include "tests/common/editor_script.h"
 #include "test_window.h"
 
 #include <gtest/gtest.h>

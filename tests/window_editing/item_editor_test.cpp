@@ -1,7 +1,7 @@
 // The item editor dialog on its own: data in, data out.
 
 #include "core/cp1251.h"
-#include "editor_script.h"
+#include "tests/common/editor_script.h"
 #include "ui/application.h"
 #include "ui/headless_host.h"
 

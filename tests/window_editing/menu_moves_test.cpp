@@ -1,7 +1,7 @@
 // The four move buttons: each looks at the current node only, moves at most one node with its
 // subtree, and gives the focus back to the tree.
 
-#include "named_cases.h"
+#include "tests/common/named_cases.h"
 #include "test_form.h"
 #include "tree_text.h"
 

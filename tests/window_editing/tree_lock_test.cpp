@@ -1,7 +1,7 @@
 // While the icon files are being written the tree must stay as it is: every command that would
 // change it does nothing at all.
 
-#include "editor_script.h"
+#include "tests/common/editor_script.h"
 #include "list_window.h"
 #include "tree_text.h"
 

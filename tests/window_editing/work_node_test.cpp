@@ -2,8 +2,8 @@
 // the editor ends its node shows the record's name and the status line its command line.
 
 #include "core/cp1251.h"
-#include "editor_script.h"
-#include "named_cases.h"
+#include "tests/common/editor_script.h"
+#include "tests/common/named_cases.h"
 #include "test_form.h"
 #include "tree_text.h"
 
