@@ -1,7 +1,7 @@
 #include "sys_icon_picture.h"
 
+#include "sys/icons.h"
 #include "sys_handles.h"
-#include "ui/icons.h"
 
 #include <algorithm>
 #include <vector>

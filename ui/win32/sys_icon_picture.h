@@ -1,7 +1,7 @@
 #pragma once
 // The pixels of an icon, for writing it to an icon file.
 
-#include "ui/ico_format.h"
+#include "sys/ico_format.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/file_system.h"
-#include "ui/icons.h"
+#include "sys/icons.h"
 
 namespace kv::win32 {
 

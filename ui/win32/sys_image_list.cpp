@@ -1,7 +1,7 @@
 #include "sys_image_list.h"
 
+#include "sys/icons.h"
 #include "sys_icon.h"
-#include "ui/icons.h"
 
 #include <new>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/instance_marker.h"
+#include "sys/instance_marker.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/icons.h"
+#include "sys/icons.h"
 
 namespace kv::win32 {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/shell.h"
+#include "sys/shell.h"
 
 namespace kv::win32 {
 

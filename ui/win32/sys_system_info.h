@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/system_info.h"
+#include "sys/system_info.h"
 
 namespace kv::win32 {
 

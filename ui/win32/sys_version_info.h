@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/version_info.h"
+#include "sys/version_info.h"
 
 namespace kv::win32 {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/window_handle.h"
+#include "sys/window_handle.h"
 
 #include <windows.h>
 

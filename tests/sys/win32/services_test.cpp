@@ -1,7 +1,7 @@
 #include "ui/win32/sys_services.h"
 
+#include "sys/ico_format.h"
 #include "test_support.h"
-#include "ui/ico_format.h"
 
 #include <gtest/gtest.h>
 

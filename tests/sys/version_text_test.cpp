@@ -1,4 +1,4 @@
-#include "ui/version_info.h"
+#include "sys/version_info.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ui/dead_server_cache.h"
+#include "sys/dead_server_cache.h"
 
 #include "core/cp1251.h"
-#include "ui/server_did_not_answer.h"
+#include "sys/server_did_not_answer.h"
 
 #include <gtest/gtest.h>
 

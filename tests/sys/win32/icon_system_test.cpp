@@ -1,8 +1,9 @@
 #include "ui/win32/sys_icon_system.h"
 
 #include "core/errors.h"
+#include "sys/ico_format.h"
 #include "test_support.h"
-#include "ui/ico_format.h"
+#include "tests/common/error_text.h"
 #include "ui/win32/sys_error_text.h"
 #include "ui/win32/sys_file_system.h"
 #include "ui/win32/sys_icon.h"
@@ -32,14 +33,7 @@ ui::IconPicture FramedPicture() {
     return picture;
 }
 
-template <class Error, class Call> std::string ErrorText(Call call) {
-    try {
-        call();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
+using test::ErrorText;
 
 class Win32IconSystemTest : public testing::Test {
 protected:

@@ -27,7 +27,7 @@ TEST(Win32SystemInfo, GivesTheFullPathOfTheRunningProgram) {
     const std::string path = Win32SystemInfo().executablePath();
     ASSERT_GE(path.size(), 3u);
     EXPECT_EQ(path.substr(1, 2), ":\\");
-    EXPECT_TRUE(path.ends_with("\\ui_services_win32_tests.exe")) << path;
+    EXPECT_TRUE(path.ends_with("\\sys_win32_tests.exe")) << path;
     EXPECT_NE(GetFileAttributesW(Wide(path).c_str()), INVALID_FILE_ATTRIBUTES) << path;
 }
 

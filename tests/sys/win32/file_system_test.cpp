@@ -2,8 +2,9 @@
 
 #include "core/cp1251.h"
 #include "core/errors.h"
+#include "sys/dead_server_cache.h"
 #include "test_support.h"
-#include "ui/dead_server_cache.h"
+#include "tests/common/error_text.h"
 #include "ui/win32/sys_error_text.h"
 #include "ui/win32/sys_handles.h"
 #include "ui/win32/sys_network_errors.h"
@@ -27,14 +28,7 @@ std::string ReadThrough(HANDLE file) {
     return std::string(buffer, read);
 }
 
-template <class Error, class Call> std::string ErrorText(Call call) {
-    try {
-        call();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
+using test::ErrorText;
 
 TEST(Win32FileSystem, TellsFilesFromFoldersAndFromNothing) {
     test::TestFolder folder;

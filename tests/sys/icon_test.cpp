@@ -1,4 +1,4 @@
-#include "ui/icons.h"
+#include "sys/icons.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ui/ico_format.h"
+#include "sys/ico_format.h"
 
-#include "ui/icons.h"
+#include "sys/icons.h"
 
 #include <gtest/gtest.h>
 
