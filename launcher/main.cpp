@@ -3,8 +3,8 @@
 
 #include "core/cp1251.h"
 #include "launcher/form1.h"
-#include "ui/win32/sys_instance_guard.h"
-#include "ui/win32/sys_system_info.h"
+#include "sys/win32/instance_guard.h"
+#include "sys/win32/system_info.h"
 #include "ui/win32/win32_program.h"
 
 #include <windows.h>

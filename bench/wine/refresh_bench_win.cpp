@@ -13,8 +13,8 @@
 #include "core/cp1251.h"
 #include "core/settings.h"
 #include "launcher/form1.h"
+#include "sys/win32/system_info.h"
 #include "ui/win32/peer_window.h"
-#include "ui/win32/sys_system_info.h"
 #include "ui/win32/win32_program.h"
 
 #include <windows.h>

@@ -4,7 +4,7 @@
 #include "win32_probe.h"
 
 #include "core/cp1251.h"
-#include "ui/win32/sys_text.h"
+#include "sys/win32/text.h"
 
 #include <cstring>
 #include <commctrl.h>

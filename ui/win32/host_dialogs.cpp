@@ -1,7 +1,7 @@
 // The host's boxes and file dialogs: the system's own, owned by the window the user works in.
 #include "host_win32.h"
 
-#include "sys_text.h"
+#include "sys/win32/text.h"
 #include "ui/file_dialog.h"
 
 #include <commdlg.h>

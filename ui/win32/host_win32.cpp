@@ -4,7 +4,7 @@
 #include "peer_factory.h"
 #include "peer_form.h"
 #include "peer_window.h"
-#include "sys_window_handle.h"
+#include "sys/win32/window_handle.h"
 #include "ui/form.h"
 
 #include <commctrl.h>

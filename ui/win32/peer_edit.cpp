@@ -1,7 +1,7 @@
 #include "peer_edit.h"
 
 #include "peer_reflection.h"
-#include "sys_text.h"
+#include "sys/win32/text.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include "peer_popup_menu.h"
 #include "peer_reflection.h"
 #include "peer_window_class.h"
-#include "sys_icon.h"
-#include "sys_text.h"
+#include "sys/win32/icon.h"
+#include "sys/win32/text.h"
 #include "ui/button.h"
 
 namespace kv::win32 {

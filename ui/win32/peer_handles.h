@@ -1,7 +1,7 @@
 #pragma once
 // Owners of the window-system objects that the peers make: fonts, brushes and menus.
 
-#include "sys_unique.h"
+#include "sys/win32/unique.h"
 
 #include <windows.h>
 

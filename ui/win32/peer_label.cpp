@@ -2,7 +2,7 @@
 
 #include "peer_dc.h"
 #include "peer_reflection.h"
-#include "sys_text.h"
+#include "sys/win32/text.h"
 
 namespace kv::win32 {
 namespace {

@@ -3,7 +3,7 @@
 #include "peer_dc.h"
 #include "peer_handles.h"
 #include "peer_window_class.h"
-#include "sys_icon.h"
+#include "sys/win32/icon.h"
 
 namespace kv::win32 {
 

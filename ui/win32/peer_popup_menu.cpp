@@ -1,6 +1,6 @@
 #include "peer_popup_menu.h"
 
-#include "sys_text.h"
+#include "sys/win32/text.h"
 
 #include <new>
 

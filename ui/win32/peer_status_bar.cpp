@@ -1,7 +1,7 @@
 #include "peer_status_bar.h"
 
-#include "sys_system_library.h"
-#include "sys_text.h"
+#include "sys/win32/system_library.h"
+#include "sys/win32/text.h"
 
 #include <commctrl.h>
 #include <uxtheme.h>

@@ -1,7 +1,7 @@
 #include "peer_tray_icon.h"
 
-#include "sys_icon.h"
-#include "sys_text.h"
+#include "sys/win32/icon.h"
+#include "sys/win32/text.h"
 
 #include <cwchar>
 

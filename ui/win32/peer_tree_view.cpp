@@ -2,8 +2,8 @@
 
 #include "peer_popup_menu.h"
 #include "peer_reflection.h"
-#include "sys_image_list.h"
-#include "sys_text.h"
+#include "sys/win32/image_list.h"
+#include "sys/win32/text.h"
 
 #include <windowsx.h>
 

@@ -2,7 +2,7 @@
 
 #include "peer_layout.h"
 #include "peer_window_class.h"
-#include "sys_text.h"
+#include "sys/win32/text.h"
 #include "ui/form.h"
 
 #include <system_error>

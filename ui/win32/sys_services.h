@@ -4,11 +4,11 @@
 
 #include "sys/dead_server_cache.h"
 #include "sys/system_services.h"
+#include "sys/win32/icon_system.h"
+#include "sys/win32/shell.h"
+#include "sys/win32/system_info.h"
+#include "sys/win32/version_info.h"
 #include "sys_file_system.h"
-#include "sys_icon_system.h"
-#include "sys_shell.h"
-#include "sys_system_info.h"
-#include "sys_version_info.h"
 
 namespace kv::win32 {
 

@@ -1,8 +1,8 @@
 #include "win32_program.h"
 
-#include "sys_program_icon.h"
-#include "sys_system_info.h"
-#include "sys_system_library.h"
+#include "sys/win32/program_icon.h"
+#include "sys/win32/system_info.h"
+#include "sys/win32/system_library.h"
 
 namespace kv::win32 {
 namespace {

@@ -1,7 +1,7 @@
 #include "child_modes.h"
 
-#include "ui/win32/sys_handles.h"
-#include "ui/win32/sys_instance_guard.h"
+#include "sys/win32/handles.h"
+#include "sys/win32/instance_guard.h"
 
 #include <stdexcept>
 

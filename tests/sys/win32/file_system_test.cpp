@@ -3,12 +3,12 @@
 #include "core/cp1251.h"
 #include "core/errors.h"
 #include "sys/dead_server_cache.h"
+#include "sys/win32/error_text.h"
+#include "sys/win32/handles.h"
+#include "sys/win32/network_errors.h"
+#include "sys/win32/text.h"
 #include "test_support.h"
 #include "tests/common/error_text.h"
-#include "ui/win32/sys_error_text.h"
-#include "ui/win32/sys_handles.h"
-#include "ui/win32/sys_network_errors.h"
-#include "ui/win32/sys_text.h"
 
 #include <gtest/gtest.h>
 

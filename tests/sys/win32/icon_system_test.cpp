@@ -1,14 +1,14 @@
-#include "ui/win32/sys_icon_system.h"
+#include "sys/win32/icon_system.h"
 
 #include "core/errors.h"
 #include "sys/ico_format.h"
+#include "sys/win32/error_text.h"
+#include "sys/win32/icon.h"
+#include "sys/win32/icon_picture.h"
+#include "sys/win32/text.h"
 #include "test_support.h"
 #include "tests/common/error_text.h"
-#include "ui/win32/sys_error_text.h"
 #include "ui/win32/sys_file_system.h"
-#include "ui/win32/sys_icon.h"
-#include "ui/win32/sys_icon_picture.h"
-#include "ui/win32/sys_text.h"
 
 #include <gtest/gtest.h>
 

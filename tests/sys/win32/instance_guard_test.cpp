@@ -1,8 +1,8 @@
-#include "ui/win32/sys_instance_guard.h"
+#include "sys/win32/instance_guard.h"
 
 #include "child_modes.h"
+#include "sys/win32/system_info.h"
 #include "test_support.h"
-#include "ui/win32/sys_system_info.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ui/win32/sys_instance_guard.h"
+#include "sys/win32/instance_guard.h"
 
+#include "sys/win32/window_handle.h"
 #include "test_support.h"
-#include "ui/win32/sys_window_handle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "ui/win32/sys_shell.h"
+#include "sys/win32/shell.h"
 
 #include "child_modes.h"
+#include "sys/win32/system_info.h"
+#include "sys/win32/text.h"
 #include "test_support.h"
 #include "ui/win32/sys_file_system.h"
-#include "ui/win32/sys_system_info.h"
-#include "ui/win32/sys_text.h"
 
 #include <gtest/gtest.h>
 

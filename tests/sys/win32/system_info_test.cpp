@@ -1,6 +1,6 @@
-#include "ui/win32/sys_system_info.h"
+#include "sys/win32/system_info.h"
 
-#include "ui/win32/sys_text.h"
+#include "sys/win32/text.h"
 
 #include <gtest/gtest.h>
 

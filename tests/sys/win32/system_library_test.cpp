@@ -1,7 +1,7 @@
-#include "ui/win32/sys_system_library.h"
+#include "sys/win32/system_library.h"
 
+#include "sys/win32/text.h"
 #include "test_support.h"
-#include "ui/win32/sys_text.h"
 
 #include <gtest/gtest.h>
 

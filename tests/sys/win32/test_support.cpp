@@ -1,7 +1,7 @@
 #include "test_support.h"
 
-#include "ui/win32/sys_system_info.h"
-#include "ui/win32/sys_text.h"
+#include "sys/win32/system_info.h"
+#include "sys/win32/text.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "ui/win32/sys_version_info.h"
+#include "sys/win32/version_info.h"
 
 #include "test_support.h"
 

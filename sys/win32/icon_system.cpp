@@ -1,10 +1,10 @@
-#include "sys_icon_system.h"
+#include "icon_system.h"
 
+#include "icon.h"
+#include "icon_picture.h"
+#include "image_list.h"
 #include "sys/ico_format.h"
-#include "sys_icon.h"
-#include "sys_icon_picture.h"
-#include "sys_image_list.h"
-#include "sys_text.h"
+#include "text.h"
 
 #include <cstdint>
 

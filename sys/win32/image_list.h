@@ -1,6 +1,6 @@
 #pragma once
 #include "sys/image_list.h"
-#include "sys_unique.h"
+#include "unique.h"
 
 #include <windows.h>
 // after windows.h, which it builds on

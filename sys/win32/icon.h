@@ -1,8 +1,8 @@
 #pragma once
 // The pictures of the Win32 icon system: real icons of the window system, owned one to one.
 
+#include "handles.h"
 #include "sys/icons.h"
-#include "sys_handles.h"
 
 namespace kv::win32 {
 

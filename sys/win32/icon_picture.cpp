@@ -1,7 +1,7 @@
-#include "sys_icon_picture.h"
+#include "icon_picture.h"
 
+#include "handles.h"
 #include "sys/icons.h"
-#include "sys_handles.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "sys_instance_guard.h"
+#include "instance_guard.h"
 
-#include "sys_window_handle.h"
+#include "window_handle.h"
 
 namespace kv::win32 {
 

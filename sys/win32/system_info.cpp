@@ -1,7 +1,7 @@
-#include "sys_system_info.h"
+#include "system_info.h"
 
-#include "sys_error_text.h"
-#include "sys_text.h"
+#include "error_text.h"
+#include "text.h"
 
 #include <cwchar>
 

@@ -1,7 +1,7 @@
-#include "sys_version_info.h"
+#include "version_info.h"
 
-#include "sys_system_library.h"
-#include "sys_text.h"
+#include "system_library.h"
+#include "text.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "sys_error_text.h"
+#include "error_text.h"
 
-#include "sys_text.h"
-#include "sys_unique.h"
+#include "text.h"
+#include "unique.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
-#include "sys_shell.h"
+#include "shell.h"
 
-#include "sys_text.h"
-#include "sys_window_handle.h"
+#include "text.h"
+#include "window_handle.h"
 
 #include <objbase.h>
 #include <shellapi.h>

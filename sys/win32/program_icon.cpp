@@ -1,6 +1,6 @@
-#include "sys_program_icon.h"
+#include "program_icon.h"
 
-#include "sys_icon.h"
+#include "icon.h"
 
 namespace kv::win32 {
 

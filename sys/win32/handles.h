@@ -1,7 +1,7 @@
 #pragma once
 // Owners of the kernel and GDI handles that the system services use.
 
-#include "sys_unique.h"
+#include "unique.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "sys_system_library.h"
+#include "system_library.h"
 
 #include <string>
 

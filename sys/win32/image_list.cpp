@@ -1,7 +1,7 @@
-#include "sys_image_list.h"
+#include "image_list.h"
 
+#include "icon.h"
 #include "sys/icons.h"
-#include "sys_icon.h"
 
 #include <new>
 
