@@ -5,7 +5,7 @@
 #include "launcher/form1.h"
 #include "sys/win32/instance_guard.h"
 #include "sys/win32/system_info.h"
-#include "ui/win32/win32_program.h"
+#include "ui/win32/host/win32_program.h"
 
 #include <windows.h>
 
