@@ -19,7 +19,8 @@ using namespace kv::literals;
 
 class TreeControl : public testing::Test {
 protected:
-    TreeControl() {
+    TreeControl() { fill(); }
+    void fill() {
         model().clear();
         a = &model().addChild(nullptr, "A");
         b = &model().addChild(a, "B");
@@ -69,6 +70,34 @@ TEST_F(TreeControl, FollowsTheModelsInsertsMovesDeletesAndClearing) {
         s.change();
         EXPECT_EQ(TreeItems(tree()), Utf8ToCp1251(s.items)) << s.step;
         EXPECT_EQ(count(), static_cast<int>(model().count())) << s.step;
+    }
+}
+
+// A group whose children are gone is shown as one never opened, so that a child added to it later
+// stays hidden, under a "+", until the user opens the group.
+TEST_F(TreeControl, AGroupLeftWithoutChildrenKeepsItsNextChildHidden) {
+    const struct {
+        const char* how;
+        std::function<void()> emptyC;
+    } cases[] = {
+        {"its only child moved out", [&] { model().moveBefore(*d, *c); }},
+        {"its only child removed", [&] { model().remove(*d); }},
+    };
+    for (const auto& group : cases) {
+        fill();
+        model().setExpanded(*a, true);
+        model().moveInto(*d, *c);
+        ASSERT_TRUE(ItemExpanded(tree(), item("C"))) << group.how;
+        group.emptyC();
+        model().addChild(c, "E");
+        EXPECT_FALSE(ItemExpanded(tree(), item("C"))) << group.how;
+        EXPECT_FALSE(ItemShown(tree(), item("E"))) << group.how;
+        EXPECT_TRUE(ItemHasChildren(tree(), item("C"))) << group.how;
+
+        SendMessageW(tree(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item("C")));
+        SendMessageW(tree(), WM_KEYDOWN, VK_ADD, 0);
+        EXPECT_TRUE(ItemShown(tree(), item("E"))) << group.how;
+        EXPECT_TRUE(c->expanded()) << group.how << ": the model knows that the user opened it";
     }
 }
 

@@ -169,8 +169,20 @@ void TreeViewPeer::deleteSubtree(const MenuNode& root) {
 }
 
 void TreeViewPeer::showExpanded(const MenuNode& node) const {
-    if (const HTREEITEM item = itemOf(&node))
+    const HTREEITEM item = itemOf(&node);
+    if (!item)
+        return;
+    if (node.expanded() || node.hasChildren()) {
         SendMessageW(hwnd(), TVM_EXPAND, node.expanded() ? TVE_EXPAND : TVE_COLLAPSE, reinterpret_cast<LPARAM>(item));
+        return;
+    }
+    // The control does not collapse an item without children: it would stay open and show a child
+    // added later at once. The item becomes one that was never opened.
+    TVITEMW closed{};
+    closed.mask = TVIF_STATE;
+    closed.hItem = item;
+    closed.stateMask = TVIS_EXPANDED | TVIS_EXPANDEDONCE;
+    SendMessageW(hwnd(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&closed));
 }
 
 void TreeViewPeer::showSelection() {
