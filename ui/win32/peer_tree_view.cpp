@@ -7,10 +7,20 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <string>
 
 namespace kv::win32 {
 namespace {
+
+// The control deletes an item's subtree by recursion, a stack frame per level: a menu nested some
+// ten thousand deep overflows the program's stack. Deep items therefore go first, in slices of at
+// most this many levels, so that no delete recurses further.
+constexpr int kLevelsPerDelete = 256;
+
+bool StartsASlice(int level) {
+    return level > 0 && level % kLevelsPerDelete == 0;
+}
 
 MenuNode* NodeOf(LPARAM param) {
     return reinterpret_cast<MenuNode*>(param);
@@ -39,6 +49,13 @@ TreeViewPeer::TreeViewPeer(ui::TreeView& view, PeerContext& context) : WindowPee
     showSelection();
     view.setModelPeer(this);
     view.hitTest = [this](int x, int y) { return nodeAt(x, y); };
+}
+
+TreeViewPeer::~TreeViewPeer() {
+    // As its window goes, the control would delete what it holds by the same deep recursion: the
+    // items go first, in slices, by what the peer knows of them, since the nodes are gone already.
+    leaving_ = true;
+    deleteAllItems();
 }
 
 void TreeViewPeer::changed(ui::Property property) {
@@ -88,6 +105,8 @@ bool TreeViewPeer::handle(UINT message, WPARAM, LPARAM lParam, LRESULT& result) 
 }
 
 bool TreeViewPeer::onNotify(const NMHDR& header, LRESULT& result) {
+    if (leaving_)
+        return false;
     switch (header.code) {
     case TVN_SELCHANGEDW:
         // The control's own changes while it follows the model (an item deleted or made again
@@ -130,13 +149,15 @@ bool TreeViewPeer::onNotify(const NMHDR& header, LRESULT& result) {
 
 HTREEITEM TreeViewPeer::itemOf(const MenuNode* node) const {
     const auto found = items_.find(node);
-    return found == items_.end() ? nullptr : found->second;
+    return found == items_.end() ? nullptr : found->second.item;
 }
 
 void TreeViewPeer::insert(MenuNode& node) {
     std::wstring text = Wide(node.caption());
+    const auto parent = items_.find(node.parent());
+    const ShownItem shownParent = parent == items_.end() ? ShownItem{TVI_ROOT, -1} : parent->second;
     TVINSERTSTRUCTW insert{};
-    insert.hParent = node.parent() ? itemOf(node.parent()) : TVI_ROOT;
+    insert.hParent = shownParent.item;
     // After the previous sibling's item, never at the end: the control finds the end of a list
     // by walking it, which makes filling a long menu quadratic.
     insert.hInsertAfter = node.prevSibling() ? itemOf(node.prevSibling()) : TVI_FIRST;
@@ -148,7 +169,7 @@ void TreeViewPeer::insert(MenuNode& node) {
     const auto item =
         reinterpret_cast<HTREEITEM>(SendMessageW(hwnd(), TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     if (item)
-        items_[&node] = item;
+        items_[&node] = {item, shownParent.level + 1};
 }
 
 void TreeViewPeer::insertSubtree(MenuNode& root) {
@@ -162,8 +183,38 @@ void TreeViewPeer::insertSubtree(MenuNode& root) {
 
 void TreeViewPeer::deleteSubtree(const MenuNode& root) {
     const HTREEITEM item = itemOf(&root);
-    for (const MenuNode* n = &root; n; n = NextWithin(*n, root))
-        items_.erase(n);
+    std::vector<ShownItem> tops;
+    for (const MenuNode* n = NextWithin(root, root); n; n = NextWithin(*n, root)) {
+        const auto found = items_.find(n);
+        if (found == items_.end())
+            continue;
+        if (StartsASlice(found->second.level))
+            tops.push_back(found->second);
+        items_.erase(found);
+    }
+    items_.erase(&root);
+    deleteSlices(std::move(tops));
+    deleteItem(item);
+}
+
+void TreeViewPeer::deleteAllItems() {
+    std::vector<ShownItem> tops;
+    for (const auto& [node, shown] : items_)
+        if (StartsASlice(shown.level))
+            tops.push_back(shown);
+    items_.clear();
+    deleteSlices(std::move(tops));
+    deleteItem(TVI_ROOT);
+}
+
+void TreeViewPeer::deleteSlices(std::vector<ShownItem> tops) const {
+    // The deepest first: the slices below a slice are gone before it.
+    std::sort(tops.begin(), tops.end(), [](const ShownItem& a, const ShownItem& b) { return a.level > b.level; });
+    for (const ShownItem& top : tops)
+        deleteItem(top.item);
+}
+
+void TreeViewPeer::deleteItem(HTREEITEM item) const {
     if (item)
         SendMessageW(hwnd(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item));
 }
@@ -251,8 +302,7 @@ void TreeViewPeer::expandedChanged(MenuNode& node) {
 }
 
 void TreeViewPeer::treeClearing() {
-    items_.clear();
-    SendMessageW(hwnd(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+    deleteAllItems();
 }
 
 void TreeViewPeer::updateBegun() {
