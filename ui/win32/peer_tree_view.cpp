@@ -42,7 +42,8 @@ TreeViewPeer::TreeViewPeer(ui::TreeView& view, PeerContext& context) : WindowPee
     const DWORD style = TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS | TVS_SHOWSELALWAYS | WS_TABSTOP |
                         (view.readOnly() ? 0 : TVS_EDITLABELS);
     createCommonControl(WC_TREEVIEWW, style, WS_EX_CLIENTEDGE);
-    SendMessageW(hwnd(), TVM_SETINDENT, static_cast<WPARAM>(context.scale(view.indent())), 0);
+    control_ = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd(), GCLP_WNDPROC));
+    send(TVM_SETINDENT, static_cast<WPARAM>(context.scale(view.indent())), 0);
     showImages();
     for (MenuNode* root = view.tree().firstNode(); root; root = root->nextSibling())
         insertSubtree(*root);
@@ -64,7 +65,7 @@ void TreeViewPeer::changed(ui::Property property) {
         return;
     switch (property) {
     case ui::Property::Bounds:
-        SendMessageW(hwnd(), TVM_SETINDENT, static_cast<WPARAM>(context().scale(view_.indent())), 0);
+        send(TVM_SETINDENT, static_cast<WPARAM>(context().scale(view_.indent())), 0);
         break;
     case ui::Property::State:
         setStyleBit(TVS_EDITLABELS, !view_.readOnly());
@@ -115,7 +116,7 @@ bool TreeViewPeer::onNotify(const NMHDR& header, LRESULT& result) {
         return true;
     case TVN_ITEMEXPANDEDW: {
         const TVITEMW& item = reinterpret_cast<const NMTREEVIEWW&>(header).itemNew;
-        const auto state = SendMessageW(hwnd(), TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item.hItem), TVIS_EXPANDED);
+        const auto state = send(TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item.hItem), TVIS_EXPANDED);
         view_.expandedByUser(*NodeOf(item.lParam), (state & TVIS_EXPANDED) != 0);
         return true;
     }
@@ -147,6 +148,11 @@ bool TreeViewPeer::onNotify(const NMHDR& header, LRESULT& result) {
     }
 }
 
+LRESULT TreeViewPeer::send(UINT message, WPARAM wParam, LPARAM lParam) const {
+    // Once the window has gone with its parent's, there is no control left to ask.
+    return hwnd() ? CallWindowProcW(control_, hwnd(), message, wParam, lParam) : 0;
+}
+
 HTREEITEM TreeViewPeer::itemOf(const MenuNode* node) const {
     const auto found = items_.find(node);
     return found == items_.end() ? nullptr : found->second.item;
@@ -166,8 +172,7 @@ void TreeViewPeer::insert(MenuNode& node) {
     insert.item.iImage = node.imageIndex();
     insert.item.iSelectedImage = node.selectedIndex();
     insert.item.lParam = reinterpret_cast<LPARAM>(&node);
-    const auto item =
-        reinterpret_cast<HTREEITEM>(SendMessageW(hwnd(), TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+    const auto item = reinterpret_cast<HTREEITEM>(send(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     if (item)
         items_[&node] = {item, shownParent.level + 1};
 }
@@ -216,7 +221,7 @@ void TreeViewPeer::deleteSlices(std::vector<ShownItem> tops) const {
 
 void TreeViewPeer::deleteItem(HTREEITEM item) const {
     if (item)
-        SendMessageW(hwnd(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item));
+        send(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item));
 }
 
 void TreeViewPeer::showExpanded(const MenuNode& node) const {
@@ -224,7 +229,7 @@ void TreeViewPeer::showExpanded(const MenuNode& node) const {
     if (!item)
         return;
     if (node.expanded() || node.hasChildren()) {
-        SendMessageW(hwnd(), TVM_EXPAND, node.expanded() ? TVE_EXPAND : TVE_COLLAPSE, reinterpret_cast<LPARAM>(item));
+        send(TVM_EXPAND, node.expanded() ? TVE_EXPAND : TVE_COLLAPSE, reinterpret_cast<LPARAM>(item));
         return;
     }
     // The control does not collapse an item without children: it would stay open and show a child
@@ -233,30 +238,30 @@ void TreeViewPeer::showExpanded(const MenuNode& node) const {
     closed.mask = TVIF_STATE;
     closed.hItem = item;
     closed.stateMask = TVIS_EXPANDED | TVIS_EXPANDEDONCE;
-    SendMessageW(hwnd(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&closed));
+    send(TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&closed));
 }
 
 void TreeViewPeer::showSelection() {
-    SendMessageW(hwnd(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(itemOf(view_.selected())));
+    send(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(itemOf(view_.selected())));
 }
 
 void TreeViewPeer::showImages() const {
     const auto* images = dynamic_cast<const Win32ImageList*>(view_.images());
     const auto handle = reinterpret_cast<LPARAM>(images ? images->handle() : nullptr);
-    SendMessageW(hwnd(), TVM_SETIMAGELIST, TVSIL_NORMAL, handle);
-    SendMessageW(hwnd(), TVM_SETIMAGELIST, TVSIL_STATE, handle);
+    send(TVM_SETIMAGELIST, TVSIL_NORMAL, handle);
+    send(TVM_SETIMAGELIST, TVSIL_STATE, handle);
 }
 
 MenuNode* TreeViewPeer::nodeAt(int x, int y) const {
     TVHITTESTINFO hit{};
     hit.pt = {x, y};
-    const auto item = reinterpret_cast<HTREEITEM>(SendMessageW(hwnd(), TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    const auto item = reinterpret_cast<HTREEITEM>(send(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
     if (!item)
         return nullptr;
     TVITEMW query{};
     query.mask = TVIF_PARAM;
     query.hItem = item;
-    SendMessageW(hwnd(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
+    send(TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
     return NodeOf(query.lParam);
 }
 
@@ -285,7 +290,7 @@ void TreeViewPeer::captionChanged(MenuNode& node) {
     item.mask = TVIF_TEXT;
     item.hItem = itemOf(&node);
     item.pszText = text.data();
-    SendMessageW(hwnd(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    send(TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 void TreeViewPeer::imageChanged(MenuNode& node) {
@@ -294,7 +299,7 @@ void TreeViewPeer::imageChanged(MenuNode& node) {
     item.hItem = itemOf(&node);
     item.iImage = node.imageIndex();
     item.iSelectedImage = node.selectedIndex();
-    SendMessageW(hwnd(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    send(TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 void TreeViewPeer::expandedChanged(MenuNode& node) {
@@ -306,11 +311,11 @@ void TreeViewPeer::treeClearing() {
 }
 
 void TreeViewPeer::updateBegun() {
-    SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    send(WM_SETREDRAW, FALSE, 0);
 }
 
 void TreeViewPeer::updateEnded() {
-    SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
+    send(WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 

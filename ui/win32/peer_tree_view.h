@@ -40,6 +40,9 @@ private:
     void updateBegun() override;
     void updateEnded() override;
 
+    // Hands a request of the peer's own straight to the control: the hook on the window is there
+    // for what the user does, and under Wine each message through it costs a call to the server.
+    LRESULT send(UINT message, WPARAM wParam, LPARAM lParam) const;
     void insert(MenuNode& node);
     void insertSubtree(MenuNode& root);
     void deleteSubtree(const MenuNode& root);
@@ -53,6 +56,7 @@ private:
     MenuNode* nodeAt(int x, int y) const;
 
     ui::TreeView& view_;
+    WNDPROC control_ = nullptr;
     std::unordered_map<const MenuNode*, ShownItem> items_;
     // Set once the view is on its way out: the control's reports while it empties reach no one.
     bool leaving_ = false;
