@@ -115,6 +115,10 @@ TEST_F(TreeControl, ShowsTheModelsExpandedStateAndImages) {
     model().expandAll();
     EXPECT_TRUE(ItemExpanded(tree(), item("A")));
     EXPECT_TRUE(ItemExpanded(tree(), item("C")));
+    model().moveInto(*a, model().addChild(nullptr, "E"));
+    EXPECT_TRUE(ItemExpanded(tree(), item("A"))) << "a moved group keeps its open groups open";
+    EXPECT_TRUE(ItemExpanded(tree(), item("C")));
+    EXPECT_TRUE(ItemShown(tree(), item("D")));
 
     model().setImages(*b, 1, 0);
     TVITEMW query{};

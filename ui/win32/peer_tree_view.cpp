@@ -178,12 +178,17 @@ void TreeViewPeer::insert(MenuNode& node) {
 }
 
 void TreeViewPeer::insertSubtree(MenuNode& root) {
-    for (MenuNode* n = &root; n; n = NextWithin(*n, root))
+    std::vector<const MenuNode*> open;
+    for (MenuNode* n = &root; n; n = NextWithin(*n, root)) {
         insert(*n);
-    // A group opens only once it has its children.
-    for (MenuNode* n = &root; n; n = NextWithin(*n, root))
         if (n->expanded())
-            showExpanded(*n);
+            open.push_back(n);
+    }
+    // A group opens only once it has its children, and the deepest first: an item that opens
+    // inside a closed one costs the control nothing, where each one opened on screen makes it
+    // work out and draw its scroll bars again (under Wine some 10 ms a time).
+    for (auto n = open.rbegin(); n != open.rend(); ++n)
+        showExpanded(**n);
 }
 
 void TreeViewPeer::deleteSubtree(const MenuNode& root) {
