@@ -1,7 +1,7 @@
 #include "disk_icon_system.h"
 
 #include "fakes.h"
-#include "ui/ico_format.h"
+#include "sys/ico_format.h"
 
 namespace kv::bench {
 namespace {

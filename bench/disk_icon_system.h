@@ -5,7 +5,7 @@
 // first icon of a program is read the same way, from a program file that holds an icon file.
 
 #include "core/file_system.h"
-#include "ui/icons.h"
+#include "sys/icons.h"
 
 #include <memory>
 #include <string>

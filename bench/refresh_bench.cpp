@@ -7,7 +7,7 @@
 
 #include "core/cp1251.h"
 #include "launcher/form1.h"
-#include "ui/dead_server_cache.h"
+#include "sys/dead_server_cache.h"
 #include "ui/headless_host.h"
 
 #include <benchmark/benchmark.h>

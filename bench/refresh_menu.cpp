@@ -6,7 +6,7 @@
 #include "core/expand.h"
 #include "core/ini_image.h"
 #include "core/settings.h"
-#include "ui/ico_format.h"
+#include "sys/ico_format.h"
 #include "window/icon_file_name.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "core/cp1251.h"
 #include "core/integer_text.h"
-#include "ui/dead_server_cache.h"
+#include "sys/dead_server_cache.h"
 
 #include <cstdint>
 #include <functional>

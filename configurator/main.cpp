@@ -2,7 +2,7 @@
 
 #include "configurator/form1.h"
 #include "core/cp1251.h"
-#include "ui/win32/win32_program.h"
+#include "ui/win32/host/win32_program.h"
 
 #include <windows.h>
 

@@ -3,8 +3,8 @@
 // here; whether a file is accepted must not depend on the size asked for; and a picture that the
 // writer writes, made of the input's bytes, must be accepted and read back pixel for pixel.
 #include "fuzz_check.h"
-#include "ui/ico_format.h"
-#include "ui/icons.h"
+#include "sys/ico_format.h"
+#include "sys/icons.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,9 +3,9 @@
 
 #include "core/cp1251.h"
 #include "launcher/form1.h"
-#include "ui/win32/sys_instance_guard.h"
-#include "ui/win32/sys_system_info.h"
-#include "ui/win32/win32_program.h"
+#include "sys/win32/instance_guard.h"
+#include "sys/win32/system_info.h"
+#include "ui/win32/host/win32_program.h"
 
 #include <windows.h>
 

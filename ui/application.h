@@ -1,6 +1,6 @@
 #pragma once
 #include "host.h"
-#include "icons.h"
+#include "sys/icons.h"
 
 #include <exception>
 #include <functional>

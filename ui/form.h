@@ -1,7 +1,7 @@
 #pragma once
 #include "control.h"
 #include "host.h"
-#include "icons.h"
+#include "sys/icons.h"
 
 #include <functional>
 #include <string>

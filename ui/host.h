@@ -2,7 +2,7 @@
 // What the window system does for the application: the modal things and the message loop. The
 // Win32 host runs real boxes, dialogs and loops; the headless host answers them by script.
 
-#include "window_handle.h"
+#include "sys/window_handle.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "control.h"
-#include "icons.h"
+#include "sys/icons.h"
 
 namespace kv::ui {
 

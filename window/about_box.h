@@ -2,12 +2,12 @@
 // The About box of both programs: the program's icon, its name, a version line and the
 // product's contact lines in a framed panel, and OK.
 
+#include "sys/version_info.h"
 #include "ui/button.h"
 #include "ui/form.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/panel.h"
-#include "ui/version_info.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "core/cp1251.h"
 #include "icon_file_name.h"
-#include "ui/dead_server_cache.h"
-#include "ui/icons.h"
+#include "sys/dead_server_cache.h"
+#include "sys/icons.h"
 
 namespace kv {
 namespace {

@@ -4,7 +4,7 @@
 #include "core/list_file.h"
 #include "core/text_lines.h"
 #include "core/tree_update.h"
-#include "ui/dead_server_cache.h"
+#include "sys/dead_server_cache.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 #include "main_window.h"
 
 #include "core/cp1251.h"
-#include "ui/dead_server_cache.h"
+#include "sys/dead_server_cache.h"
 
 #include <functional>
 #include <utility>

@@ -16,6 +16,7 @@
 #include "menu_program.h"
 #include "menu_save.h"
 #include "refresh.h"
+#include "sys/system_services.h"
 #include "tree_lock.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -25,7 +26,6 @@
 #include "ui/label.h"
 #include "ui/panel.h"
 #include "ui/status_bar.h"
-#include "ui/system_services.h"
 #include "ui/tree_view.h"
 
 #include <array>

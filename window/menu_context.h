@@ -6,13 +6,13 @@
 
 #include "core/environment.h"
 #include "core/settings.h"
+#include "sys/icons.h"
+#include "sys/system_services.h"
 #include "tree_lock.h"
 #include "ui/application.h"
 #include "ui/file_dialog.h"
 #include "ui/gauge.h"
-#include "ui/icons.h"
 #include "ui/status_bar.h"
-#include "ui/system_services.h"
 #include "ui/tree_view.h"
 
 namespace kv {

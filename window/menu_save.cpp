@@ -1,7 +1,7 @@
 #include "menu_save.h"
 
 #include "core/menu_file.h"
-#include "ui/dead_server_cache.h"
+#include "sys/dead_server_cache.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include "core/cp1251.h"
 #include "core/menu_file.h"
 #include "core/tree_update.h"
-#include "ui/dead_server_cache.h"
+#include "sys/dead_server_cache.h"
 
 namespace kv {
 

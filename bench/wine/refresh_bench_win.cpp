@@ -18,9 +18,9 @@
 #include "core/cp1251.h"
 #include "core/settings.h"
 #include "launcher/form1.h"
-#include "ui/win32/peer_window.h"
-#include "ui/win32/sys_system_info.h"
-#include "ui/win32/win32_program.h"
+#include "sys/win32/system_info.h"
+#include "ui/win32/host/win32_program.h"
+#include "ui/win32/peers/window.h"
 
 #include <windows.h>
 

@@ -1,10 +1,10 @@
 // What the peers need of the controls beyond their headless use: icons, the tree's image list,
 // and the user's own changes that the real windows report back.
+#include "sys/image_list.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/headless_host.h"
 #include "ui/image.h"
-#include "ui/image_list.h"
 #include "ui/tray_icon.h"
 #include "ui/tree_view.h"
 

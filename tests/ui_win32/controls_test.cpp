@@ -4,8 +4,8 @@
 #include "win32_probe.h"
 
 #include "core/cp1251.h"
+#include "sys/win32/text.h"
 #include "ui/dpi_scale.h"
-#include "ui/win32/sys_text.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

@@ -15,8 +15,8 @@
 #include "sample_form.h"
 
 #include "ui/application.h"
-#include "ui/win32/host_win32.h"
-#include "ui/win32/peer_window.h"
+#include "ui/win32/host/win32_host.h"
+#include "ui/win32/peers/window.h"
 
 #include <windows.h>
 

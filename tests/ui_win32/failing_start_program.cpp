@@ -1,7 +1,7 @@
 // A program whose start-up fails the way the real programs' may, behind the same barrier of
 // its main routine: its main window's class cannot be registered, for want of a name.
 #include "ui/form.h"
-#include "ui/win32/win32_program.h"
+#include "ui/win32/host/win32_program.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include "watchdog.h"
 #include "win32_probe.h"
 
+#include "sys/win32/text.h"
 #include "ui/file_dialog.h"
-#include "ui/win32/sys_text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "win32_probe.h"
 
 #include "core/cp1251.h"
+#include "sys/win32/icon.h"
+#include "sys/win32/instance_guard.h"
+#include "sys/win32/window_handle.h"
 #include "ui/dpi_scale.h"
-#include "ui/win32/sys_icon.h"
-#include "ui/win32/sys_instance_guard.h"
-#include "ui/win32/sys_window_handle.h"
 #include "watchdog.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "sample_form.h"
 
 #include "core/cp1251.h"
-#include "ui/win32/sys_icon.h"
+#include "sys/win32/icon.h"
 
 #include <string>
 

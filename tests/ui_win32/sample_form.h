@@ -2,6 +2,7 @@
 // A form with a control of every kind, laid out like a small launcher window: the tests make it
 // real and check it through the Win32 API, and the sample program shows it for a screenshot.
 
+#include "sys/win32/image_list.h"
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/form.h"
@@ -14,7 +15,6 @@
 #include "ui/timer.h"
 #include "ui/tray_icon.h"
 #include "ui/tree_view.h"
-#include "ui/win32/sys_image_list.h"
 
 #include <string>
 #include <vector>

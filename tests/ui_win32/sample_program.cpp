@@ -6,7 +6,7 @@
 
 #include "core/cp1251.h"
 #include "ui/application.h"
-#include "ui/win32/host_win32.h"
+#include "ui/win32/host/win32_host.h"
 
 #include <windows.h>
 

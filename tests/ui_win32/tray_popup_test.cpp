@@ -4,7 +4,7 @@
 #include "watchdog.h"
 #include "win32_probe.h"
 
-#include "ui/win32/peer_tray_icon.h"
+#include "ui/win32/peers/tray_icon.h"
 
 #include <cstring>
 #include <commctrl.h>

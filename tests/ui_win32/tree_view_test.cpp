@@ -5,8 +5,8 @@
 #include "win32_probe.h"
 
 #include "core/cp1251.h"
-#include "ui/win32/sys_handles.h"
-#include "ui/win32/sys_text.h"
+#include "sys/win32/handles.h"
+#include "sys/win32/text.h"
 
 #include <cstdio>
 #include <cstring>

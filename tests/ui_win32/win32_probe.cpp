@@ -1,6 +1,6 @@
 #include "win32_probe.h"
 
-#include "ui/win32/sys_text.h"
+#include "sys/win32/text.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include "core/errors.h"
 #include "core/settings.h"
-#include "ui/server_did_not_answer.h"
+#include "sys/server_did_not_answer.h"
 
 #include <stdexcept>
 

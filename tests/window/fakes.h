@@ -3,10 +3,10 @@
 // demand, icons named by their picture, a shell that answers by script, and fixed names.
 
 #include "core/file_system.h"
-#include "ui/icons.h"
-#include "ui/shell.h"
-#include "ui/system_info.h"
-#include "ui/version_info.h"
+#include "sys/icons.h"
+#include "sys/shell.h"
+#include "sys/system_info.h"
+#include "sys/version_info.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,8 +3,8 @@
 
 #include "core/cp1251.h"
 #include "core/errors.h"
+#include "sys/icons.h"
 #include "test_window.h"
-#include "ui/icons.h"
 #include "window/icon_file_name.h"
 
 #include <gtest/gtest.h>

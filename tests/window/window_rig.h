@@ -6,10 +6,10 @@
 #include "core/menu_tree.h"
 #include "fakes.h"
 #include "recorders.h"
+#include "sys/dead_server_cache.h"
+#include "sys/system_services.h"
 #include "ui/application.h"
-#include "ui/dead_server_cache.h"
 #include "ui/headless_host.h"
-#include "ui/system_services.h"
 
 #include <map>
 #include <string>

@@ -1,12 +1,12 @@
 #include "sys_file_system.h"
 
 #include "core/errors.h"
-#include "sys_error_text.h"
-#include "sys_handles.h"
-#include "sys_network_errors.h"
-#include "sys_text.h"
+#include "sys/server_did_not_answer.h"
+#include "sys/win32/error_text.h"
+#include "sys/win32/handles.h"
+#include "sys/win32/network_errors.h"
+#include "sys/win32/text.h"
 #include "ui/in_use_retry.h"
-#include "ui/server_did_not_answer.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,13 +2,13 @@
 // The system services of a Windows program, made once by its main routine on the window thread
 // and handed to its main window as ui::SystemServices.
 
+#include "sys/dead_server_cache.h"
+#include "sys/system_services.h"
+#include "sys/win32/icon_system.h"
+#include "sys/win32/shell.h"
+#include "sys/win32/system_info.h"
+#include "sys/win32/version_info.h"
 #include "sys_file_system.h"
-#include "sys_icon_system.h"
-#include "sys_shell.h"
-#include "sys_system_info.h"
-#include "sys_version_info.h"
-#include "ui/dead_server_cache.h"
-#include "ui/system_services.h"
 
 namespace kv::win32 {
 

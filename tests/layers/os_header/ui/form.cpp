@@ -1,0 +1,2 @@
+// A control that includes the window system.
+#include <windows.h>

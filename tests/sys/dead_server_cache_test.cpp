@@ -1,0 +1,157 @@
+#include "sys/dead_server_cache.h"
+
+#include "core/cp1251.h"
+#include "sys/server_did_not_answer.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kv::ui {
+namespace {
+
+// A file system on which some network places are down: a test of a path there raises
+// ServerDidNotAnswer, as the Win32 file system does after the system's timeout. Every call is
+// recorded, so that a test can count the timeouts a refresh would have waited for.
+class RecordingFileSystem : public FileSystem {
+public:
+    std::set<std::string> files;
+    std::set<std::string> folders;
+    std::set<std::string> downPlaces; // as NetworkPlaceOf gives them
+    std::vector<std::string> calls;
+
+    bool fileExists(const std::string& path) override { return ask("fileExists " + path, path, files); }
+    bool folderExists(const std::string& path) override { return ask("folderExists " + path, path, folders); }
+    std::string readFile(const std::string& path) override {
+        calls.push_back("readFile " + path);
+        return "content";
+    }
+    void replaceFile(const std::string& path, std::string_view) override { calls.push_back("replaceFile " + path); }
+
+    int callsOn(const std::string& place) const {
+        int count = 0;
+        for (const std::string& call : calls)
+            count += NetworkPlaceOf(call.substr(call.find(' ') + 1)) == place;
+        return count;
+    }
+
+private:
+    bool ask(std::string call, const std::string& path, const std::set<std::string>& existing) {
+        calls.push_back(std::move(call));
+        if (downPlaces.contains(NetworkPlaceOf(path)))
+            throw ServerDidNotAnswer("The network path was not found.");
+        return existing.contains(path);
+    }
+};
+
+TEST(NetworkPlaceOf, NamesTheServerOrDriveAPathDependsOn) {
+    const struct {
+        std::string path;
+        std::string place;
+    } cases[] = {
+        {R"(\\Server\share\app.exe)", "server"},
+        {R"(\\SERVER\share)", "server"},
+        {R"(\\server)", "server"},
+        {"//server/share/app.exe", "server"},
+        {R"(\\?\UNC\Server\share\app.exe)", "server"},
+        {R"(\\?\unc\Server\share)", "server"},
+        {R"(\\10.0.0.7\share\app.exe)", "10.0.0.7"},
+        {"\\\\" + std::string("СЕРВЕР"_cp) + "\\share", std::string("сервер"_cp)},
+        {R"(Z:\menu\menu.ini)", "z:"},
+        {R"(z:menu.ini)", "z:"},
+        {R"(\\?\C:\Windows\notepad.exe)", "c:"},
+        {R"(\\.\pipe\name)", ""},
+        {R"(\\?\Volume{0}\x)", ""},
+        {R"(menu\menu.ini)", ""},
+        {R"(\menu\menu.ini)", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NetworkPlaceOf(c.path), c.place) << c.path;
+}
+
+TEST(DeadServerCache, AServerThatDidNotAnswerCostsOneWaitPerRefresh) {
+    RecordingFileSystem disk;
+    disk.downPlaces = {"dead"};
+    disk.files = {R"(\\alive\share\app.exe)"};
+    DeadServerCache files(disk);
+
+    const std::vector<std::string> menuItems = {
+        R"(\\dead\apps\one.exe)",    R"(\\alive\share\app.exe)",  R"(\\DEAD\apps\two.exe)",
+        R"(\\Dead\other\three.exe)", R"(\\alive\share\gone.exe)",
+    };
+    for (const std::string& item : menuItems) {
+        const bool expected = item == R"(\\alive\share\app.exe)";
+        EXPECT_EQ(files.fileExists(item) || files.folderExists(item), expected) << item;
+    }
+
+    EXPECT_EQ(disk.callsOn("dead"), 1);
+    // The live server is asked for every path: a file test and, where there is no file, a
+    // folder test.
+    EXPECT_EQ(disk.callsOn("alive"), 3);
+    // Nor does a folder test of the dead server wait again.
+    EXPECT_FALSE(files.folderExists(R"(\\dead\apps)"));
+    EXPECT_EQ(disk.callsOn("dead"), 1);
+}
+
+TEST(DeadServerCache, ResetAsksTheServerAgain) {
+    RecordingFileSystem disk;
+    disk.downPlaces = {"nas"};
+    disk.files = {R"(\\nas\menu\menu.ini)"};
+    DeadServerCache files(disk);
+
+    EXPECT_FALSE(files.fileExists(R"(\\nas\menu\menu.ini)"));
+    EXPECT_FALSE(files.fileExists(R"(\\nas\menu\menu.ini)"));
+    EXPECT_EQ(disk.callsOn("nas"), 1);
+
+    disk.downPlaces.clear(); // the server is back
+    files.reset();
+    EXPECT_TRUE(files.fileExists(R"(\\nas\menu\menu.ini)"));
+    EXPECT_EQ(disk.callsOn("nas"), 2);
+}
+
+TEST(DeadServerCache, AMappedDriveThatDidNotAnswerCountsAsOnePlace) {
+    RecordingFileSystem disk;
+    disk.downPlaces = {"z:"};
+    DeadServerCache files(disk);
+
+    EXPECT_FALSE(files.fileExists(R"(Z:\menu\menu.ini)"));
+    EXPECT_FALSE(files.folderExists(R"(z:\apps)"));
+    EXPECT_EQ(disk.callsOn("z:"), 1);
+}
+
+TEST(DeadServerCache, APathWithoutAPlaceIsAskedEveryTime) {
+    RecordingFileSystem disk;
+    disk.downPlaces = {""};
+    DeadServerCache files(disk);
+
+    EXPECT_FALSE(files.fileExists(R"(apps\one.exe)"));
+    EXPECT_FALSE(files.fileExists(R"(apps\two.exe)"));
+    EXPECT_EQ(disk.calls.size(), 2u);
+}
+
+TEST(DeadServerCache, ReadingAndWritingGoToTheServerEvenWhenItWasDown) {
+    RecordingFileSystem disk;
+    disk.downPlaces = {"dead"};
+    DeadServerCache files(disk);
+    EXPECT_FALSE(files.fileExists(R"(\\dead\menu\menu.ini)"));
+
+    EXPECT_EQ(files.readFile(R"(\\dead\menu\menu.ini)"), "content");
+    files.replaceFile(R"(\\dead\menu\menu.ini)", "new");
+    EXPECT_EQ(disk.calls,
+              (std::vector<std::string>{R"(fileExists \\dead\menu\menu.ini)", R"(readFile \\dead\menu\menu.ini)",
+                                        R"(replaceFile \\dead\menu\menu.ini)"}));
+}
+
+TEST(DeadServerCache, OtherErrorsReachTheCaller) {
+    struct Failing : RecordingFileSystem {
+        bool fileExists(const std::string&) override { throw std::runtime_error("broken"); }
+    } disk;
+    DeadServerCache files(disk);
+    EXPECT_THROW(files.fileExists(R"(\\server\share\x)"), std::runtime_error);
+}
+
+} // namespace
+} // namespace kv::ui

@@ -1,0 +1,57 @@
+// The host's boxes and file dialogs: the system's own, owned by the window the user works in.
+#include "win32_host.h"
+
+#include "sys/win32/text.h"
+#include "ui/file_dialog.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace kv::win32 {
+namespace {
+
+void ShowBox(const std::string& caption, const std::string& text, UINT icon) {
+    const HWND owner = GetActiveWindow();
+    // Without a window of ours to own it, the box still holds up every window of the program.
+    MessageBoxW(owner, Wide(text).c_str(), Wide(caption).c_str(), MB_OK | icon | (owner ? 0 : MB_TASKMODAL));
+}
+
+} // namespace
+
+void Win32Host::showMessage(const std::string& caption, const std::string& text) {
+    ShowBox(caption, text, 0);
+}
+
+void Win32Host::showError(const std::string& caption, const std::string& text) {
+    ShowBox(caption, text, MB_ICONERROR);
+}
+
+bool Win32Host::executeDialog(ui::FileDialog& dialog) {
+    // Room for the longest path the system can name.
+    std::vector<wchar_t> file(32768, L'\0');
+    const std::wstring proposed = Wide(dialog.fileName);
+    std::copy_n(proposed.begin(), std::min(proposed.size(), file.size() - 1), file.begin());
+    const std::wstring title = Wide(dialog.title);
+    const std::wstring initialDir = Wide(dialog.initialDir);
+
+    OPENFILENAMEW request{};
+    request.lStructSize = sizeof request;
+    request.hwndOwner = GetActiveWindow();
+    request.lpstrFile = file.data();
+    request.nMaxFile = static_cast<DWORD>(file.size());
+    request.lpstrTitle = title.empty() ? nullptr : title.c_str();
+    request.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
+    // No overwrite prompt and no must-exist check: the programs decide that themselves.
+    request.Flags = OFN_EXPLORER | (dialog.hideReadOnly ? OFN_HIDEREADONLY : 0);
+
+    const BOOL confirmed =
+        dialog.kind() == ui::FileDialog::Kind::Open ? GetOpenFileNameW(&request) : GetSaveFileNameW(&request);
+    if (!confirmed)
+        return false;
+    dialog.fileName = Narrow(file.data());
+    return true;
+}
+
+} // namespace kv::win32

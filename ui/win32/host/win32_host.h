@@ -1,0 +1,33 @@
+#pragma once
+// The host of the real programs: message boxes, file dialogs, modal forms and the message loop
+// of Windows, and the peers that give the controls their windows.
+
+#include "ui/host.h"
+#include "ui/win32/peers/context.h"
+
+namespace kv::win32 {
+
+class Win32Host : public ui::Host {
+public:
+    // Made on the window thread before any window.
+    Win32Host();
+
+    void showMessage(const std::string& caption, const std::string& text) override;
+    void showError(const std::string& caption, const std::string& text) override;
+    bool executeDialog(ui::FileDialog& dialog) override;
+    ui::ModalResult showModal(ui::Form& form) override;
+    void processMessages() override;
+    void realize(ui::Form& form) override;
+    ui::WindowHandle windowOf(const ui::Form& form) const override;
+    void run() override;
+    void terminate() override;
+    void applicationIconChanged() override;
+
+    int dpi() const { return context_.dpi(); }
+
+private:
+    PeerContext context_;
+    bool quitRequested_ = false;
+};
+
+} // namespace kv::win32

@@ -1,0 +1,34 @@
+#pragma once
+// What every program's main routine sets up first: DLLs from the system folder only, the host of
+// the window system, the system services, and the application object with the name and icon
+// that the executable gives it.
+
+#include "ui/application.h"
+#include "ui/win32/sys_services.h"
+#include "win32_host.h"
+
+namespace kv::win32 {
+
+class Win32Program {
+public:
+    Win32Program();
+    Win32Program(const Win32Program&) = delete;
+    Win32Program& operator=(const Win32Program&) = delete;
+
+    // Titled with the executable's name without its extension, as the system calls a program
+    // that gave itself no title; its icon is the executable's main icon.
+    ui::Application& application() { return application_; }
+    ui::SystemServices services() { return services_.services(); }
+    Win32Host& host() { return host_; }
+
+private:
+    // Before every other member: setting up the host already loads DLLs.
+    struct DllSearchInSystemFolder {
+        DllSearchInSystemFolder();
+    } dllSearch_;
+    Win32Host host_;
+    Win32Services services_;
+    ui::Application application_;
+};
+
+} // namespace kv::win32

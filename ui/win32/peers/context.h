@@ -1,0 +1,39 @@
+#pragma once
+// What every peer of one host shares: the screen's density and the fonts made for it.
+
+#include "fonts.h"
+#include "ui/control.h"
+
+#include <windows.h>
+
+namespace kv::win32 {
+
+class PeerContext {
+public:
+    explicit PeerContext(int dpi) : dpi_(dpi), fonts_(dpi) {}
+    PeerContext(const PeerContext&) = delete;
+    PeerContext& operator=(const PeerContext&) = delete;
+
+    int dpi() const { return dpi_; }
+    int scale(int pixels) const;
+    RECT scale(const ui::Rect& rect) const;
+    HFONT fontOf(const ui::Control& control);
+    // An identifier for a new child window, unique among its siblings and never one of the
+    // dialog manager's own (IDOK, IDCANCEL...). The dialog keys carry 16 bits of it, so a
+    // program that opens dialogs all day starts again from the first one.
+    int nextControlId() {
+        if (nextId_ > kLastId)
+            nextId_ = kFirstId;
+        return nextId_++;
+    }
+
+private:
+    static constexpr int kFirstId = 1000;
+    static constexpr int kLastId = 0x7FFF;
+
+    int dpi_;
+    FontCache fonts_;
+    int nextId_ = kFirstId;
+};
+
+} // namespace kv::win32

@@ -1,0 +1,85 @@
+#include "tray_icon.h"
+
+#include "sys/win32/icon.h"
+#include "sys/win32/text.h"
+
+#include <cwchar>
+
+namespace kv::win32 {
+
+TrayIconPeer::TrayIconPeer(ui::TrayIcon& tray, HWND ownerWindow)
+    : tray_(tray), ownerWindow_(ownerWindow, *this), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
+    if (tray_.visible())
+        show();
+}
+
+TrayIconPeer::~TrayIconPeer() {
+    remove();
+}
+
+const ui::Application& TrayIconPeer::application() const {
+    return tray_.application();
+}
+
+NOTIFYICONDATAW TrayIconPeer::data() const {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = ownerWindow_.window();
+    data.uID = kTrayIconId;
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data.uCallbackMessage = kTrayIconMessage;
+    data.hIcon = HandleOf(tray_.icon());
+    std::wcsncpy(data.szTip, Wide(tray_.caption()).c_str(), std::size(data.szTip) - 1);
+    return data;
+}
+
+void TrayIconPeer::show() {
+    if (!ownerWindow_.window())
+        return;
+    NOTIFYICONDATAW icon = data();
+    if (shown_ && Shell_NotifyIconW(NIM_MODIFY, &icon))
+        return;
+    shown_ = Shell_NotifyIconW(NIM_ADD, &icon) != FALSE;
+}
+
+void TrayIconPeer::remove() {
+    if (!shown_ || !ownerWindow_.window())
+        return;
+    NOTIFYICONDATAW icon = data();
+    Shell_NotifyIconW(NIM_DELETE, &icon);
+    shown_ = false;
+}
+
+void TrayIconPeer::changed(ui::Property property) {
+    switch (property) {
+    case ui::Property::Visible:
+        tray_.visible() ? show() : remove();
+        break;
+    case ui::Property::Caption:
+    case ui::Property::Icon:
+    case ui::Property::State: // hidden to the tray or back: the icon must be there either way
+        if (tray_.visible())
+            show();
+        break;
+    default:
+        break;
+    }
+}
+
+bool TrayIconPeer::onMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+    if (message == taskbarCreated_) {
+        // The new taskbar knows no icons: add it, not modify it.
+        shown_ = false;
+        if (tray_.visible())
+            show();
+        return false; // other handlers of the window may want to know too
+    }
+    if (message != kTrayIconMessage)
+        return false;
+    if (LOWORD(lParam) == WM_LBUTTONUP)
+        tray_.click();
+    result = 0;
+    return true;
+}
+
+} // namespace kv::win32

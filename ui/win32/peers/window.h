@@ -1,0 +1,65 @@
+#pragma once
+// What the peers of all windowed controls share: the window, the properties that every control
+// has, and their place in the parent's layout.
+
+#include "context.h"
+#include "message_handler.h"
+#include "subclass.h"
+#include "ui/control.h"
+
+#include <optional>
+
+namespace kv::win32 {
+
+struct OwnWindowClass;
+
+class WindowPeer : public ui::ControlPeer, public MessageHandler {
+public:
+    ~WindowPeer() override;
+    WindowPeer(const WindowPeer&) = delete;
+    WindowPeer& operator=(const WindowPeer&) = delete;
+
+    HWND hwnd() const { return hwnd_; }
+    ui::Control& control() const { return control_; }
+    PeerContext& context() const { return context_; }
+
+    void changed(ui::Property property) override;
+    bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) final;
+    void windowCreated(HWND window) override { hwnd_ = window; }
+    void windowDestroyed() override { hwnd_ = nullptr; }
+    const ui::Application& application() const override;
+
+    // The place this window takes when the layout offers it `offered` (device pixels); a label
+    // sized to its text takes less.
+    virtual RECT placeFor(const RECT& offered) const { return offered; }
+    // The part of the client area in which aligned children are arranged.
+    virtual RECT childArea() const;
+    // Takes the control's font again, after it or a parent's changed.
+    virtual void applyFont();
+
+protected:
+    WindowPeer(ui::Control& control, PeerContext& context);
+    // Creates the window as a child of the parent's window, at its place: a common control,
+    // hooked by a subclass, or a window of a class of our own.
+    void createCommonControl(const wchar_t* windowClass, DWORD style, DWORD exStyle);
+    void createOwnChild(const OwnWindowClass& windowClass, DWORD style, DWORD exStyle);
+    // The messages of this peer's own kind.
+    virtual bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void setStyleBit(DWORD bit, bool on) const;
+    void relayoutParent() const;
+
+private:
+    DWORD childStyle() const;
+    HMENU newChildId() const;
+
+    ui::Control& control_;
+    PeerContext& context_;
+    HWND hwnd_ = nullptr;
+    std::optional<Subclass> subclass_;
+};
+
+// The peer of a windowed control, or null for one without a window (yet).
+WindowPeer* WindowPeerOf(const ui::Control& control);
+HWND WindowOf(const ui::Control& control);
+
+} // namespace kv::win32

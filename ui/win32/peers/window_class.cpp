@@ -1,0 +1,63 @@
+#include "window_class.h"
+
+#include <system_error>
+
+namespace kv::win32 {
+namespace {
+
+LRESULT CALLBACK OwnWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* created = static_cast<MessageHandler*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+        created->windowCreated(window);
+    }
+    auto* handler = reinterpret_cast<MessageHandler*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!handler)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        handler->windowDestroyed();
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    LRESULT result = 0;
+    if (HandleSafely(*handler, message, wParam, lParam, result))
+        return result;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void RegisterOnce(const OwnWindowClass& windowClass, HINSTANCE instance) {
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExW(instance, windowClass.name.c_str(), &existing))
+        return;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = windowClass.style;
+    wc.lpfnWndProc = OwnWindowProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    wc.hbrBackground = GetSysColorBrush(windowClass.backgroundColor);
+    wc.lpszClassName = windowClass.name.c_str();
+    if (!RegisterClassExW(&wc))
+        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "RegisterClassExW");
+}
+
+} // namespace
+
+void UnbindOwnWindow(HWND window) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+}
+
+HWND CreateOwnWindow(const OwnWindowClass& windowClass, MessageHandler& handler, DWORD exStyle, DWORD style,
+                     const RECT& place, HWND parent, HMENU idOrMenu) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    RegisterOnce(windowClass, instance);
+    const HWND window =
+        CreateWindowExW(exStyle, windowClass.name.c_str(), L"", style, place.left, place.top, place.right - place.left,
+                        place.bottom - place.top, parent, idOrMenu, instance, &handler);
+    if (!window)
+        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowExW");
+    return window;
+}
+
+} // namespace kv::win32
