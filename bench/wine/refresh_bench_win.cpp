@@ -4,10 +4,15 @@
 //   refresh_bench_win.exe prepare ITEMS MENU_FOLDER
 //       writes the menu folder of the refresh benchmarks and, beside the program, "start.ini"
 //       naming it; prints how many nodes the tree will keep
+//   refresh_bench_win.exe prepare-chain COUNT MENU_FOLDER
+//   refresh_bench_win.exe prepare-row COUNT MENU_FOLDER
+//       the same with a menu of COUNT groups: one chain, each the only child of the one before,
+//       or a row of roots
 //   refresh_bench_win.exe time RUNS
 //       opens the launcher's window on that menu as the launcher does (without its guard against
 //       a second launcher), prints how long the process took to show the whole tree, then times
 //       RUNS refreshes (none for 0)
+#include "generated_menu.h"
 #include "refresh_menu.h"
 
 #include "core/cp1251.h"
@@ -25,6 +30,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,7 +41,8 @@ namespace {
 constexpr std::uint64_t kFileTimeTicksPerMs = 10000;
 // 1601-01-01 to 1970-01-01 in FILETIME ticks.
 constexpr std::uint64_t kUnixEpochTicks = 116444736000000000ULL;
-constexpr DWORD kShowDeadlineMs = 60000;
+// The status line shows every item as it is read: a menu of 20,000 takes a minute or more.
+constexpr DWORD kShowDeadlineMs = 600000;
 
 std::uint64_t Ticks(const FILETIME& time) {
     return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
@@ -82,14 +89,40 @@ void PaintNow(kv::ui::Application& app, HWND window) {
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-int Prepare(std::size_t items, const std::string& menuFolder) {
-    kv::StdFileSystem files;
-    const kv::bench::RefreshMenu menu = kv::bench::WriteRefreshMenu(files, menuFolder, items);
+// "start.ini" beside this program, naming the menu folder.
+void WriteStartIniHere(kv::FileSystem& files, const std::string& menuFolder) {
     std::string programFolder = kv::FolderOf(kv::win32::Win32SystemInfo().executablePath());
     programFolder.pop_back();
     kv::bench::WriteStartIni(files, programFolder, menuFolder);
+}
+
+int Prepare(std::size_t items, const std::string& menuFolder) {
+    kv::StdFileSystem files;
+    const kv::bench::RefreshMenu menu = kv::bench::WriteRefreshMenu(files, menuFolder, items);
+    WriteStartIniHere(files, menuFolder);
     std::printf("menu folder: %zu items, %zu kept by a refresh, %zu icon files\n", menu.items, menu.kept,
                 menu.iconFiles);
+    return 0;
+}
+
+// COUNT groups, each the only child of the one before or all of them side by side: the same
+// items, as deep as they come or not at all.
+int PrepareGroups(std::size_t count, bool nested, const std::string& menuFolder) {
+    kv::MenuTree groups;
+    kv::MenuNode* parent = nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string name = std::string("Группа "_cp) + std::to_string(i);
+        kv::TMyRun group;
+        group.Name = name;
+        kv::MenuNode& added = groups.addChild(parent, std::move(name), std::move(group));
+        if (nested)
+            parent = &added;
+    }
+    kv::StdFileSystem files;
+    std::filesystem::create_directories(kv::NativePath(menuFolder));
+    files.replaceFile(menuFolder + "\\menu.ini", kv::bench::MenuText(groups));
+    WriteStartIniHere(files, menuFolder);
+    std::printf("menu folder: %zu groups %s, all kept by a refresh\n", count, nested ? "nested" : "side by side");
     return 0;
 }
 
@@ -148,7 +181,8 @@ int Time(int runs) {
 }
 
 int Usage() {
-    std::printf("usage: refresh_bench_win.exe prepare ITEMS MENU_FOLDER | time RUNS\n");
+    std::printf("usage: refresh_bench_win.exe prepare ITEMS MENU_FOLDER | prepare-chain COUNT MENU_FOLDER | "
+                "prepare-row COUNT MENU_FOLDER | time RUNS\n");
     return 2;
 }
 
@@ -163,6 +197,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     LocalFree(arguments);
     if (args.size() == 3 && args[0] == "prepare")
         return Prepare(std::stoul(args[1]), args[2]);
+    if (args.size() == 3 && (args[0] == "prepare-chain" || args[0] == "prepare-row"))
+        return PrepareGroups(std::stoul(args[1]), args[0] == "prepare-chain", args[2]);
     if (args.size() == 2 && args[0] == "time")
         return Time(std::stoi(args[1]));
     return Usage();

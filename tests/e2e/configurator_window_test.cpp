@@ -257,6 +257,27 @@ TEST_F(ConfiguratorTest, ItemsAddedAndMovedThroughTheItemEditorAreSavedByteForBy
                                             "[GLOBAL]\r\nCount=3\r\nUpdateInterval=10\r\nIco=kvilon.ico\r\n\r\n"));
 }
 
+// ">" and then "<" on the only child of a group leave the group empty and closed: a child added
+// to it afterwards stays hidden until the group is opened.
+TEST_F(ConfiguratorTest, AChildAddedToAGroupEmptiedByMovesStaysHidden) {
+    StartOn("[0]\r\nname=Tools\r\ncommand=\r\nparentIndex=-1\r\n"
+            "[1]\r\nname=Mail\r\ncommand=\r\nparentIndex=-1\r\n[GLOBAL]\r\nCount=2\r\n");
+    ASSERT_TRUE(TreeReads(L"Tools\nMail\n"));
+    Select("Mail");
+    PressButton(Button(">"));
+    ASSERT_TRUE(TreeReads(L"Tools\n  Mail\n"));
+    EXPECT_TRUE(TreeItemExpanded(tree_, FindTreeItem(tree_, L"Tools"))) << "a move opens the new group";
+    PressButton(Button("<"));
+    ASSERT_TRUE(TreeReads(L"Mail\nTools\n"));
+
+    Select("Tools");
+    EditThrough("Добав.влож"_cp, {"Editor", "", "", ""});
+    ASSERT_TRUE(TreeReads(L"Mail\nTools\n  Editor\n"));
+    EXPECT_FALSE(TreeItemExpanded(tree_, FindTreeItem(tree_, L"Tools")));
+    EXPECT_FALSE(TreeItemRect(tree_, FindTreeItem(tree_, L"Editor")).has_value());
+    Picture(window_, "configurator-child-of-an-emptied-group.bmp");
+}
+
 TEST_F(ConfiguratorTest, TestShowsWhatThisComputerCanStartAndSetupTheWholeMenuAgain) {
     StartOn(kMenu);
     ASSERT_TRUE(TreeReads(kWholeMenu));

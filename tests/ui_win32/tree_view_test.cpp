@@ -1,11 +1,14 @@
 // The tree control follows the menu model item by item, and what the user does in it reaches
 // the tree view control as its events.
+#include "deep_tree_program.h"
 #include "sample_window.h"
 #include "win32_probe.h"
 
 #include "core/cp1251.h"
+#include "ui/win32/sys_handles.h"
 #include "ui/win32/sys_text.h"
 
+#include <cstdio>
 #include <cstring>
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -19,7 +22,8 @@ using namespace kv::literals;
 
 class TreeControl : public testing::Test {
 protected:
-    TreeControl() {
+    TreeControl() { fill(); }
+    void fill() {
         model().clear();
         a = &model().addChild(nullptr, "A");
         b = &model().addChild(a, "B");
@@ -72,6 +76,34 @@ TEST_F(TreeControl, FollowsTheModelsInsertsMovesDeletesAndClearing) {
     }
 }
 
+// A group whose children are gone is shown as one never opened, so that a child added to it later
+// stays hidden, under a "+", until the user opens the group.
+TEST_F(TreeControl, AGroupLeftWithoutChildrenKeepsItsNextChildHidden) {
+    const struct {
+        const char* how;
+        std::function<void()> emptyC;
+    } cases[] = {
+        {"its only child moved out", [&] { model().moveBefore(*d, *c); }},
+        {"its only child removed", [&] { model().remove(*d); }},
+    };
+    for (const auto& group : cases) {
+        fill();
+        model().setExpanded(*a, true);
+        model().moveInto(*d, *c);
+        ASSERT_TRUE(ItemExpanded(tree(), item("C"))) << group.how;
+        group.emptyC();
+        model().addChild(c, "E");
+        EXPECT_FALSE(ItemExpanded(tree(), item("C"))) << group.how;
+        EXPECT_FALSE(ItemShown(tree(), item("E"))) << group.how;
+        EXPECT_TRUE(ItemHasChildren(tree(), item("C"))) << group.how;
+
+        SendMessageW(tree(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item("C")));
+        SendMessageW(tree(), WM_KEYDOWN, VK_ADD, 0);
+        EXPECT_TRUE(ItemShown(tree(), item("E"))) << group.how;
+        EXPECT_TRUE(c->expanded()) << group.how << ": the model knows that the user opened it";
+    }
+}
+
 TEST_F(TreeControl, ShowsTheModelsExpandedStateAndImages) {
     model().setExpanded(*a, true);
     EXPECT_TRUE(ItemExpanded(tree(), item("A")));
@@ -83,6 +115,10 @@ TEST_F(TreeControl, ShowsTheModelsExpandedStateAndImages) {
     model().expandAll();
     EXPECT_TRUE(ItemExpanded(tree(), item("A")));
     EXPECT_TRUE(ItemExpanded(tree(), item("C")));
+    model().moveInto(*a, model().addChild(nullptr, "E"));
+    EXPECT_TRUE(ItemExpanded(tree(), item("A"))) << "a moved group keeps its open groups open";
+    EXPECT_TRUE(ItemExpanded(tree(), item("C")));
+    EXPECT_TRUE(ItemShown(tree(), item("D")));
 
     model().setImages(*b, 1, 0);
     TVITEMW query{};
@@ -191,6 +227,66 @@ TEST_F(TreeControl, AnEditThatTheViewRefusesWhenItBeginsOrEndsLeavesTheCaption) 
         EXPECT_FALSE(item("Edited")) << edit.name;
     }
     w.form.tv1.onEditing = nullptr;
+}
+
+// Deeper than the control's own delete can recurse on a program's default stack of 2 MB: under
+// Wine a bare tree control overflows it from about 15,000 nested items on.
+constexpr int kDeepChain = 20000;
+// Long enough for a loaded machine; only a program that hangs reaches it.
+constexpr DWORD kDeepTreeDeadlineMs = 300000;
+
+// The deep tree program, started beside this test program on one step.
+class DeepTreeRun {
+public:
+    explicit DeepTreeRun(const std::wstring& step) {
+        wchar_t self[MAX_PATH];
+        std::wstring program(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
+        program.replace(program.find_last_of(L'\\') + 1, std::wstring::npos, kDeepTreeProgram);
+        std::wstring commandLine = L"\"" + program + L"\" " + step + L" " + std::to_wstring(kDeepChain);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION started{};
+        if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &started))
+            return;
+        process_.reset(started.hProcess);
+        CloseHandle(started.hThread);
+    }
+
+    // What its exit code tells, once it has ended.
+    std::string outcome() const {
+        if (!process_)
+            return "not started";
+        if (WaitForSingleObject(process_.get(), kDeepTreeDeadlineMs) != WAIT_OBJECT_0) {
+            TerminateProcess(process_.get(), 1);
+            return "hung";
+        }
+        DWORD exitCode = 0;
+        GetExitCodeProcess(process_.get(), &exitCode);
+        switch (exitCode) {
+        case kDeepTreeShown:
+            return "shown";
+        case kDeepTreeDiffers:
+            return "the control holds other items than the model";
+        default:
+            char code[16];
+            std::snprintf(code, sizeof code, "0x%08lX", exitCode);
+            return std::string("ended before its end, with ") + code;
+        }
+    }
+
+private:
+    win32::UniqueHandle process_;
+};
+
+TEST(DeepTreeControl, IsTakenApartWithoutEndingTheProgram) {
+    const std::wstring steps[] = {L"clear", L"remove", L"move", L"close"};
+    // Side by side: under Wine each one takes seconds.
+    std::vector<DeepTreeRun> runs;
+    for (const std::wstring& step : steps)
+        runs.emplace_back(step);
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        EXPECT_EQ(runs[i].outcome(), "shown") << win32::Narrow(steps[i]);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "ui/win32/sys_text.h"
 
+#include <cstring>
+
 #include <commctrl.h>
 
 namespace kv::test {
@@ -122,6 +124,21 @@ HTREEITEM ItemWithText(HWND tree, const std::string& text) {
 
 bool ItemExpanded(HWND tree, HTREEITEM item) {
     return (SendMessageW(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+}
+
+bool ItemShown(HWND tree, HTREEITEM item) {
+    RECT rect{};
+    // The message takes the item in the rectangle it fills.
+    std::memcpy(&rect, &item, sizeof item);
+    return SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)) != FALSE;
+}
+
+bool ItemHasChildren(HWND tree, HTREEITEM item) {
+    TVITEMW query{};
+    query.mask = TVIF_CHILDREN;
+    query.hItem = item;
+    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
+    return query.cChildren != 0;
 }
 
 HWND FindMessageBox(const std::string& caption) {

@@ -31,6 +31,10 @@ int PixelsOf(HWND window, COLORREF color);
 std::string TreeItems(HWND tree);
 HTREEITEM ItemWithText(HWND tree, const std::string& text);
 bool ItemExpanded(HWND tree, HTREEITEM item);
+// The item has a line on screen: none of its ancestors is closed.
+bool ItemShown(HWND tree, HTREEITEM item);
+// The control gives the item a button to open it.
+bool ItemHasChildren(HWND tree, HTREEITEM item);
 std::string ItemText(HWND tree, HTREEITEM item);
 
 // A message box of this process with this caption, or none.

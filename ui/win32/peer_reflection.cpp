@@ -1,5 +1,7 @@
 #include "peer_reflection.h"
 
+#include <commctrl.h>
+
 namespace kv::win32 {
 
 bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -12,6 +14,11 @@ bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
         result = SendMessageW(reinterpret_cast<HWND>(lParam), kReflectedCommand, wParam, lParam);
         return true;
     case WM_NOTIFY:
+        // A tree control reports each item that it deletes, and no peer answers that. Under Wine a
+        // message through the child's hook costs calls to the server: a clear of the tree would
+        // make them for every item.
+        if (reinterpret_cast<const NMHDR*>(lParam)->code == TVN_DELETEITEMW)
+            return false;
         result = SendMessageW(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom, kReflectedNotify, wParam, lParam);
         return true;
     case WM_CTLCOLORSTATIC:

@@ -7,10 +7,20 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <string>
 
 namespace kv::win32 {
 namespace {
+
+// The control deletes an item's subtree by recursion, a stack frame per level: a menu nested some
+// ten thousand deep overflows the program's stack. Deep items therefore go first, in slices of at
+// most this many levels, so that no delete recurses further.
+constexpr int kLevelsPerDelete = 256;
+
+bool StartsASlice(int level) {
+    return level > 0 && level % kLevelsPerDelete == 0;
+}
 
 MenuNode* NodeOf(LPARAM param) {
     return reinterpret_cast<MenuNode*>(param);
@@ -32,7 +42,8 @@ TreeViewPeer::TreeViewPeer(ui::TreeView& view, PeerContext& context) : WindowPee
     const DWORD style = TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS | TVS_SHOWSELALWAYS | WS_TABSTOP |
                         (view.readOnly() ? 0 : TVS_EDITLABELS);
     createCommonControl(WC_TREEVIEWW, style, WS_EX_CLIENTEDGE);
-    SendMessageW(hwnd(), TVM_SETINDENT, static_cast<WPARAM>(context.scale(view.indent())), 0);
+    control_ = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd(), GCLP_WNDPROC));
+    send(TVM_SETINDENT, static_cast<WPARAM>(context.scale(view.indent())), 0);
     showImages();
     for (MenuNode* root = view.tree().firstNode(); root; root = root->nextSibling())
         insertSubtree(*root);
@@ -41,13 +52,20 @@ TreeViewPeer::TreeViewPeer(ui::TreeView& view, PeerContext& context) : WindowPee
     view.hitTest = [this](int x, int y) { return nodeAt(x, y); };
 }
 
+TreeViewPeer::~TreeViewPeer() {
+    // As its window goes, the control would delete what it holds by the same deep recursion: the
+    // items go first, in slices, by what the peer knows of them, since the nodes are gone already.
+    leaving_ = true;
+    deleteAllItems();
+}
+
 void TreeViewPeer::changed(ui::Property property) {
     WindowPeer::changed(property);
     if (!hwnd())
         return;
     switch (property) {
     case ui::Property::Bounds:
-        SendMessageW(hwnd(), TVM_SETINDENT, static_cast<WPARAM>(context().scale(view_.indent())), 0);
+        send(TVM_SETINDENT, static_cast<WPARAM>(context().scale(view_.indent())), 0);
         break;
     case ui::Property::State:
         setStyleBit(TVS_EDITLABELS, !view_.readOnly());
@@ -88,6 +106,8 @@ bool TreeViewPeer::handle(UINT message, WPARAM, LPARAM lParam, LRESULT& result) 
 }
 
 bool TreeViewPeer::onNotify(const NMHDR& header, LRESULT& result) {
+    if (leaving_)
+        return false;
     switch (header.code) {
     case TVN_SELCHANGEDW:
         // The control's own changes while it follows the model (an item deleted or made again
@@ -96,7 +116,7 @@ bool TreeViewPeer::onNotify(const NMHDR& header, LRESULT& result) {
         return true;
     case TVN_ITEMEXPANDEDW: {
         const TVITEMW& item = reinterpret_cast<const NMTREEVIEWW&>(header).itemNew;
-        const auto state = SendMessageW(hwnd(), TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item.hItem), TVIS_EXPANDED);
+        const auto state = send(TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item.hItem), TVIS_EXPANDED);
         view_.expandedByUser(*NodeOf(item.lParam), (state & TVIS_EXPANDED) != 0);
         return true;
     }
@@ -129,15 +149,22 @@ bool TreeViewPeer::onNotify(const NMHDR& header, LRESULT& result) {
     }
 }
 
+LRESULT TreeViewPeer::send(UINT message, WPARAM wParam, LPARAM lParam) const {
+    // Once the window has gone with its parent's, there is no control left to ask.
+    return hwnd() ? CallWindowProcW(control_, hwnd(), message, wParam, lParam) : 0;
+}
+
 HTREEITEM TreeViewPeer::itemOf(const MenuNode* node) const {
     const auto found = items_.find(node);
-    return found == items_.end() ? nullptr : found->second;
+    return found == items_.end() ? nullptr : found->second.item;
 }
 
 void TreeViewPeer::insert(MenuNode& node) {
     std::wstring text = Wide(node.caption());
+    const auto parent = items_.find(node.parent());
+    const ShownItem shownParent = parent == items_.end() ? ShownItem{TVI_ROOT, -1} : parent->second;
     TVINSERTSTRUCTW insert{};
-    insert.hParent = node.parent() ? itemOf(node.parent()) : TVI_ROOT;
+    insert.hParent = shownParent.item;
     // After the previous sibling's item, never at the end: the control finds the end of a list
     // by walking it, which makes filling a long menu quadratic.
     insert.hInsertAfter = node.prevSibling() ? itemOf(node.prevSibling()) : TVI_FIRST;
@@ -146,55 +173,101 @@ void TreeViewPeer::insert(MenuNode& node) {
     insert.item.iImage = node.imageIndex();
     insert.item.iSelectedImage = node.selectedIndex();
     insert.item.lParam = reinterpret_cast<LPARAM>(&node);
-    const auto item =
-        reinterpret_cast<HTREEITEM>(SendMessageW(hwnd(), TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+    const auto item = reinterpret_cast<HTREEITEM>(send(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     if (item)
-        items_[&node] = item;
+        items_[&node] = {item, shownParent.level + 1};
 }
 
 void TreeViewPeer::insertSubtree(MenuNode& root) {
-    for (MenuNode* n = &root; n; n = NextWithin(*n, root))
+    std::vector<const MenuNode*> open;
+    for (MenuNode* n = &root; n; n = NextWithin(*n, root)) {
         insert(*n);
-    // A group opens only once it has its children.
-    for (MenuNode* n = &root; n; n = NextWithin(*n, root))
         if (n->expanded())
-            showExpanded(*n);
+            open.push_back(n);
+    }
+    // A group opens only once it has its children, and the deepest first: an item that opens
+    // inside a closed one costs the control nothing, where each one opened on screen makes it
+    // work out and draw its scroll bars again (under Wine some 10 ms a time).
+    for (auto n = open.rbegin(); n != open.rend(); ++n)
+        showExpanded(**n);
 }
 
 void TreeViewPeer::deleteSubtree(const MenuNode& root) {
     const HTREEITEM item = itemOf(&root);
-    for (const MenuNode* n = &root; n; n = NextWithin(*n, root))
-        items_.erase(n);
+    std::vector<ShownItem> tops;
+    for (const MenuNode* n = NextWithin(root, root); n; n = NextWithin(*n, root)) {
+        const auto found = items_.find(n);
+        if (found == items_.end())
+            continue;
+        if (StartsASlice(found->second.level))
+            tops.push_back(found->second);
+        items_.erase(found);
+    }
+    items_.erase(&root);
+    deleteSlices(std::move(tops));
+    deleteItem(item);
+}
+
+void TreeViewPeer::deleteAllItems() {
+    std::vector<ShownItem> tops;
+    for (const auto& [node, shown] : items_)
+        if (StartsASlice(shown.level))
+            tops.push_back(shown);
+    items_.clear();
+    deleteSlices(std::move(tops));
+    deleteItem(TVI_ROOT);
+}
+
+void TreeViewPeer::deleteSlices(std::vector<ShownItem> tops) const {
+    // The deepest first: the slices below a slice are gone before it.
+    std::sort(tops.begin(), tops.end(), [](const ShownItem& a, const ShownItem& b) { return a.level > b.level; });
+    for (const ShownItem& top : tops)
+        deleteItem(top.item);
+}
+
+void TreeViewPeer::deleteItem(HTREEITEM item) const {
     if (item)
-        SendMessageW(hwnd(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item));
+        send(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item));
 }
 
 void TreeViewPeer::showExpanded(const MenuNode& node) const {
-    if (const HTREEITEM item = itemOf(&node))
-        SendMessageW(hwnd(), TVM_EXPAND, node.expanded() ? TVE_EXPAND : TVE_COLLAPSE, reinterpret_cast<LPARAM>(item));
+    const HTREEITEM item = itemOf(&node);
+    if (!item)
+        return;
+    if (node.expanded() || node.hasChildren()) {
+        send(TVM_EXPAND, node.expanded() ? TVE_EXPAND : TVE_COLLAPSE, reinterpret_cast<LPARAM>(item));
+        return;
+    }
+    // The control does not collapse an item without children: it would stay open and show a child
+    // added later at once. The item becomes one that was never opened.
+    TVITEMW closed{};
+    closed.mask = TVIF_STATE;
+    closed.hItem = item;
+    closed.stateMask = TVIS_EXPANDED | TVIS_EXPANDEDONCE;
+    send(TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&closed));
 }
 
 void TreeViewPeer::showSelection() {
-    SendMessageW(hwnd(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(itemOf(view_.selected())));
+    send(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(itemOf(view_.selected())));
 }
 
 void TreeViewPeer::showImages() const {
     const auto* images = dynamic_cast<const Win32ImageList*>(view_.images());
     const auto handle = reinterpret_cast<LPARAM>(images ? images->handle() : nullptr);
-    SendMessageW(hwnd(), TVM_SETIMAGELIST, TVSIL_NORMAL, handle);
-    SendMessageW(hwnd(), TVM_SETIMAGELIST, TVSIL_STATE, handle);
+    send(TVM_SETIMAGELIST, TVSIL_NORMAL, handle);
+    send(TVM_SETIMAGELIST, TVSIL_STATE, handle);
 }
 
 MenuNode* TreeViewPeer::nodeAt(int x, int y) const {
     TVHITTESTINFO hit{};
     hit.pt = {x, y};
-    const auto item = reinterpret_cast<HTREEITEM>(SendMessageW(hwnd(), TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    const auto item = reinterpret_cast<HTREEITEM>(send(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
     if (!item)
         return nullptr;
     TVITEMW query{};
     query.mask = TVIF_PARAM;
     query.hItem = item;
-    SendMessageW(hwnd(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
+    send(TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
     return NodeOf(query.lParam);
 }
 
@@ -223,7 +296,7 @@ void TreeViewPeer::captionChanged(MenuNode& node) {
     item.mask = TVIF_TEXT;
     item.hItem = itemOf(&node);
     item.pszText = text.data();
-    SendMessageW(hwnd(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    send(TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 void TreeViewPeer::imageChanged(MenuNode& node) {
@@ -232,7 +305,7 @@ void TreeViewPeer::imageChanged(MenuNode& node) {
     item.hItem = itemOf(&node);
     item.iImage = node.imageIndex();
     item.iSelectedImage = node.selectedIndex();
-    SendMessageW(hwnd(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    send(TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 void TreeViewPeer::expandedChanged(MenuNode& node) {
@@ -240,16 +313,15 @@ void TreeViewPeer::expandedChanged(MenuNode& node) {
 }
 
 void TreeViewPeer::treeClearing() {
-    items_.clear();
-    SendMessageW(hwnd(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+    deleteAllItems();
 }
 
 void TreeViewPeer::updateBegun() {
-    SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    send(WM_SETREDRAW, FALSE, 0);
 }
 
 void TreeViewPeer::updateEnded() {
-    SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
+    send(WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 

@@ -9,15 +9,24 @@
 #include <commctrl.h>
 
 #include <unordered_map>
+#include <vector>
 
 namespace kv::win32 {
 
 class TreeViewPeer : public WindowPeer, private TreeObserver {
 public:
     TreeViewPeer(ui::TreeView& view, PeerContext& context);
+    ~TreeViewPeer() override;
     void changed(ui::Property property) override;
 
 private:
+    // An item of the control and the level of its node, which tells how deep a delete of the
+    // item would make the control recurse.
+    struct ShownItem {
+        HTREEITEM item = nullptr;
+        int level = 0;
+    };
+
     bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool onNotify(const NMHDR& header, LRESULT& result);
 
@@ -31,9 +40,15 @@ private:
     void updateBegun() override;
     void updateEnded() override;
 
+    // Hands a request of the peer's own straight to the control: the hook on the window is there
+    // for what the user does, and under Wine each message through it costs a call to the server.
+    LRESULT send(UINT message, WPARAM wParam, LPARAM lParam) const;
     void insert(MenuNode& node);
     void insertSubtree(MenuNode& root);
     void deleteSubtree(const MenuNode& root);
+    void deleteAllItems();
+    void deleteSlices(std::vector<ShownItem> tops) const;
+    void deleteItem(HTREEITEM item) const;
     void showExpanded(const MenuNode& node) const;
     void showSelection();
     void showImages() const;
@@ -41,7 +56,10 @@ private:
     MenuNode* nodeAt(int x, int y) const;
 
     ui::TreeView& view_;
-    std::unordered_map<const MenuNode*, HTREEITEM> items_;
+    WNDPROC control_ = nullptr;
+    std::unordered_map<const MenuNode*, ShownItem> items_;
+    // Set once the view is on its way out: the control's reports while it empties reach no one.
+    bool leaving_ = false;
 };
 
 } // namespace kv::win32

@@ -74,6 +74,11 @@ void SelectTreeItem(HWND tree, HTREEITEM item) {
     SendAndWait(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
 }
 
+bool TreeItemExpanded(HWND tree, HTREEITEM item) {
+    const LRESULT state = SendAndWait(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED);
+    return (state & TVIS_EXPANDED) != 0;
+}
+
 std::optional<RECT> TreeItemRect(HWND tree, HTREEITEM item) {
     // TVM_GETITEMRECT reads the item's handle from the rectangle it is to fill.
     RemoteBuffer buffer(tree, sizeof(RECT));

@@ -33,6 +33,9 @@ HTREEITEM FindTreeItem(HWND tree, const std::wstring& text);
 HTREEITEM SelectedTreeItem(HWND tree);
 void SelectTreeItem(HWND tree, HTREEITEM item);
 
+// The item is open: the control shows its children, if it has any, under it.
+bool TreeItemExpanded(HWND tree, HTREEITEM item);
+
 // The rectangle of the item's text in the tree's client coordinates; nothing while the item is
 // not shown (inside a collapsed group).
 std::optional<RECT> TreeItemRect(HWND tree, HTREEITEM item);
