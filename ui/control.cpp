@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace kv::ui {
 
@@ -14,12 +15,22 @@ Control::Control(Control* parent, std::string name) : name_(std::move(name)), pa
 }
 
 Control::~Control() {
+    // The peer goes with the control, and the messages of its window's end must not reach it.
+    if (peer_)
+        peer_->attached_ = false;
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     for (Control* child : children_)
         child->parent_ = nullptr;
+}
+
+void Control::setPeer(std::unique_ptr<ControlPeer> peer) {
+    acceptPeer(peer.get());
+    const std::unique_ptr<ControlPeer> previous = std::exchange(peer_, std::move(peer));
+    if (previous)
+        previous->attached_ = false;
 }
 
 Form& Control::form() const {
@@ -38,7 +49,7 @@ void Control::setBounds(Rect bounds) {
 
 void Control::setAlign(Align align) {
     align_ = align;
-    notify(Property::Bounds);
+    notify(Property::Align);
 }
 
 void Control::setVisible(bool visible) {

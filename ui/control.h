@@ -49,21 +49,70 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
+// What changed in a control, one code for each kind of change: a peer applies just that.
 enum class Property {
-    Bounds, Visible, Enabled, Caption, Font, Focus, // every control
-    Color,                                          // status bar, gauge
-    Value,                                          // gauge position, edit text
-    Icon,                                           // form/application, tray, image
-    State,                                          // form shown/hidden/minimised, timer on/off, tray
-    Paint,                                          // paint at once, before going on
-    Foreground,                                     // form brought in front of other windows
+    // Of every control.
+    Bounds,
+    Align,
+    Visible,
+    Enabled,
+    Caption,
+    Font,
+    Focus,
+    // Of the status bar.
+    Color,
+    // Of the gauge.
+    Progress,
+    // Of the form, the image, the tray icon, and the tree view's image list.
+    Icon,
+    // Of the label.
+    TextAlign,
+    AutoSize,
+    // Of the panel.
+    Bevel,
+    // Of the button.
+    WordWrap,
+    Default,
+    // Of the tree view.
+    ReadOnly,
+    Indent,
+    Selection,
+    // Of the popup menu.
+    Items,
+    // Of the timer.
+    Active,
+    Interval,
+    // Of the tray icon: its form was hidden to the tray or shown from it.
+    HiddenToTray,
+    // Of the form.
+    MinimumSize,
+    WindowState,
+    ModalResult,
+    Paint,      // painted at once, before the program goes on
+    Foreground, // brought in front of the other windows
 };
 
-// The window-system side of one control.
+// The window-system side of one control, attached to the control it is made for. Either side may
+// go first: a control detaches its peer as it goes, and a peer whose window went first detaches
+// itself. Once detached, neither calls the other again.
 class ControlPeer {
 public:
+    ControlPeer() = default;
     virtual ~ControlPeer() = default;
+    ControlPeer(const ControlPeer&) = delete;
+    ControlPeer& operator=(const ControlPeer&) = delete;
+
     virtual void changed(Property property) = 0;
+    // Whether the peer may still call its control.
+    bool attached() const { return attached_; }
+
+protected:
+    // The window went before the control.
+    void detach() { attached_ = false; }
+
+private:
+    friend class Control;
+    bool attached_ = true;
 };
 
 enum class ControlKind {
@@ -104,12 +153,17 @@ public:
     void setFocus();
 
     ControlPeer* peer() const { return peer_.get(); }
-    void setPeer(std::unique_ptr<ControlPeer> peer) { peer_ = std::move(peer); }
+    // The peer is the control's until the control goes or is given another one; the one before
+    // is detached first. A kind of control that asks more of its peer refuses one that cannot
+    // give it (std::invalid_argument).
+    void setPeer(std::unique_ptr<ControlPeer> peer);
 
 protected:
+    // The peer while it is attached: the only way in which a control calls its peer.
+    ControlPeer* attachedPeer() const { return peer_ && peer_->attached_ ? peer_.get() : nullptr; }
     void notify(Property property) const {
-        if (peer_)
-            peer_->changed(property);
+        if (ControlPeer* peer = attachedPeer())
+            peer->changed(property);
     }
     // Runs an event handler so that an error it raises reaches the application's error report
     // instead of the window system.
@@ -120,6 +174,9 @@ protected:
     void visibleFromPeer(bool visible) { visible_ = visible; }
 
 private:
+    // Checks a peer before the control takes it (none is always taken).
+    virtual void acceptPeer(ControlPeer*) {}
+
     std::string name_;
     Control* parent_;
     std::vector<Control*> children_;

@@ -13,7 +13,7 @@ Form::Form(Application& application, std::string name, std::string className)
 void Form::setMinimumSize(int width, int height) {
     minWidth_ = width;
     minHeight_ = height;
-    notify(Property::Bounds);
+    notify(Property::MinimumSize);
 }
 
 void Form::setIcon(Icon icon) {
@@ -49,7 +49,7 @@ void Form::setWindowState(WindowState state) {
     if (windowState_ == state)
         return;
     windowState_ = state;
-    notify(Property::State);
+    notify(Property::WindowState);
 }
 
 void Form::close() {
@@ -81,7 +81,7 @@ ModalResult Form::showModal() {
 
 void Form::setModalResult(ModalResult result) {
     modalResult_ = result;
-    notify(Property::State);
+    notify(Property::ModalResult);
 }
 
 void Form::setActiveControl(Control* control) { activeControl_ = control; }

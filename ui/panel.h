@@ -14,7 +14,7 @@ public:
     void setBevels(Bevel inner, Bevel outer) {
         inner_ = inner;
         outer_ = outer;
-        notify(Property::Bounds);
+        notify(Property::Bevel);
     }
 
 private:

@@ -8,13 +8,13 @@ TrayIcon::TrayIcon(Form& owner, std::string name) : Control(&owner, std::move(na
 
 void TrayIcon::hideToTray() {
     owner_.hide();
-    notify(Property::State);
+    notify(Property::HiddenToTray);
 }
 
 void TrayIcon::showFromTray() {
     owner_.setWindowState(WindowState::Normal);
     owner_.show();
-    notify(Property::State);
+    notify(Property::HiddenToTray);
     owner_.bringToFront();
 }
 

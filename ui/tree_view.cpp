@@ -2,6 +2,8 @@
 
 #include "core/scoped_flag.h"
 
+#include <stdexcept>
+
 namespace kv::ui {
 
 TreeView::TreeView(Control* parent, std::string name) : Control(parent, std::move(name)) {
@@ -10,11 +12,23 @@ TreeView::TreeView(Control* parent, std::string name) : Control(parent, std::mov
 
 TreeView::~TreeView() { tree_.setObserver(nullptr); }
 
+void TreeView::acceptPeer(ControlPeer* peer) {
+    auto* treePeer = dynamic_cast<TreeViewPeer*>(peer);
+    if (peer && !treePeer)
+        throw std::invalid_argument("the peer of tree view " + name() + " does not follow a tree");
+    treePeer_ = treePeer;
+}
+
+MenuNode* TreeView::nodeAt(int x, int y) const {
+    const TreeViewPeer* peer = treePeer();
+    return peer ? peer->nodeAt(x, y) : nullptr;
+}
+
 void TreeView::select(MenuNode* node) {
     if (selected_ == node)
         return;
     selected_ = node;
-    notify(Property::State);
+    notify(Property::Selection);
     if (onChange)
         raise([&] { onChange(node); });
 }
@@ -27,11 +41,12 @@ void TreeView::selectedByUser(MenuNode* node) {
         raise([&] { onChange(node); });
 }
 
-void TreeView::forwardQuietly(const std::function<void()>& toPeer) {
-    if (!modelPeer_)
+void TreeView::forwardQuietly(const std::function<void(TreeViewPeer&)>& toPeer) {
+    TreeViewPeer* peer = treePeer();
+    if (!peer)
         return;
     const ScopedFlag following(followingModel_);
-    toPeer();
+    toPeer(*peer);
 }
 
 void TreeView::doubleClick() { raise(onDblClick); }
@@ -54,8 +69,8 @@ void TreeView::captionEdited(MenuNode& node, std::string caption) {
 }
 
 void TreeView::nodeInserted(MenuNode& node) {
-    if (modelPeer_)
-        modelPeer_->nodeInserted(node);
+    if (TreeViewPeer* peer = treePeer())
+        peer->nodeInserted(node);
 }
 
 void TreeView::nodeRemoving(MenuNode& node) {
@@ -63,41 +78,41 @@ void TreeView::nodeRemoving(MenuNode& node) {
     // report is made that could reach a record on its way out.
     if (selected_ && selected_->isWithin(node))
         selected_ = nullptr;
-    forwardQuietly([&] { modelPeer_->nodeRemoving(node); });
+    forwardQuietly([&](TreeViewPeer& peer) { peer.nodeRemoving(node); });
 }
 
 void TreeView::nodeMoved(MenuNode& node) {
-    forwardQuietly([&] { modelPeer_->nodeMoved(node); });
+    forwardQuietly([&](TreeViewPeer& peer) { peer.nodeMoved(node); });
 }
 
 void TreeView::captionChanged(MenuNode& node) {
-    if (modelPeer_)
-        modelPeer_->captionChanged(node);
+    if (TreeViewPeer* peer = treePeer())
+        peer->captionChanged(node);
 }
 
 void TreeView::imageChanged(MenuNode& node) {
-    if (modelPeer_)
-        modelPeer_->imageChanged(node);
+    if (TreeViewPeer* peer = treePeer())
+        peer->imageChanged(node);
 }
 
 void TreeView::expandedChanged(MenuNode& node) {
-    if (modelPeer_)
-        modelPeer_->expandedChanged(node);
+    if (TreeViewPeer* peer = treePeer())
+        peer->expandedChanged(node);
 }
 
 void TreeView::treeClearing() {
     selected_ = nullptr;
-    forwardQuietly([&] { modelPeer_->treeClearing(); });
+    forwardQuietly([&](TreeViewPeer& peer) { peer.treeClearing(); });
 }
 
 void TreeView::updateBegun() {
-    if (modelPeer_)
-        modelPeer_->updateBegun();
+    if (TreeViewPeer* peer = treePeer())
+        peer->updateBegun();
 }
 
 void TreeView::updateEnded() {
-    if (modelPeer_)
-        modelPeer_->updateEnded();
+    if (TreeViewPeer* peer = treePeer())
+        peer->updateEnded();
 }
 
 } // namespace kv::ui

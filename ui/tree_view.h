@@ -4,6 +4,7 @@
 
 #include "control.h"
 #include "core/menu_tree.h"
+#include "tree_view_peer.h"
 
 #include <functional>
 #include <string>
@@ -30,9 +31,15 @@ public:
     void select(MenuNode* node);
 
     bool readOnly() const { return readOnly_; }
-    void setReadOnly(bool readOnly) { readOnly_ = readOnly; notify(Property::State); }
+    void setReadOnly(bool readOnly) {
+        readOnly_ = readOnly;
+        notify(Property::ReadOnly);
+    }
     int indent() const { return indent_; }
-    void setIndent(int pixels) { indent_ = pixels; notify(Property::Bounds); }
+    void setIndent(int pixels) {
+        indent_ = pixels;
+        notify(Property::Indent);
+    }
 
     // The pictures of the nodes, by their image indexes; the list belongs to whoever set it and
     // must outlive the tree's use of it.
@@ -45,9 +52,6 @@ public:
     // The menu that a right click on the tree opens; without one the form's menu opens.
     PopupMenu* popupMenu() const { return popupMenu_; }
     void setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
-
-    // The peer that mirrors the model into the real control.
-    void setModelPeer(TreeObserver* peer) { modelPeer_ = peer; }
 
     // What the user did, reported by the peer (or a test).
     void selectedByUser(MenuNode* node);
@@ -62,9 +66,8 @@ public:
     // expanding or collapsing everything reaches that node too.
     void expandedByUser(MenuNode& node, bool expanded) { tree_.setExpanded(node, expanded); }
 
-    // The node at a point of the control, or none; the peer answers (tests may set it too).
-    MenuNode* nodeAt(int x, int y) const { return hitTest ? hitTest(x, y) : nullptr; }
-    std::function<MenuNode*(int x, int y)> hitTest;
+    // The node at a point of the control, or none; the peer answers, and a headless tree has none.
+    MenuNode* nodeAt(int x, int y) const;
 
     std::function<void(MenuNode* node)> onChange;
     // Setting allowEdit to false refuses an in-place edit of the node's caption.
@@ -73,6 +76,11 @@ public:
     std::function<void(MouseButton button, int x, int y)> onMouseDown;
 
 private:
+    // Its peer must be a TreeViewPeer.
+    void acceptPeer(ControlPeer* peer) override;
+    // The peer while it is attached.
+    TreeViewPeer* treePeer() const { return attachedPeer() ? treePeer_ : nullptr; }
+
     void nodeInserted(MenuNode& node) override;
     void nodeRemoving(MenuNode& node) override;
     void nodeMoved(MenuNode& node) override;
@@ -85,13 +93,13 @@ private:
 
     MenuTree tree_;
     MenuNode* selected_ = nullptr;
-    TreeObserver* modelPeer_ = nullptr;
+    TreeViewPeer* treePeer_ = nullptr;
     PopupMenu* popupMenu_ = nullptr;
     ImageList* images_ = nullptr;
     // While the peer deletes, moves or clears items, the real control reports selection changes
     // of its own, to nodes that may be on their way out: those echoes are dropped, so that
     // nothing reads a released record and a move raises no selection change.
-    void forwardQuietly(const std::function<void()>& toPeer);
+    void forwardQuietly(const std::function<void(TreeViewPeer&)>& toPeer);
     bool followingModel_ = false;
     bool readOnly_ = true;
     int indent_ = 19;

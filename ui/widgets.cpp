@@ -19,7 +19,7 @@ void Button::click() {
 
 void Gauge::setProgress(int percent) {
     progress_ = std::clamp(percent, 0, 100);
-    notify(Property::Value);
+    notify(Property::Progress);
 }
 
 Timer::Timer(Control* parent, std::string name, int intervalMs, bool enabled)
@@ -27,14 +27,14 @@ Timer::Timer(Control* parent, std::string name, int intervalMs, bool enabled)
 
 void Timer::setInterval(int ms) {
     interval_ = ms;
-    notify(Property::State);
+    notify(Property::Interval);
 }
 
 void Timer::setActive(bool active) {
     if (active_ == active)
         return;
     active_ = active;
-    notify(Property::State);
+    notify(Property::Active);
 }
 
 void Timer::fire() {
@@ -44,7 +44,7 @@ void Timer::fire() {
 
 PopupMenu::Item& PopupMenu::add(std::string name, std::string caption, std::function<void()> onClick) {
     items_.push_back({std::move(name), std::move(caption), std::move(onClick)});
-    notify(Property::Caption);
+    notify(Property::Items);
     return items_.back();
 }
 

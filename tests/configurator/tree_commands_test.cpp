@@ -4,6 +4,7 @@
 #include "configurator_rig.h"
 #include "core/cp1251.h"
 #include "tests/common/named_cases.h"
+#include "tests/common/tree_peer_stub.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,21 @@ const PressCase kPressCases[] = {
     {"MiddleButtonSelectsNothing", ui::MouseButton::Middle, "Mail", "Ghost"},
 };
 
+// Rows of 16 pixels, one per node in pre-order, with nothing below the last.
+class RowsOfNodes : public TreePeerStub {
+public:
+    explicit RowsOfNodes(const MenuTree& tree) : tree_(tree) {}
+    MenuNode* nodeAt(int, int y) const override {
+        MenuNode* node = tree_.firstNode();
+        for (int row = y / 16; node && row > 0; --row)
+            node = node->next();
+        return node;
+    }
+
+private:
+    const MenuTree& tree_;
+};
+
 class ConfiguratorTreePress : public ::testing::TestWithParam<PressCase> {};
 
 TEST_P(ConfiguratorTreePress, DecidesTheNodeThatThePopupMenuActsOn) {
@@ -70,13 +86,7 @@ TEST_P(ConfiguratorTreePress, DecidesTheNodeThatThePopupMenuActsOn) {
     Configurator c;
     MenuTree& tree = c.form.tv1.tree();
     c.form.tv1.select(FindNode(tree, "Ghost"));
-    // Rows of 16 pixels, one per node in pre-order, with nothing below the last.
-    c.form.tv1.hitTest = [&tree](int, int y) {
-        MenuNode* node = tree.firstNode();
-        for (int row = y / 16; node && row > 0; --row)
-            node = node->next();
-        return node;
-    };
+    Record<RowsOfNodes>(c.form.tv1, tree);
     const std::map<std::string, int> rows = {{"Mail", 5 * 16 + 3}};
     const int y = p.underPointer ? rows.at(p.underPointer) : 20 * 16;
     ASSERT_EQ(c.form.tv1.nodeAt(40, y), p.underPointer ? FindNode(tree, p.underPointer) : nullptr);

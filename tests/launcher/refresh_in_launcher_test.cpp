@@ -2,6 +2,7 @@
 // boxes, and with the status line that follows the selection.
 
 #include "launcher_rig.h"
+#include "tests/common/tree_peer_stub.h"
 
 #include <gtest/gtest.h>
 
@@ -50,18 +51,11 @@ TEST(LauncherRefresh, ATickOrAClickInsideAMessageBoxOfARefreshIsDropped) {
 
 // A tree control reports selection changes while its items are deleted; the refresh empties
 // the tree, and no such report may reach the status line with a record on its way out.
-class EchoingTreePeer : public TreeObserver {
+class EchoingTreePeer : public TreePeerStub {
 public:
     explicit EchoingTreePeer(ui::TreeView& tree) : tree_(tree) {}
-    void nodeInserted(MenuNode&) override {}
     void nodeRemoving(MenuNode& node) override { tree_.selectedByUser(node.nextSibling()); }
-    void nodeMoved(MenuNode&) override {}
-    void captionChanged(MenuNode&) override {}
-    void imageChanged(MenuNode&) override {}
-    void expandedChanged(MenuNode&) override {}
     void treeClearing() override { tree_.selectedByUser(tree_.tree().firstNode()); }
-    void updateBegun() override {}
-    void updateEnded() override {}
 
 private:
     ui::TreeView& tree_;
@@ -72,8 +66,7 @@ TEST(LauncherRefresh, TheSelectionStatusFollowsTheTreeButNeverANodeOnItsWayOut) 
     l.disk.files["C:\\old.exe"] = ProgramFile("old");
     l.disk.files["C:\\other.exe"] = ProgramFile("other");
     l.start();
-    EchoingTreePeer peer(l.form.tv1);
-    l.form.tv1.setModelPeer(&peer);
+    Record<EchoingTreePeer>(l.form.tv1, l.form.tv1);
     l.form.tv1.selectedByUser(FindNode(l.form.tv1.tree(), "Old"));
     EXPECT_EQ(l.status.events, std::vector<std::string>{"C:\\old.exe /o"});
 
@@ -83,7 +76,6 @@ TEST(LauncherRefresh, TheSelectionStatusFollowsTheTreeButNeverANodeOnItsWayOut) 
     for (const std::string& text : l.status.events)
         EXPECT_EQ(text.find("C:\\o"), std::string::npos) << text;
     EXPECT_EQ(l.form.tv1.selected(), nullptr);
-    l.form.tv1.setModelPeer(nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // What the peers need of the controls beyond their headless use: icons, the tree's image list,
 // and the user's own changes that the real windows report back.
 #include "sys/image_list.h"
+#include "tests/common/tree_peer_stub.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/headless_host.h"
@@ -24,7 +25,8 @@ Icon NewIcon() {
     return Icon(std::make_shared<const Picture>());
 }
 
-class RecordingPeer : public ControlPeer {
+// It can be the peer of any control, a tree view's too.
+class RecordingPeer : public test::TreePeerStub {
 public:
     explicit RecordingPeer(std::vector<Property>& log) : log_(log) {}
     void changed(Property property) override { log_.push_back(property); }

@@ -29,7 +29,7 @@ class GaugeLog : public ui::ControlPeer {
 public:
     explicit GaugeLog(const ui::Gauge& gauge) : gauge_(gauge) {}
     void changed(ui::Property property) override {
-        if (property == ui::Property::Value)
+        if (property == ui::Property::Progress)
             values.push_back(gauge_.progress());
     }
     std::vector<int> values;

@@ -1,7 +1,9 @@
 // Deleting: only a node without children goes, together with its record.
 
 #include "core/cp1251.h"
+#include "recorders.h"
 #include "test_form.h"
+#include "tests/common/tree_peer_stub.h"
 #include "tree_text.h"
 
 #include <gtest/gtest.h>
@@ -44,21 +46,13 @@ TEST(MenuDelete, RemovesOnlyNodesWithoutChildren) {
 
 // Stands in for the real tree control, which moves its selection while an item is deleted and
 // reports it: once to the item on its way out, once to the neighbour that stays.
-class SelectionMovingPeer : public TreeObserver {
+class SelectionMovingPeer : public TreePeerStub {
 public:
     explicit SelectionMovingPeer(ui::TreeView& view) : view_(view) {}
-    void nodeInserted(MenuNode&) override {}
     void nodeRemoving(MenuNode& node) override {
         view_.selectedByUser(&node);
         neighbour_ = node.nextSibling() ? node.nextSibling() : node.prevSibling();
     }
-    void nodeMoved(MenuNode&) override {}
-    void captionChanged(MenuNode&) override {}
-    void imageChanged(MenuNode&) override {}
-    void expandedChanged(MenuNode&) override {}
-    void treeClearing() override {}
-    void updateBegun() override {}
-    void updateEnded() override {}
 
     void reportNeighbourSelected() { view_.selectedByUser(neighbour_); }
 
@@ -76,8 +70,7 @@ bool InTree(const MenuTree& tree, const MenuNode* node) {
 
 TEST(MenuDelete, SelectionChangeNeverSeesARemovedNode) {
     TestForm window;
-    SelectionMovingPeer peer(window.tv1);
-    window.tv1.setModelPeer(&peer);
+    auto& peer = Record<SelectionMovingPeer>(window.tv1, window.tv1);
     BuildTree(window.tv1.tree(), "A,B,C");
     std::vector<std::string> seen;
     window.tv1.onChange = [&](MenuNode* node) {

@@ -10,15 +10,18 @@ ButtonPeer::ButtonPeer(ui::Button& button, PeerContext& context) : WindowPeer(bu
 }
 
 void ButtonPeer::changed(ui::Property property) {
-    WindowPeer::changed(property);
-    if (!hwnd())
-        return;
-    if (property == ui::Property::Caption) {
+    switch (property) {
+    case ui::Property::WordWrap:
         setStyleBit(BS_MULTILINE, button_.wordWrap());
         InvalidateRect(hwnd(), nullptr, TRUE);
-    }
-    if (property == ui::Property::State)
+        break;
+    case ui::Property::Default:
         SendMessageW(hwnd(), BM_SETSTYLE, button_.isDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        break;
+    default:
+        WindowPeer::changed(property);
+        break;
+    }
 }
 
 bool ButtonPeer::handle(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {

@@ -68,8 +68,6 @@ SIZE FormPeer::outerSize() const {
 }
 
 void FormPeer::changed(ui::Property property) {
-    if (!hwnd())
-        return;
     switch (property) {
     case ui::Property::Bounds: {
         const SIZE size = outerSize();
@@ -79,8 +77,10 @@ void FormPeer::changed(ui::Property property) {
     case ui::Property::Visible:
         ShowWindow(hwnd(), form_.visible() ? SW_SHOW : SW_HIDE);
         break;
-    case ui::Property::State:
+    case ui::Property::WindowState:
         applyWindowState();
+        break;
+    case ui::Property::ModalResult:
         // A modal loop waiting for its next message learns that its result is in.
         if (form_.modal() && form_.modalResult() != ui::ModalResult::None)
             PostMessageW(hwnd(), WM_NULL, 0, 0);

@@ -35,19 +35,30 @@ DWORD LabelPeer::alignmentStyle() const {
 }
 
 void LabelPeer::changed(ui::Property property) {
-    WindowPeer::changed(property);
-    if (!hwnd())
-        return;
-    if (property == ui::Property::Caption) {
+    switch (property) {
+    case ui::Property::TextAlign:
         setStyleBit(kAlignmentStyles, false);
         setStyleBit(alignmentStyle(), true);
         InvalidateRect(hwnd(), nullptr, TRUE);
-    }
-    // The colour and the weight come with the font.
-    if (property == ui::Property::Font)
-        InvalidateRect(hwnd(), nullptr, TRUE);
-    if (label_.autoSize() && property == ui::Property::Caption)
+        break;
+    case ui::Property::AutoSize:
         relayoutParent();
+        break;
+    case ui::Property::Caption:
+        WindowPeer::changed(property);
+        // Sized to its text, the label takes the new text's size.
+        if (label_.autoSize())
+            relayoutParent();
+        break;
+    case ui::Property::Font:
+        WindowPeer::changed(property);
+        // The colour and the weight come with the font.
+        InvalidateRect(hwnd(), nullptr, TRUE);
+        break;
+    default:
+        WindowPeer::changed(property);
+        break;
+    }
 }
 
 void LabelPeer::applyFont() {

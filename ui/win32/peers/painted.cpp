@@ -12,7 +12,7 @@ PaintedPeer::PaintedPeer(ui::Control& control, PeerContext& context, ui::Propert
 
 void PaintedPeer::changed(ui::Property property) {
     WindowPeer::changed(property);
-    if (property == shownProperty_ && hwnd())
+    if (property == shownProperty_)
         InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
@@ -27,7 +27,7 @@ bool PaintedPeer::handle(UINT message, WPARAM, LPARAM, LRESULT&) {
 }
 
 GaugePeer::GaugePeer(ui::Gauge& gauge, PeerContext& context)
-    : PaintedPeer(gauge, context, ui::Property::Value), gauge_(gauge) {
+    : PaintedPeer(gauge, context, ui::Property::Progress), gauge_(gauge) {
     createOwnChild({L"KvilonGauge", CS_HREDRAW | CS_VREDRAW, COLOR_WINDOW}, 0, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "panel.h"
 
 #include "dc.h"
+#include "layout.h"
 #include "reflection.h"
 #include "window_class.h"
 
@@ -24,10 +25,13 @@ PanelPeer::PanelPeer(ui::Panel& panel, PeerContext& context) : WindowPeer(panel,
 }
 
 void PanelPeer::changed(ui::Property property) {
-    WindowPeer::changed(property);
-    // The bevels come with the bounds, and the children's room changes with them.
-    if (property == ui::Property::Bounds && hwnd())
-        InvalidateRect(hwnd(), nullptr, TRUE);
+    if (property != ui::Property::Bevel) {
+        WindowPeer::changed(property);
+        return;
+    }
+    // The children's room changes with the bevels.
+    LayoutChildren(panel_);
+    InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
 RECT PanelPeer::childArea() const {

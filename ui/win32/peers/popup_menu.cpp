@@ -11,7 +11,7 @@ PopupMenuPeer::PopupMenuPeer(ui::PopupMenu& menu) : menu_(menu) {
 }
 
 void PopupMenuPeer::changed(ui::Property property) {
-    if (property == ui::Property::Caption)
+    if (property == ui::Property::Items)
         build();
 }
 

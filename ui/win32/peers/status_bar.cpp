@@ -31,8 +31,6 @@ StatusBarPeer::StatusBarPeer(ui::StatusBar& bar, PeerContext& context) : WindowP
 }
 
 void StatusBarPeer::changed(ui::Property property) {
-    if (!hwnd())
-        return;
     switch (property) {
     case ui::Property::Caption:
         showText();

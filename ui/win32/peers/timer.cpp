@@ -16,7 +16,7 @@ const ui::Application& TimerPeer::application() const {
 }
 
 void TimerPeer::changed(ui::Property property) {
-    if (property == ui::Property::State)
+    if (property == ui::Property::Active || property == ui::Property::Interval)
         apply();
 }
 
@@ -32,7 +32,7 @@ void TimerPeer::apply() const {
 }
 
 bool TimerPeer::onMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-    if (message != WM_TIMER || wParam != id())
+    if (!attached() || message != WM_TIMER || wParam != id())
         return false;
     timer_.fire();
     result = 0;

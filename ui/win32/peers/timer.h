@@ -11,13 +11,13 @@ class TimerPeer : public ui::ControlPeer, private MessageHandler {
 public:
     TimerPeer(ui::Timer& timer, HWND formWindow);
     ~TimerPeer() override;
-    TimerPeer(const TimerPeer&) = delete;
-    TimerPeer& operator=(const TimerPeer&) = delete;
 
     void changed(ui::Property property) override;
 
 private:
     bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    // The form's window went first: the control is told nothing more.
+    void windowDestroyed() override { detach(); }
     const ui::Application& application() const override;
     UINT_PTR id() const { return reinterpret_cast<UINT_PTR>(this); }
     void apply() const;

@@ -57,7 +57,7 @@ void TrayIconPeer::changed(ui::Property property) {
         break;
     case ui::Property::Caption:
     case ui::Property::Icon:
-    case ui::Property::State: // hidden to the tray or back: the icon must be there either way
+    case ui::Property::HiddenToTray: // the icon must be there either way
         if (tray_.visible())
             show();
         break;
@@ -67,6 +67,8 @@ void TrayIconPeer::changed(ui::Property property) {
 }
 
 bool TrayIconPeer::onMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+    if (!attached())
+        return false;
     if (message == taskbarCreated_) {
         // The new taskbar knows no icons: add it, not modify it.
         shown_ = false;

@@ -18,13 +18,13 @@ class TrayIconPeer : public ui::ControlPeer, private MessageHandler {
 public:
     TrayIconPeer(ui::TrayIcon& tray, HWND ownerWindow);
     ~TrayIconPeer() override;
-    TrayIconPeer(const TrayIconPeer&) = delete;
-    TrayIconPeer& operator=(const TrayIconPeer&) = delete;
 
     void changed(ui::Property property) override;
 
 private:
     bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    // The form's window went first: the control is told nothing more.
+    void windowDestroyed() override { detach(); }
     const ui::Application& application() const override;
     NOTIFYICONDATAW data() const;
     // Shows the icon as the control is, adding it when the shell does not have it.

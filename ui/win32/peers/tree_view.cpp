@@ -48,33 +48,30 @@ TreeViewPeer::TreeViewPeer(ui::TreeView& view, PeerContext& context) : WindowPee
     for (MenuNode* root = view.tree().firstNode(); root; root = root->nextSibling())
         insertSubtree(*root);
     showSelection();
-    view.setModelPeer(this);
-    view.hitTest = [this](int x, int y) { return nodeAt(x, y); };
 }
 
 TreeViewPeer::~TreeViewPeer() {
     // As its window goes, the control would delete what it holds by the same deep recursion: the
     // items go first, in slices, by what the peer knows of them, since the nodes are gone already.
-    leaving_ = true;
     deleteAllItems();
 }
 
 void TreeViewPeer::changed(ui::Property property) {
-    WindowPeer::changed(property);
-    if (!hwnd())
-        return;
     switch (property) {
-    case ui::Property::Bounds:
+    case ui::Property::Indent:
         send(TVM_SETINDENT, static_cast<WPARAM>(context().scale(view_.indent())), 0);
         break;
-    case ui::Property::State:
+    case ui::Property::ReadOnly:
         setStyleBit(TVS_EDITLABELS, !view_.readOnly());
+        break;
+    case ui::Property::Selection:
         showSelection();
         break;
     case ui::Property::Icon:
         showImages();
         break;
     default:
+        WindowPeer::changed(property);
         break;
     }
 }
@@ -106,8 +103,6 @@ bool TreeViewPeer::handle(UINT message, WPARAM, LPARAM lParam, LRESULT& result) 
 }
 
 bool TreeViewPeer::onNotify(const NMHDR& header, LRESULT& result) {
-    if (leaving_)
-        return false;
     switch (header.code) {
     case TVN_SELCHANGEDW:
         // The control's own changes while it follows the model (an item deleted or made again

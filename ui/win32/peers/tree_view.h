@@ -13,11 +13,12 @@
 
 namespace kv::win32 {
 
-class TreeViewPeer : public WindowPeer, private TreeObserver {
+class TreeViewPeer : public WindowPeer, public ui::TreeViewPeer {
 public:
     TreeViewPeer(ui::TreeView& view, PeerContext& context);
     ~TreeViewPeer() override;
     void changed(ui::Property property) override;
+    MenuNode* nodeAt(int x, int y) const override;
 
 private:
     // An item of the control and the level of its node, which tells how deep a delete of the
@@ -53,13 +54,10 @@ private:
     void showSelection();
     void showImages() const;
     HTREEITEM itemOf(const MenuNode* node) const;
-    MenuNode* nodeAt(int x, int y) const;
 
     ui::TreeView& view_;
     WNDPROC control_ = nullptr;
     std::unordered_map<const MenuNode*, ShownItem> items_;
-    // Set once the view is on its way out: the control's reports while it empties reach no one.
-    bool leaving_ = false;
 };
 
 } // namespace kv::win32

@@ -26,6 +26,11 @@ const ui::Application& WindowPeer::application() const {
     return control_.application();
 }
 
+void WindowPeer::windowDestroyed() {
+    hwnd_ = nullptr;
+    detach();
+}
+
 DWORD WindowPeer::childStyle() const {
     return WS_CHILD | WS_CLIPSIBLINGS | (control_.visible() ? WS_VISIBLE : 0) | (control_.enabled() ? 0 : WS_DISABLED);
 }
@@ -51,10 +56,9 @@ void WindowPeer::createCommonControl(const wchar_t* windowClass, DWORD style, DW
 }
 
 void WindowPeer::changed(ui::Property property) {
-    if (!hwnd_)
-        return;
     switch (property) {
     case ui::Property::Bounds:
+    case ui::Property::Align:
         relayoutParent();
         break;
     case ui::Property::Visible:
@@ -81,6 +85,9 @@ void WindowPeer::changed(ui::Property property) {
 }
 
 bool WindowPeer::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    // A control that went hears nothing of what its window does on its way out.
+    if (!attached())
+        return false;
     if (message == WM_SETFOCUS && control_.kind() != ui::ControlKind::Form)
         control_.form().setActiveControl(&control_);
     return handle(message, wParam, lParam, result);

@@ -13,11 +13,9 @@ namespace kv::win32 {
 
 struct OwnWindowClass;
 
-class WindowPeer : public ui::ControlPeer, public MessageHandler {
+class WindowPeer : public virtual ui::ControlPeer, public MessageHandler {
 public:
     ~WindowPeer() override;
-    WindowPeer(const WindowPeer&) = delete;
-    WindowPeer& operator=(const WindowPeer&) = delete;
 
     HWND hwnd() const { return hwnd_; }
     ui::Control& control() const { return control_; }
@@ -26,7 +24,7 @@ public:
     void changed(ui::Property property) override;
     bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) final;
     void windowCreated(HWND window) override { hwnd_ = window; }
-    void windowDestroyed() override { hwnd_ = nullptr; }
+    void windowDestroyed() override;
     const ui::Application& application() const override;
 
     // The place this window takes when the layout offers it `offered` (device pixels); a label
