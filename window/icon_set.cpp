@@ -60,7 +60,7 @@ bool MenuWindow::pictureOf(const MenuNode& node, const std::string& iconFolder, 
         }
     }
     const std::string& command = node.data().Command;
-    if (command.empty() || !services_.files.fileExists(command))
+    if (command.empty() || NamesADevice(command) || !services_.files.fileExists(command))
         return false;
     ui::ProgramIcon program = services_.icons.firstIconOf(command);
     if (program.kind != ui::ProgramIconKind::Icon)

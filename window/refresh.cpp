@@ -6,6 +6,7 @@
 #include "core/menu_file.h"
 #include "core/scoped_flag.h"
 #include "core/tree_update.h"
+#include "icon_file_name.h"
 #include "ui/dead_server_cache.h"
 
 namespace kv {
@@ -38,7 +39,8 @@ void MenuWindow::Load2() {
 std::optional<IniImage> MenuWindow::openMenuFile(const std::string& path) {
     bool reachable = false;
     try {
-        reachable = services_.files.fileExists(path);
+        // Windows answers for a device name as for a file, and reading a device may never end.
+        reachable = !NamesADevice(path) && services_.files.fileExists(path);
     } catch (...) {
         application().showMessage(std::string("Ошибка проверки пути к файлу на доступность:"_cp) + path);
         return std::nullopt;
