@@ -83,19 +83,27 @@ bool MoveOver(const std::wstring& from, const std::wstring& to) {
     return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
 }
 
+// How many times the waits of ui::RetryWhileInUse (71 ms in all) are gone through for the rename:
+// a launcher holds the file only for the milliseconds of a read, so even many launchers that read
+// at once leave a moment without a reader long before the second is over.
+constexpr int kRenameRounds = 14;
+
 // Puts the temporary in the target's place; false with the cause in `error`. One rename that
 // replaces lets a reader meet the old file or the new one, never none, but Windows refuses it
 // while any reader holds the target, whatever the reader shares, so it is tried again for a
 // while. ReplaceFileW can replace a held file, because it moves the file aside first; it leaves a
 // moment without the file, and a copy of the old one when it is cut short, which therefore gets a
-// temporary's name, for a later save to remove.
+// temporary's name, for a later save to remove. It serves a target that stays held, by a program
+// that keeps it open.
 bool PutInPlace(const std::string& target, const std::wstring& temporary, DWORD& error) {
     const std::wstring targetName = Wide(target);
     const auto rename = [&] { return MoveOver(temporary, targetName); };
-    if (CallRetryingWhile(HeldByAnother, rename, error))
-        return true;
-    if (!HeldByAnother(error))
-        return false;
+    for (int round = 0; round < kRenameRounds; ++round) {
+        if (CallRetryingWhile(HeldByAnother, rename, error))
+            return true;
+        if (!HeldByAnother(error))
+            return false;
+    }
     const std::wstring backup = Wide(TemporaryNameBeside(target));
     const auto replace = [&] {
         return ReplaceFileW(targetName.c_str(), temporary.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,

@@ -42,15 +42,17 @@ TEST(Win32FileSystem, ReadersMeetTheOldFileOrTheNewWhileItIsReplaced) {
     for (Reader& reader : readers)
         reader.thread = std::thread([&] {
             while (saving) {
+                // As the refresh does: the file test, then the reading.
                 try {
-                    const std::string menu = files.readFile(path);
-                    if (menu != menus[0] && menu != menus[1])
+                    if (!files.fileExists(path))
+                        reader.faults.push_back("no file");
+                    else if (const std::string menu = files.readFile(path); menu != menus[0] && menu != menus[1])
                         reader.faults.push_back("a part of a menu, " + std::to_string(menu.size()) + " bytes");
                 } catch (const FileOpenError& error) {
                     reader.faults.push_back(error.what());
                 }
                 ++reads;
-                Sleep(1);
+                Sleep(2);
             }
         });
 
