@@ -2,7 +2,7 @@
 
 #include "cp1251.h"
 #include "errors.h"
-#include "temporary_name.h"
+#include "temporary_files.h"
 
 #include <fstream>
 #include <system_error>
@@ -30,17 +30,15 @@ bool WriteProtected(const fs::file_status& status) {
     return (status.permissions() & anyWrite) == fs::perms::none;
 }
 
-// The temporaries that saves of the target left behind when they were cut short. The removal is
+// The temporaries that saves left behind in the folder when they were cut short. The removal is
 // a courtesy: whatever fails in it leaves the save as it was.
-void RemoveStaleTemporaries(const fs::path& target) {
-    const std::string targetName = Utf8ToCp1251(target.filename().string());
+void RemoveStaleTemporaries(const std::string& folder) {
     const fs::file_time_type staleBefore = fs::file_time_type::clock::now() - kStaleTemporaryAge;
     std::error_code error;
-    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
+    for (fs::directory_iterator entry(NativePath(folder), error), end; !error && entry != end; entry.increment(error)) {
         std::error_code ignored;
-        if (IsTemporaryOf(targetName, Utf8ToCp1251(entry->path().filename().string())) &&
-            entry->is_regular_file(ignored) && entry->last_write_time(ignored) < staleBefore)
+        if (IsTemporaryName(Utf8ToCp1251(entry->path().filename().string())) && entry->is_regular_file(ignored) &&
+            entry->last_write_time(ignored) < staleBefore)
             fs::remove(entry->path(), ignored);
     }
 }
@@ -128,7 +126,7 @@ void StdFileSystem::replaceFile(const std::string& path, std::string_view conten
         fs::remove(temporary, ignored);
         throw CannotCreateFile(path, SystemText(error));
     }
-    RemoveStaleTemporaries(target);
+    sweeps_.sweepFolderOf(path, RemoveStaleTemporaries);
 }
 
 } // namespace kv

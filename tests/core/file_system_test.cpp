@@ -2,7 +2,7 @@
 
 #include "core/cp1251.h"
 #include "core/errors.h"
-#include "core/temporary_name.h"
+#include "core/temporary_files.h"
 #include "fixtures.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +132,7 @@ TEST(StdFileSystem, LeavesAWriteProtectedFileAsItWas) {
     fs::permissions(NativePath(path), fs::perms::owner_write, fs::perm_options::add);
 }
 
-TEST(StdFileSystem, ASaveRemovesOnlyTheStaleTemporariesOfItsTarget) {
+TEST(StdFileSystem, ASaveRemovesTheStaleTemporariesOfItsFolder) {
     TempDir dir;
     const std::string target = dir / "menu.ini";
     const std::string ownName = TemporaryNameBeside("menu.ini");
@@ -153,8 +153,9 @@ TEST(StdFileSystem, ASaveRemovesOnlyTheStaleTemporariesOfItsTarget) {
         {"menu.ini.~.tmp", stale, false, false},
         {"menu.ini.~not-hex.tmp", stale, false, false},
         {"menu.ini.~0123.tmp.bak", stale, false, false},
-        {"other.ini.~0123.tmp", stale, false, false},
-        {"xmenu.ini.~0123.tmp", stale, false, false},
+        {"other.ini.~0123.tmp", stale, false, true},
+        {".~0123.tmp", stale, false, false},
+        {std::string("стандарт.ico.~ABCD.tmp"_cp), stale, false, true},
         {"menu.ini.bak", stale, false, false},
         {"rf1234.tmp", stale, false, false},
     };

@@ -1,6 +1,6 @@
 #include "sys_file_replace.h"
 
-#include "core/temporary_name.h"
+#include "core/temporary_files.h"
 #include "sys_handles.h"
 #include "sys_retry.h"
 #include "sys_text.h"
@@ -140,23 +140,20 @@ bool WriteInPlace(const std::string& target, DWORD targetAttributes, std::string
     return true;
 }
 
-void RemoveStaleTemporaries(const std::string& target) {
-    const std::size_t nameStart = target.find_last_of("\\/") + 1;
-    const std::string targetName = target.substr(nameStart);
-    const std::wstring folder = Wide(target.substr(0, nameStart));
+void RemoveStaleTemporaries(const std::string& folder) {
     FILETIME now{};
     GetSystemTimeAsFileTime(&now);
     const std::uint64_t staleBefore = Ticks(now) - static_cast<std::uint64_t>(FileTicks(kStaleTemporaryAge).count());
-
+    const std::wstring folderName = Wide(folder);
     WIN32_FIND_DATAW entry;
-    const HANDLE found = FindFirstFileW(Wide(target + ".~*.tmp").c_str(), &entry);
+    const HANDLE found = FindFirstFileW((folderName + L"*.~*.tmp").c_str(), &entry);
     if (found == INVALID_HANDLE_VALUE)
         return;
     const Unique<HANDLE, CloseSearch> search(found);
     do {
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
-            IsTemporaryOf(targetName, Narrow(entry.cFileName)) && Ticks(entry.ftLastWriteTime) < staleBefore)
-            DeleteFileW((folder + entry.cFileName).c_str());
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && IsTemporaryName(Narrow(entry.cFileName)) &&
+            Ticks(entry.ftLastWriteTime) < staleBefore)
+            DeleteFileW((folderName + entry.cFileName).c_str());
     } while (FindNextFileW(search.get(), &entry));
 }
 

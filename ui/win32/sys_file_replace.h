@@ -15,8 +15,8 @@ namespace kv::win32 {
 // and no temporary is left.
 bool WriteInPlace(const std::string& target, DWORD targetAttributes, std::string_view content, DWORD& error);
 
-// Removes the temporaries of saves of `target` that are stale (see kv::kStaleTemporaryAge).
-// Whatever fails in it is left as it is.
-void RemoveStaleTemporaries(const std::string& target);
+// Removes the stale temporaries of saves (see kv::TemporarySweeps) from `folder`, which ends with
+// its separator. Whatever fails in it is left as it is.
+void RemoveStaleTemporaries(const std::string& folder);
 
 } // namespace kv::win32

@@ -81,7 +81,7 @@ void Win32FileSystem::replaceFile(const std::string& path, std::string_view cont
         error = WhyNotReplaceable(target, attributes);
     if (error != ERROR_SUCCESS || !WriteInPlace(path, attributes, content, error))
         throw CannotCreateFile(path, SystemErrorText(error));
-    RemoveStaleTemporaries(path);
+    sweeps_.sweepFolderOf(path, RemoveStaleTemporaries);
 }
 
 } // namespace kv::win32

@@ -6,7 +6,7 @@
 // write leaves the old file as it was; a write-protected file is not replaced. Readers open with
 // read and delete sharing, which lets a writer that meets the file held for long move it aside,
 // and take only files on disk, never a device or a pipe. Both wait a moment for a file that
-// another holds.
+// another holds. Saves remove the stale temporaries of the folders they write into.
 //
 // The file test answers for a device name (NUL, COM1.ico) as for a file: a caller that opens
 // what it found keeps device names away.
@@ -27,6 +27,9 @@ public:
     std::string readFile(const std::string& path) override;
     // FileCreateError with the system's text for the cause.
     void replaceFile(const std::string& path, std::string_view content) override;
+
+private:
+    TemporarySweeps sweeps_;
 };
 
 } // namespace kv::win32

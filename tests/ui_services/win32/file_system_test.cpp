@@ -9,7 +9,7 @@
 #include "ui/win32/sys_network_errors.h"
 #include "ui/win32/sys_text.h"
 
-#include "core/temporary_name.h"
+#include "core/temporary_files.h"
 
 #include <gtest/gtest.h>
 
@@ -247,7 +247,7 @@ void SetLastWriteTime(const std::string& path, std::chrono::minutes age) {
     ASSERT_TRUE(SetFileTime(file.get(), nullptr, nullptr, &time)) << path;
 }
 
-TEST(Win32FileSystem, ASaveRemovesOnlyTheStaleTemporariesOfItsTarget) {
+TEST(Win32FileSystem, ASaveRemovesTheStaleTemporariesOfItsFolder) {
     test::TestFolder folder;
     const std::string target = folder.file("menu.ini");
     const std::chrono::minutes stale = kStaleTemporaryAge + std::chrono::minutes(1);
@@ -265,7 +265,9 @@ TEST(Win32FileSystem, ASaveRemovesOnlyTheStaleTemporariesOfItsTarget) {
         {"menu.ini.~0123456789abcdef00000004.tmp", stale, true, false},
         {"menu.ini.~not-hex.tmp", stale, false, false},
         {"menu.ini.~0123.tmp.bak", stale, false, false},
-        {"other.ini.~0123.tmp", stale, false, false},
+        {"other.ini.~0123.tmp", stale, false, true},
+        {".~0123.tmp", stale, false, false},
+        {std::string("стандарт.ico.~ABCD.tmp"_cp), stale, false, true},
         {"menu.ini.bak", stale, false, false},
         {"rf1234.tmp", stale, false, false},
     };
