@@ -99,18 +99,21 @@ TEST(Win32FileSystem, ReplacesAFileWholeAndLeavesNothingElseBehind) {
     EXPECT_EQ(folder.listing(), "menu.ini");
 }
 
+// A reader that holds the file all through the save: the old file is moved aside for the new one.
 TEST(Win32FileSystem, ReplacesAFileThatAReaderWithOurSharingHoldsOpen) {
     test::TestFolder folder;
     const std::string path = folder.file("menu.ini");
     test::WriteFileDirectly(path, "old menu");
     Win32FileSystem files;
-    const UniqueHandle reader = HoldOpen(path, FILE_SHARE_READ | FILE_SHARE_DELETE);
+    UniqueHandle reader = HoldOpen(path, FILE_SHARE_READ | FILE_SHARE_DELETE);
     ASSERT_TRUE(reader);
 
     files.replaceFile(path, "new menu");
 
     EXPECT_EQ(files.readFile(path), "new menu");
     EXPECT_EQ(ReadThrough(reader.get()), "old menu") << "the reader goes on with the file it opened";
+    reader.reset();
+    EXPECT_EQ(folder.listing(), "menu.ini") << "the old file goes when its reader lets it go";
 }
 
 std::vector<BYTE> OwnerOf(const std::string& path) {
