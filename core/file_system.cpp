@@ -2,62 +2,81 @@
 
 #include "cp1251.h"
 #include "errors.h"
+#include "temporary_files.h"
 
-#include <atomic>
-#include <cstdio>
 #include <fstream>
-#include <random>
 #include <system_error>
 
 namespace kv {
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string SystemText(const std::error_code& error) { return Utf8ToCp1251(error.message()); }
 
 std::string SystemText(int errnoValue) { return SystemText(std::error_code(errnoValue, std::generic_category())); }
 
-// A name beside the target that no other writer, here or on another computer, will pick.
-std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
-    static std::atomic<unsigned> counter{0};
-    static const unsigned long long seed = [] {
-        std::random_device device;
-        return (static_cast<unsigned long long>(device()) << 32) ^ device();
-    }();
-    char suffix[48];
-    std::snprintf(suffix, sizeof suffix, ".~%016llx%04x.tmp", seed, counter++ & 0xFFFFu);
-    std::filesystem::path temporary = target;
-    temporary += suffix;
-    return temporary;
+// Only a regular file holds a menu or an icon: a FIFO would block the reader until someone writes
+// to it, and a device such as /dev/null reads as an empty file.
+std::error_code WhyNoRegularFile(const fs::file_status& status) {
+    return std::make_error_code(fs::is_directory(status) ? std::errc::is_a_directory : std::errc::no_such_device);
+}
+
+// No write permission for anyone: the counterpart of Windows' read-only attribute, and what
+// "chmod a-w" makes. It is looked at because root may write any file and a rename asks only for
+// the rights on the folder.
+bool WriteProtected(const fs::file_status& status) {
+    constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (status.permissions() & anyWrite) == fs::perms::none;
+}
+
+// The temporaries that saves left behind in the folder when they were cut short. The removal is
+// a courtesy: whatever fails in it leaves the save as it was.
+void RemoveStaleTemporaries(const std::string& folder) {
+    const fs::file_time_type staleBefore = fs::file_time_type::clock::now() - kStaleTemporaryAge;
+    std::error_code error;
+    for (fs::directory_iterator entry(NativePath(folder), error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (IsTemporaryName(Utf8ToCp1251(entry->path().filename().string())) && entry->is_regular_file(ignored) &&
+            entry->last_write_time(ignored) < staleBefore)
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 } // namespace
 
-std::filesystem::path NativePath(std::string_view path) {
+fs::path NativePath(std::string_view path) {
 #ifdef _WIN32
     const std::u16string wide = Cp1251ToUtf16(path);
-    return std::filesystem::path(std::wstring(wide.begin(), wide.end()));
+    return fs::path(std::wstring(wide.begin(), wide.end()));
 #else
     std::string utf8 = Cp1251ToUtf8(path);
     for (char& c : utf8)
         if (c == '\\')
             c = '/';
-    return std::filesystem::path(utf8);
+    return fs::path(utf8);
 #endif
 }
 
 bool StdFileSystem::fileExists(const std::string& path) {
     std::error_code error;
-    const auto status = std::filesystem::status(NativePath(path), error);
-    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    return fs::is_regular_file(NativePath(path), error);
 }
 
 bool StdFileSystem::folderExists(const std::string& path) {
     std::error_code error;
-    return std::filesystem::is_directory(NativePath(path), error);
+    return fs::is_directory(NativePath(path), error);
 }
 
 std::string StdFileSystem::readFile(const std::string& path) {
-    std::ifstream in(NativePath(path), std::ios::binary);
+    const fs::path file = NativePath(path);
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error)
+        throw CannotOpenFile(path, SystemText(error));
+    if (!fs::is_regular_file(status))
+        throw CannotOpenFile(path, SystemText(WhyNoRegularFile(status)));
+    std::ifstream in(file, std::ios::binary);
     if (!in)
         throw CannotOpenFile(path, SystemText(errno));
     try {
@@ -67,14 +86,22 @@ std::string StdFileSystem::readFile(const std::string& path) {
         return content;
     } catch (const std::ios_base::failure& failure) {
         // The stream buffer reports a failed read by throwing, whatever the stream's exception
-        // mask; a folder, for one, opens for reading on Linux and fails only when it is read.
+        // mask.
         throw CannotOpenFile(path, SystemText(failure.code()));
     }
 }
 
 void StdFileSystem::replaceFile(const std::string& path, std::string_view content) {
-    const std::filesystem::path target = NativePath(path);
-    const std::filesystem::path temporary = TemporaryBeside(target);
+    const fs::path target = NativePath(path);
+    std::error_code missing;
+    const fs::file_status old = fs::status(target, missing);
+    const bool replacing = fs::exists(old);
+    if (replacing && !fs::is_regular_file(old))
+        throw CannotCreateFile(path, SystemText(WhyNoRegularFile(old)));
+    if (replacing && WriteProtected(old))
+        throw CannotCreateFile(path, SystemText(std::make_error_code(std::errc::permission_denied)));
+
+    const fs::path temporary = NativePath(TemporaryNameBeside(path));
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out)
@@ -84,17 +111,22 @@ void StdFileSystem::replaceFile(const std::string& path, std::string_view conten
         if (!out) {
             const int cause = errno;
             std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
+            fs::remove(temporary, ignored);
             throw CannotCreateFile(path, SystemText(cause));
         }
     }
     std::error_code error;
-    std::filesystem::rename(temporary, target, error);
+    // The new file takes the permissions of the one it replaces, not those of a new file.
+    if (replacing)
+        fs::permissions(temporary, old.permissions(), fs::perm_options::replace, error);
+    if (!error)
+        fs::rename(temporary, target, error);
     if (error) {
         std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        fs::remove(temporary, ignored);
         throw CannotCreateFile(path, SystemText(error));
     }
+    sweeps_.sweepFolderOf(path, RemoveStaleTemporaries);
 }
 
 } // namespace kv

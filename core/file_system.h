@@ -3,6 +3,8 @@
 // bring its own (sharing modes, retries, dead servers) and tests can record or fail them.
 // Paths are Windows-1251 texts written the Windows way.
 
+#include "temporary_files.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,21 +18,29 @@ public:
     virtual bool fileExists(const std::string& path) = 0;
     // True for an existing folder.
     virtual bool folderExists(const std::string& path) = 0;
-    // The whole content; FileOpenError ("Cannot open file ...") when it cannot be read.
+    // The whole content of a file on disk; FileOpenError ("Cannot open file ...") when it cannot
+    // be read or is no disk file (a device, a pipe).
     virtual std::string readFile(const std::string& path) = 0;
     // Replaces the file whole in one step: a reader meets the old content or the new, and a
-    // failed write leaves the old file as it was. FileCreateError ("Cannot create file ...").
+    // failed write leaves the old file as it was. A write-protected file is not replaced.
+    // FileCreateError ("Cannot create file ...").
     virtual void replaceFile(const std::string& path, std::string_view content) = 0;
 };
 
 // The standard library's file system. On Windows paths are used as they stand; elsewhere a
-// backslash separates folders, so that the same menus and tests serve both.
+// backslash separates folders, so that the same menus and tests serve both. Only regular files
+// count as files. A file that nobody may write (no write permission bit) is write-protected, also
+// for root; a replaced file keeps its permissions. Saves remove the stale temporaries of the
+// folders they write into.
 class StdFileSystem : public FileSystem {
 public:
     bool fileExists(const std::string& path) override;
     bool folderExists(const std::string& path) override;
     std::string readFile(const std::string& path) override;
     void replaceFile(const std::string& path, std::string_view content) override;
+
+private:
+    TemporarySweeps sweeps_;
 };
 
 std::filesystem::path NativePath(std::string_view path);

@@ -1,7 +1,7 @@
 #pragma once
 // The icon file of a menu item is named after its caption, inside the icon folder. Captions come
 // from a shared menu file that anyone with write access to it may have edited, so a caption
-// that would name a file elsewhere is never used as a path.
+// that would name a file elsewhere, or a device, is never used as a path.
 
 #include "core/errors.h"
 
@@ -15,9 +15,16 @@ std::string IconFolderOf(std::string_view menuPath);
 
 // False for a caption that leads out of the icon folder or off the plain file: one that starts
 // with a separator (an absolute or UNC path), one that holds a colon (a drive, or a stream of
-// another file), or one with a component made of dots and blanks that goes up a level ("..",
-// also as ". ." forms that Windows trims to it). Subfolders of the icon folder are allowed.
+// another file), one with a component made of dots and blanks that goes up a level ("..",
+// also as ". ." forms that Windows trims to it), or one with a component that names a device.
+// Subfolders of the icon folder are allowed.
 bool StaysInIconFolder(std::string_view caption);
+
+// True when the last component of the path is a name that Windows opens as a device wherever it
+// stands: CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, CONIN$ and CONOUT$, in any letter case,
+// with any extension and with the dots and blanks that Windows trims ("C:\menu\ico\Nul .ico").
+// Opening one reads a device instead of a file, and a serial port may never answer.
+bool NamesADevice(std::string_view path);
 
 class IconNameError : public PlatformError {
     using PlatformError::PlatformError;

@@ -32,6 +32,7 @@ const IconCase kIconCases[] = {
     {"UnreadableFileKeepsTheIcon", {{"Ico", "app.ico"}}, {{kAppIco, IcoFile("app")}}, {}, {kAppIco}, "before"},
     {"FailedFileTestKeepsTheIcon", {{"Ico", "app.ico"}}, {{kAppIco, IcoFile("app")}}, {kAppIco}, {}, "before"},
     {"EmptyNameNamesTheFolderAndKeepsTheIcon", {{"Ico", ""}}, {}, {}, {}, "before"},
+    {"DeviceNameKeepsTheIcon", {{"Ico", "COM1.ico"}}, {{"C:\\menu\\COM1.ico", IcoFile("port")}}, {}, {}, "before"},
 };
 
 class ConfiguratorApplicationIcon : public ::testing::TestWithParam<IconCase> {};

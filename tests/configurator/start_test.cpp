@@ -69,6 +69,18 @@ TEST(ConfiguratorStart, ReadsTheMenuFileThatStartIniNames) {
     EXPECT_EQ(c.form.edtUpdInter.text(), "30");
 }
 
+// Windows answers for a device as for a file, and reading a serial port may never end.
+TEST(ConfiguratorStart, TakesNoDeviceForTheMenuFile) {
+    Configurator c(std::nullopt, "[main]\r\nMenuPath=C:\\menu\r\nMenuFileName=com1\r\n");
+    c.disk.files["C:\\menu\\com1"] = MenuIniWith({{"Port", ""}}, {});
+    c.disk.calls.clear();
+    c.form.btnLoad.click();
+    EXPECT_EQ(c.form.stat1.text(), Cp("Файл:C:\\menu\\com1 Не доступен"_cp));
+    EXPECT_EQ(c.form.stat1.color(), ui::Color::Fixed(255, 0, 0));
+    EXPECT_TRUE(c.form.tv1.tree().empty());
+    EXPECT_FALSE(c.disk.touched("C:\\menu\\com1"));
+}
+
 TEST(ConfiguratorStart, DropsAnErrorOfTheFirstRefreshSilently) {
     // The second item names a parent that does not exist: the reading stops there.
     Configurator c(MenuIni({{"Tools", ""}, {"Stray", "", 7}, {"Mail", ""}}));

@@ -2,19 +2,38 @@
 
 #include "core/cp1251.h"
 #include "core/errors.h"
+#include "core/temporary_files.h"
 #include "fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <string_view>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace kv {
 namespace {
 
 using test::Listing;
 using test::TempDir;
+namespace fs = std::filesystem;
+
+template <class Error, class Call> std::string ErrorText(Call call) {
+    try {
+        call();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
 
 TEST(StdFileSystem, TellsFilesFromFoldersAlsoInCyrillicFolders) {
     TempDir dir;
@@ -92,6 +111,113 @@ TEST(StdFileSystem, FailsWithTheFileErrorsOfThePlatform) {
     EXPECT_EQ(test::ReadFile(folder + "\\keep.txt"), "kept");
     EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{"folder.ini"});
 }
+
+// A write-protected file is one that nobody may write, whatever the rights of this process (root
+// may write anything, and a rename asks only for the rights on the folder).
+TEST(StdFileSystem, LeavesAWriteProtectedFileAsItWas) {
+    TempDir dir;
+    StdFileSystem files;
+    const std::string path = dir / "menu.ini";
+    test::WriteFile(path, "old menu");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(NativePath(path), readOnly);
+
+    const std::string error = ErrorText<FileCreateError>([&] { files.replaceFile(path, "new menu"); });
+
+    EXPECT_EQ(error, "Cannot create file \"" + path + "\". " +
+                         Utf8ToCp1251(std::make_error_code(std::errc::permission_denied).message()));
+    EXPECT_EQ(test::ReadFile(path), "old menu");
+    EXPECT_EQ(fs::status(NativePath(path)).permissions(), readOnly);
+    EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{"menu.ini"});
+    fs::permissions(NativePath(path), fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST(StdFileSystem, ASaveRemovesTheStaleTemporariesOfItsFolder) {
+    TempDir dir;
+    const std::string target = dir / "menu.ini";
+    const std::string ownName = TemporaryNameBeside("menu.ini");
+    const std::chrono::minutes stale = kStaleTemporaryAge + std::chrono::minutes(1);
+    const std::chrono::minutes fresh = kStaleTemporaryAge - std::chrono::minutes(1);
+    const struct {
+        std::string name;
+        std::chrono::minutes age;
+        bool folder;
+        bool removed;
+    } cases[] = {
+        {ownName, stale, false, true},
+        {"menu.ini.~0123456789abcdef00000001.tmp", stale, false, true},
+        {"MENU.INI.~00FF.TMP", stale, false, true},
+        {"menu.ini.~0123456789abcdef00000002.tmp", fresh, false, false},
+        {"menu.ini.~0123456789abcdef00000003.tmp", -stale, false, false}, // a clock ahead of ours
+        {"menu.ini.~0123456789abcdef00000004.tmp", stale, true, false},
+        {"menu.ini.~.tmp", stale, false, false},
+        {"menu.ini.~not-hex.tmp", stale, false, false},
+        {"menu.ini.~0123.tmp.bak", stale, false, false},
+        {"other.ini.~0123.tmp", stale, false, true},
+        {".~0123.tmp", stale, false, false},
+        {std::string("стандарт.ico.~ABCD.tmp"_cp), stale, false, true},
+        {"menu.ini.bak", stale, false, false},
+        {"rf1234.tmp", stale, false, false},
+    };
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& c : cases) {
+        const std::string path = dir / c.name;
+        if (c.folder)
+            test::MakeFolder(path);
+        else
+            test::WriteFile(path, "left behind");
+        // The Windows runtime sets no time on a folder; it stays new there.
+        std::error_code timeNotSet;
+        fs::last_write_time(NativePath(path), now - c.age, timeNotSet);
+        EXPECT_TRUE(c.folder || !timeNotSet) << c.name;
+    }
+
+    StdFileSystem().replaceFile(target, "new menu");
+
+    EXPECT_EQ(test::ReadFile(target), "new menu");
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(NativePath(dir / c.name)), !c.removed) << c.name;
+}
+
+#ifndef _WIN32
+TEST(StdFileSystem, AReplacedFileKeepsItsPermissions) {
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664), fs::perms(0755)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TempDir dir;
+        const std::string path = dir / "menu.ini";
+        test::WriteFile(path, "old menu");
+        fs::permissions(NativePath(path), mode);
+        StdFileSystem().replaceFile(path, "new menu");
+        EXPECT_EQ(test::ReadFile(path), "new menu");
+        EXPECT_EQ(fs::status(NativePath(path)).permissions(), mode);
+    }
+}
+
+// A FIFO blocks whoever opens it for reading until someone writes to it, and a device reads as
+// an empty file: neither is a menu, and a save does not put a file in the place of either.
+TEST(StdFileSystem, TakesOnlyRegularFilesForFiles) {
+    TempDir dir;
+    const std::string fifo = dir / "menu.ini";
+    ASSERT_EQ(mkfifo(NativePath(fifo).c_str(), 0644), 0);
+    StdFileSystem files;
+    for (const std::string& path : {fifo, std::string("\\dev\\null")}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(files.fileExists(path));
+        std::future<std::string> reading =
+            std::async(std::launch::async, [&] { return ErrorText<FileOpenError>([&] { files.readFile(path); }); });
+        if (reading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << "the reader waits for a writer";
+            close(open(NativePath(path).c_str(), O_WRONLY)); // lets it go
+        }
+        const std::string error = reading.get();
+        EXPECT_TRUE(error.starts_with("Cannot open file \"" + path + "\". ")) << error;
+    }
+    const std::string error = ErrorText<FileCreateError>([&] { files.replaceFile(fifo, "new menu"); });
+    EXPECT_TRUE(error.starts_with("Cannot create file \"" + fifo + "\". ")) << error;
+    EXPECT_TRUE(fs::is_fifo(NativePath(fifo)));
+    EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{"menu.ini"});
+}
+#endif
 
 } // namespace
 } // namespace kv

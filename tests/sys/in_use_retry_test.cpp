@@ -1,4 +1,4 @@
-#include "ui/in_use_retry.h"
+#include "sys/in_use_retry.h"
 
 #include <gtest/gtest.h>
 

@@ -72,6 +72,10 @@ TEST(LoadIco, TakesTheOwnIconFileThenTheProgramsIconThenImageZero) {
          {{"Tool", "C:\\tool.exe"}},
          {{kStandardIcon, IcoFile("std")}, {"C:\\tool.exe", kProgramWithoutIcon}},
          {{"Tool", "std"}}},
+        {"a device is no program, whatever the file test says",
+         {{"Port", "C:\\apps\\COM1"}},
+         {{kStandardIcon, IcoFile("std")}, {"C:\\apps\\COM1", ProgramFile("com")}},
+         {{"Port", "std"}}},
         {"equal captions share one file",
          {{"Twin", ""}, {"Twin", ""}},
          {{kStandardIcon, IcoFile("std")}, {IconFileOf("Twin"), IcoFile("twin")}},
@@ -110,15 +114,29 @@ TEST(LoadIco, ADamagedIconFileEndsTheLoadingAtItsNode) {
 
 // Captions that would name a file outside the icon folder, or not a plain file in it.
 const char* const kEscapingCaptions[] = {
-    "..\\evil", "sub\\..\\..\\evil", "C:\\evil", "c:evil",    "\\\\server\\share\\evil", "\\evil",
-    "/evil",    "../evil",           "a:stream", ". .\\evil",
-};
+    "..\\evil", "sub\\..\\..\\evil", "C:\\evil", "c:evil", "\\\\server\\share\\evil", "\\evil", "/evil", "../evil",
+    "a:stream", ". .\\evil",
+    // devices, in any folder, with any extension and with the dots and blanks that Windows trims
+    "NUL", "con", "Aux.txt", "prn", "COM1", "com9", "LPT1", "Lpt9.tar.gz", "CONIN$", "conout$", "nul \\name", "nul. .",
+    "Con .old", "sub\\COM3", "LPT2\\name"};
 
 TEST(IconFileName, KeepsTheIconFolderToItself) {
     for (const char* caption : kEscapingCaptions)
         EXPECT_FALSE(StaysInIconFolder(caption)) << caption;
-    for (const char* caption : {"name", "sub\\name", "sub/name", "a.b", "...name", "", ".\\name", "name."})
+    for (const char* caption : {"name", "sub\\name", "sub/name", "a.b", "...name", "", ".\\name", "name.", "COM0",
+                                "COM10", "LPT", "NULL", "AUX1", "name.nul", "Console", "CONIN"})
         EXPECT_TRUE(StaysInIconFolder(caption)) << caption;
+}
+
+// Only the last component of a path decides: Windows opens C:\NUL\menu.ini as a file in a
+// folder NUL, which no one can make.
+TEST(IconFileName, KnowsThePathsThatNameADevice) {
+    for (const char* path : {"NUL", "C:\\menu\\COM1", "C:\\menu\\ico\\Nul .ico", "\\\\server\\share\\lpt3.txt",
+                             "C:\\menu\\CONOUT$", "C:\\menu\\nul:", "C:/menu/aux.ini", "\\\\.\\COM2"})
+        EXPECT_TRUE(NamesADevice(path)) << path;
+    for (const char* path : {"C:\\menu\\menu.ini", "C:\\NUL\\menu.ini", "C:\\menu\\COM0", "C:\\menu\\COM10.ico",
+                             "C:\\menu\\NULL", "C:\\menu\\", ""})
+        EXPECT_FALSE(NamesADevice(path)) << path;
 }
 
 TEST(LoadIco, ACaptionThatLeavesTheIconFolderHasNoIconFile) {

@@ -1,4 +1,4 @@
-#include "ui/win32/sys_file_system.h"
+#include "sys/win32/file_system.h"
 
 #include "core/cp1251.h"
 #include "core/errors.h"
@@ -10,7 +10,16 @@
 #include "test_support.h"
 #include "tests/common/error_text.h"
 
+#include "core/temporary_files.h"
+
 #include <gtest/gtest.h>
+
+#include <aclapi.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <vector>
 
 namespace kv::win32 {
 namespace {
@@ -84,46 +93,216 @@ TEST(Win32FileSystem, ReplacesAFileWholeAndLeavesNothingElseBehind) {
     EXPECT_EQ(folder.listing(), "menu.ini");
 }
 
+// A reader that holds the file all through the save: the old file is moved aside for the new one.
 TEST(Win32FileSystem, ReplacesAFileThatAReaderWithOurSharingHoldsOpen) {
     test::TestFolder folder;
     const std::string path = folder.file("menu.ini");
     test::WriteFileDirectly(path, "old menu");
     Win32FileSystem files;
-    const UniqueHandle reader = HoldOpen(path, FILE_SHARE_READ | FILE_SHARE_DELETE);
+    UniqueHandle reader = HoldOpen(path, FILE_SHARE_READ | FILE_SHARE_DELETE);
     ASSERT_TRUE(reader);
 
     files.replaceFile(path, "new menu");
 
     EXPECT_EQ(files.readFile(path), "new menu");
     EXPECT_EQ(ReadThrough(reader.get()), "old menu") << "the reader goes on with the file it opened";
+    reader.reset();
+    EXPECT_EQ(folder.listing(), "menu.ini") << "the old file goes when its reader lets it go";
+}
+
+std::vector<BYTE> OwnerOf(const std::string& path) {
+    DWORD size = 0;
+    GetFileSecurityW(Wide(path).c_str(), OWNER_SECURITY_INFORMATION, nullptr, 0, &size);
+    std::vector<BYTE> descriptor(size);
+    PSID owner = nullptr;
+    BOOL defaulted = FALSE;
+    if (size == 0 ||
+        !GetFileSecurityW(Wide(path).c_str(), OWNER_SECURITY_INFORMATION, descriptor.data(), size, &size) ||
+        !GetSecurityDescriptorOwner(descriptor.data(), &owner, &defaulted) || !owner)
+        return {};
+    const auto* bytes = static_cast<const BYTE*>(owner);
+    return std::vector<BYTE>(bytes, bytes + GetLengthSid(owner));
+}
+
+// Under Wine the rights to a file are its Unix owner and mode: a file of another Unix user with
+// mode rw-r--r-- may be read and not written, although root, which runs the tests, could write
+// it. On Windows a DACL that lets everyone read and no one write does the same. False when the
+// file could not be given away.
+bool LetThisUserOnlyRead(const std::string& path) {
+    if (!test::RunningUnderWine()) {
+        EXPLICIT_ACCESSW reading{};
+        reading.grfAccessPermissions = FILE_GENERIC_READ;
+        reading.grfAccessMode = SET_ACCESS;
+        reading.Trustee.TrusteeForm = TRUSTEE_IS_NAME;
+        reading.Trustee.ptstrName = const_cast<wchar_t*>(L"EVERYONE");
+        PACL acl = nullptr;
+        if (SetEntriesInAclW(1, &reading, nullptr, &acl) != ERROR_SUCCESS)
+            return false;
+        const DWORD result = SetNamedSecurityInfoW(Wide(path).data(), SE_FILE_OBJECT,
+                                                   DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                                   nullptr, nullptr, acl, nullptr);
+        LocalFree(acl);
+        return result == ERROR_SUCCESS;
+    }
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    const auto unixName = reinterpret_cast<UnixName>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    char* name = unixName ? unixName(Wide(path).c_str()) : nullptr;
+    if (!name)
+        return false;
+    std::wstring command = L"chown nobody \"" + Wide(name) + L"\"";
+    HeapFree(GetProcessHeap(), 0, name);
+    const std::string mine = path + ".mine";
+    test::WriteFileDirectly(mine, "");
+    const std::vector<BYTE> ownOwner = OwnerOf(mine);
+    DeleteFileW(Wide(mine).c_str());
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(L"Z:\\bin\\chown", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return false;
+    const UniqueHandle processHandle(process.hProcess);
+    const UniqueHandle threadHandle(process.hThread);
+    // Wine gives a Unix program no process handle to wait for: the file's owner tells when it ran.
+    for (const ULONGLONG deadline = GetTickCount64() + 60000; GetTickCount64() < deadline; Sleep(10))
+        if (OwnerOf(path) != ownOwner)
+            return true;
+    return false;
 }
 
 TEST(Win32FileSystem, AFailedReplacementKeepsTheOldFileAndLeavesNoTemporary) {
     const struct {
         const char* why;
-        DWORD readerSharing; // 0: no reader
-        DWORD attributes;
+        std::function<UniqueHandle(const std::string& path)> spoil; // a reader to hold while the save runs
     } cases[] = {
-        {"a reader that does not share delete access", FILE_SHARE_READ, FILE_ATTRIBUTE_NORMAL},
-        {"a write-protected file", 0, FILE_ATTRIBUTE_READONLY},
+        {"a reader that does not share delete access",
+         [](const std::string& path) { return HoldOpen(path, FILE_SHARE_READ); }},
+        {"a write-protected file",
+         [](const std::string& path) {
+             SetFileAttributesW(Wide(path).c_str(), FILE_ATTRIBUTE_READONLY);
+             return UniqueHandle();
+         }},
+        {"a file that this user may read but not write",
+         [](const std::string& path) {
+             EXPECT_TRUE(LetThisUserOnlyRead(path)) << "the file could not be given to another user";
+             return UniqueHandle();
+         }},
     };
     for (const auto& c : cases) {
         test::TestFolder folder;
         const std::string path = folder.file("menu.ini");
         test::WriteFileDirectly(path, "old menu");
-        UniqueHandle reader;
-        if (c.readerSharing != 0)
-            reader = HoldOpen(path, c.readerSharing);
-        SetFileAttributesW(Wide(path).c_str(), c.attributes);
+        const UniqueHandle reader = c.spoil(path);
+        const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
         Win32FileSystem files;
 
         const std::string error = ErrorText<FileCreateError>([&] { files.replaceFile(path, "new menu"); });
 
-        const std::string prefix = "Cannot create file \"" + path + "\". ";
-        EXPECT_TRUE(error.starts_with(prefix)) << c.why << ": " << error;
-        EXPECT_GT(error.size(), prefix.size()) << c.why << ": with the system's text";
+        EXPECT_EQ(error.substr(0, error.find(". ") + 2), "Cannot create file \"" + path + "\". ") << c.why;
+        EXPECT_GT(error.size(), path.size() + 24) << c.why << ": with the system's text";
         EXPECT_EQ(files.readFile(path), "old menu") << c.why;
+        EXPECT_EQ(GetFileAttributesW(Wide(path).c_str()), attributes) << c.why;
         EXPECT_EQ(folder.listing(), "menu.ini") << c.why;
+    }
+}
+
+TEST(Win32FileSystem, AFolderIsNotReplaced) {
+    test::TestFolder folder;
+    const std::string path = folder.file("menu.ini");
+    CreateDirectoryW(Wide(path).c_str(), nullptr);
+    EXPECT_EQ(ErrorText<FileCreateError>([&] { Win32FileSystem().replaceFile(path, "new menu"); }),
+              "Cannot create file \"" + path + "\". " + SystemErrorText(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(folder.listing(), "menu.ini");
+}
+
+// The rename brings the new file's own attributes; those that say how the file is to be shown
+// and indexed stay with the name.
+TEST(Win32FileSystem, AReplacedFileKeepsItsHiddenAndSystemAttributes) {
+    test::TestFolder folder;
+    const std::string path = folder.file("menu.ini");
+    test::WriteFileDirectly(path, "old menu");
+    constexpr DWORD kHiddenSystem = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    SetFileAttributesW(Wide(path).c_str(), kHiddenSystem);
+    Win32FileSystem files;
+    files.replaceFile(path, "new menu");
+    EXPECT_EQ(files.readFile(path), "new menu");
+    EXPECT_EQ(GetFileAttributesW(Wide(path).c_str()) & kHiddenSystem, kHiddenSystem);
+}
+
+void SetLastWriteTime(const std::string& path, std::chrono::minutes age) {
+    const UniqueHandle file = OwnFile(CreateFileW(Wide(path).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER ticks{};
+    ticks.LowPart = now.dwLowDateTime;
+    ticks.HighPart = now.dwHighDateTime;
+    ticks.QuadPart -= static_cast<ULONGLONG>(std::chrono::duration_cast<std::chrono::seconds>(age).count()) * 10000000;
+    const FILETIME time{ticks.LowPart, ticks.HighPart};
+    ASSERT_TRUE(SetFileTime(file.get(), nullptr, nullptr, &time)) << path;
+}
+
+TEST(Win32FileSystem, ASaveRemovesTheStaleTemporariesOfItsFolder) {
+    test::TestFolder folder;
+    const std::string target = folder.file("menu.ini");
+    const std::chrono::minutes stale = kStaleTemporaryAge + std::chrono::minutes(1);
+    const std::chrono::minutes fresh = kStaleTemporaryAge - std::chrono::minutes(1);
+    const struct {
+        std::string name;
+        std::chrono::minutes age;
+        bool folder;
+        bool removed;
+    } cases[] = {
+        {"menu.ini.~0123456789abcdef00000001.tmp", stale, false, true},
+        {"MENU.INI.~00FF.TMP", stale, false, true},
+        {"menu.ini.~0123456789abcdef00000002.tmp", fresh, false, false},
+        {"menu.ini.~0123456789abcdef00000003.tmp", -stale, false, false}, // a clock ahead of ours
+        {"menu.ini.~0123456789abcdef00000004.tmp", stale, true, false},
+        {"menu.ini.~not-hex.tmp", stale, false, false},
+        {"menu.ini.~0123.tmp.bak", stale, false, false},
+        {"other.ini.~0123.tmp", stale, false, true},
+        {".~0123.tmp", stale, false, false},
+        {std::string("стандарт.ico.~ABCD.tmp"_cp), stale, false, true},
+        {"menu.ini.bak", stale, false, false},
+        {"rf1234.tmp", stale, false, false},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.file(c.name);
+        if (c.folder)
+            CreateDirectoryW(Wide(path).c_str(), nullptr);
+        else
+            test::WriteFileDirectly(path, "left behind");
+        SetLastWriteTime(path, c.age);
+    }
+    Win32FileSystem files;
+
+    files.replaceFile(target, "new menu");
+
+    EXPECT_EQ(files.readFile(target), "new menu");
+    for (const auto& c : cases)
+        EXPECT_EQ(GetFileAttributesW(Wide(folder.file(c.name)).c_str()) != INVALID_FILE_ATTRIBUTES, !c.removed)
+            << c.name;
+}
+
+// A device reads as an empty file or never answers, and a pipe waits for its writer: a reader
+// takes neither for a menu or an icon. (A serial port is not tried here: where Wine finds one,
+// reading it may never end.)
+TEST(Win32FileSystem, ReadsOnlyFilesOnDisk) {
+    test::TestFolder folder;
+    const std::wstring pipeName = L"\\\\.\\pipe\\" + test::NameOfThisRun(L"kv-menu-");
+    UniqueHandle server =
+        OwnFile(CreateNamedPipeW(pipeName.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 4096, 4096, 0, nullptr));
+    ASSERT_TRUE(server);
+    for (const std::string& path : {std::string("NUL"), folder.file("nul.ico"), Narrow(pipeName)}) {
+        const auto read = [&] { return ErrorText<FileOpenError>([&] { Win32FileSystem().readFile(path); }); };
+        std::future<std::string> reading = std::async(std::launch::async, read);
+        if (reading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << path << ": the reader waits";
+            server.reset(); // lets it go
+        }
+        EXPECT_EQ(reading.get(), "Cannot open file \"" + path + "\". " + SystemErrorText(ERROR_BAD_DEVICE));
     }
 }
 

@@ -8,7 +8,7 @@
 #include "sys/win32/text.h"
 #include "test_support.h"
 #include "tests/common/error_text.h"
-#include "ui/win32/sys_file_system.h"
+#include "sys/win32/file_system.h"
 
 #include <gtest/gtest.h>
 

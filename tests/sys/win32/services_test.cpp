@@ -1,4 +1,4 @@
-#include "ui/win32/sys_services.h"
+#include "sys/win32/services.h"
 
 #include "sys/ico_format.h"
 #include "test_support.h"

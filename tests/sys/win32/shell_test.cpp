@@ -4,7 +4,7 @@
 #include "sys/win32/system_info.h"
 #include "sys/win32/text.h"
 #include "test_support.h"
-#include "ui/win32/sys_file_system.h"
+#include "sys/win32/file_system.h"
 
 #include <gtest/gtest.h>
 

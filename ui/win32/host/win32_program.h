@@ -4,7 +4,7 @@
 // that the executable gives it.
 
 #include "ui/application.h"
-#include "ui/win32/sys_services.h"
+#include "sys/win32/services.h"
 #include "win32_host.h"
 
 namespace kv::win32 {

@@ -8,7 +8,7 @@
 #include "sys/win32/shell.h"
 #include "sys/win32/system_info.h"
 #include "sys/win32/version_info.h"
-#include "sys_file_system.h"
+#include "file_system.h"
 
 namespace kv::win32 {
 

@@ -1,10 +1,15 @@
 #pragma once
 // The menu's files on Windows.
 //
-// Readers open with read and delete sharing, so that a writer's rename can put a new file in
-// place while a launcher reads the old one. Writers write a temporary file beside the target
-// and move it over the target in one step, so that a reader meets the old file or the new one,
-// never a part of one, and a failed write leaves the old file as it was.
+// Writers write a temporary file beside the target and rename it over the target in one step, so
+// that a reader meets the old file or the new one, never a part of one nor none, and a failed
+// write leaves the old file as it was; a write-protected file is not replaced. Readers open with
+// read and delete sharing, which lets a writer that meets the file held for long move it aside,
+// and take only files on disk, never a device or a pipe. Both wait a moment for a file that
+// another holds. Saves remove the stale temporaries of the folders they write into.
+//
+// The file test answers for a device name (NUL, COM1.ico) as for a file: a caller that opens
+// what it found keeps device names away.
 //
 // The file and folder tests raise ui::ServerDidNotAnswer when the server of a network path gave
 // no answer; wrap this file system in a ui::DeadServerCache, which turns that into "no such
@@ -22,6 +27,9 @@ public:
     std::string readFile(const std::string& path) override;
     // FileCreateError with the system's text for the cause.
     void replaceFile(const std::string& path, std::string_view content) override;
+
+private:
+    TemporarySweeps sweeps_;
 };
 
 } // namespace kv::win32

@@ -1,0 +1,87 @@
+#include "file_system.h"
+
+#include "core/errors.h"
+#include "error_text.h"
+#include "file_replace.h"
+#include "handles.h"
+#include "network_errors.h"
+#include "retry.h"
+#include "text.h"
+#include "write_access.h"
+#include "sys/server_did_not_answer.h"
+
+#include <optional>
+
+namespace kv::win32 {
+namespace {
+
+// A reader may meet the file held by a writer that puts a new one in place, and, when a writer
+// has to move a held file aside, no file for a moment.
+bool PassingForAReader(DWORD error) {
+    return HeldByAnother(error) || error == ERROR_FILE_NOT_FOUND;
+}
+
+std::optional<DWORD> AttributesOf(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        return attributes;
+    const DWORD error = GetLastError();
+    if (ServerGaveNoAnswer(error))
+        throw ui::ServerDidNotAnswer(SystemErrorText(error));
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Win32FileSystem::fileExists(const std::string& path) {
+    const std::optional<DWORD> attributes = AttributesOf(path);
+    return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool Win32FileSystem::folderExists(const std::string& path) {
+    const std::optional<DWORD> attributes = AttributesOf(path);
+    return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::string Win32FileSystem::readFile(const std::string& path) {
+    const std::wstring name = Wide(path);
+    UniqueHandle file;
+    DWORD error = 0;
+    const bool opened = CallRetryingWhile(
+        PassingForAReader,
+        [&] {
+            file = OwnFile(CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+            return static_cast<bool>(file);
+        },
+        error);
+    if (!opened)
+        throw CannotOpenFile(path, SystemErrorText(error));
+    // A device reads as an empty file or never answers, and a pipe waits for its writer.
+    if (GetFileType(file.get()) != FILE_TYPE_DISK)
+        throw CannotOpenFile(path, SystemErrorText(ERROR_BAD_DEVICE));
+
+    std::string content;
+    char chunk[64 * 1024];
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(file.get(), chunk, sizeof chunk, &read, nullptr))
+            throw CannotOpenFile(path, SystemErrorText(GetLastError()));
+        if (read == 0)
+            return content;
+        content.append(chunk, read);
+    }
+}
+
+void Win32FileSystem::replaceFile(const std::string& path, std::string_view content) {
+    const std::wstring target = Wide(path);
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    DWORD error = ERROR_SUCCESS;
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        error = WhyNotReplaceable(target, attributes);
+    if (error != ERROR_SUCCESS || !WriteInPlace(path, attributes, content, error))
+        throw CannotCreateFile(path, SystemErrorText(error));
+    sweeps_.sweepFolderOf(path, RemoveStaleTemporaries);
+}
+
+} // namespace kv::win32
