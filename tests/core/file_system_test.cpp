@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/temporary_files.h"
 #include "fixtures.h"
+#include "tests/common/error_text.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +23,10 @@
 namespace kv {
 namespace {
 
+using test::ErrorText;
 using test::Listing;
 using test::TempDir;
 namespace fs = std::filesystem;
-
-template <class Error, class Call> std::string ErrorText(Call call) {
-    try {
-        call();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
 
 TEST(StdFileSystem, TellsFilesFromFoldersAlsoInCyrillicFolders) {
     TempDir dir;
