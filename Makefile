@@ -8,14 +8,14 @@ SHORT_FUZZ_SECONDS := 20
 
 PACKAGES := cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev \
 	g++-mingw-w64-x86-64 wine wine64 xvfb imagemagick x11-utils xdotool \
-	clang libclang-rt-14-dev libinih-dev python3
+	clang clang-format libclang-rt-14-dev libinih-dev python3
 
 CONFIGURE := cmake -S . -G Ninja -Wno-dev
 BUILD := cmake --build
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: deps build test bench fuzz clean run run-configurator \
-	native windows sanitizer fuzz-targets test-native test-sanitizer test-windows test-fuzz
+.PHONY: deps build test bench fuzz format clean run run-configurator \
+	native windows sanitizer fuzz-targets test-format test-native test-sanitizer test-windows test-fuzz
 
 deps:
 	@tools/install-deps $(PACKAGES)
@@ -24,7 +24,7 @@ build: deps
 	@$(MAKE) --no-print-directory native windows
 
 test: deps
-	@MAKE="$(MAKE)" tools/run-stages native sanitizer windows fuzz
+	@MAKE="$(MAKE)" tools/run-stages format native sanitizer windows fuzz
 
 bench: deps
 	$(CONFIGURE) -B build/bench -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON
@@ -37,6 +37,9 @@ bench: deps
 
 fuzz: deps fuzz-targets
 	tools/run-fuzz build/fuzz $(FUZZ_SECONDS)
+
+format: deps
+	tools/check-format --fix
 
 clean:
 	rm -rf build
@@ -63,6 +66,10 @@ windows:
 fuzz-targets:
 	$(CONFIGURE) -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKV_TESTS=OFF -DKV_FUZZ=ON
 	$(BUILD) build/fuzz --parallel $(JOBS) --target fuzz_targets
+
+# The C++ sources stand as clang-format writes them by .clang-format; `make format` formats them.
+test-format:
+	tools/check-format
 
 test-native: native
 	$(CTEST) --test-dir build/native

@@ -76,9 +76,8 @@ void Refresh(benchmark::State& state) {
     const RefreshMenu menu = WriteRefreshMenu(disk, menuFolder, static_cast<std::size_t>(state.range(0)));
     WriteStartIni(disk, program, menuFolder);
 
-    HeadlessLauncher launcher(program, [menuFolder](const std::string& name) {
-        return RefreshMenuVariable(menuFolder, name);
-    });
+    HeadlessLauncher launcher(program,
+                              [menuFolder](const std::string& name) { return RefreshMenuVariable(menuFolder, name); });
     launcher.form.FormCreate();
     const MenuTree& tree = launcher.form.tv1.tree();
     if (!launcher.host.boxes.empty() || tree.count() != menu.kept) {

@@ -35,8 +35,8 @@ std::string IcoFileNumber(std::size_t number) {
     for (std::size_t i = 0; i < ui::IconPicture::kPixels; ++i) {
         const std::size_t row = i / ui::IconPicture::kSide;
         const std::size_t column = i % ui::IconPicture::kSide;
-        picture.transparent[i] = row == 0 || column == 0 || row == ui::IconPicture::kSide - 1 ||
-                                 column == ui::IconPicture::kSide - 1;
+        picture.transparent[i] =
+            row == 0 || column == 0 || row == ui::IconPicture::kSide - 1 || column == ui::IconPicture::kSide - 1;
         const auto mixed = static_cast<std::uint32_t>((number + 1) * 2654435761u + i * 40503u);
         picture.colors[i] = picture.transparent[i] ? 0u : 0xFF000000u | (mixed & 0xFFFFFFu);
     }

@@ -156,7 +156,9 @@ void TForm1::tv1MouseDown(ui::MouseButton button, int x, int y) {
         tv1.select(node);
 }
 
-std::string TForm1::menuFilePath() const { return MenuPath() + "\\" + MenuFileName(); }
+std::string TForm1::menuFilePath() const {
+    return MenuPath() + "\\" + MenuFileName();
+}
 
 void TForm1::readGlobals(const IniImage& menu) {
     edtUpdInter.setText(std::to_string(menu.readInteger(kGlobal, "UpdateInterval", kDefaultUpdateInterval)));
@@ -182,7 +184,9 @@ void TForm1::writeGlobals(IniImage& menu) {
     menu.writeString(kGlobal, "Ico", edtIco.text());
 }
 
-std::string TForm1::proposedMenuFileName() const { return MenuFileName(); }
+std::string TForm1::proposedMenuFileName() const {
+    return MenuFileName();
+}
 
 std::unique_ptr<TAboutBox> TForm1::createAboutBox() {
     auto box = std::make_unique<TAboutBox>(application(), 296, 210);

@@ -22,7 +22,8 @@ namespace kv {
 class TForm1 : public MenuWindow, private MenuProgram {
 public:
     // Becomes the application's main form: closing it ends the program.
-    TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment = ProcessEnvironment);
+    TForm1(ui::Application& application, const ui::SystemServices& services,
+           EnvLookup environment = ProcessEnvironment);
 
     void FormCreate();
     // Setup mode saves the menu and goes to test mode; test mode goes back. Both end with a

@@ -6,7 +6,9 @@
 namespace kv {
 namespace {
 
-bool Exists(FileSystem& files, const std::string& path) { return files.fileExists(path) || files.folderExists(path); }
+bool Exists(FileSystem& files, const std::string& path) {
+    return files.fileExists(path) || files.folderExists(path);
+}
 
 void RemoveNode(MenuTree& tree, MenuNode& node, const MessageSink& message) {
     try {

@@ -5,7 +5,9 @@ namespace {
 
 using cp1251_detail::kHighHalf;
 
-char32_t CodePointOf(unsigned char b) { return b < 0x80 ? b : kHighHalf[b - 0x80]; }
+char32_t CodePointOf(unsigned char b) {
+    return b < 0x80 ? b : kHighHalf[b - 0x80];
+}
 
 // Reverse table for the converters: built once, indexed by code point below U+2200 (all of the
 // code page's characters lie there).

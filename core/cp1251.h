@@ -95,7 +95,7 @@ template <cp1251_detail::Utf8Literal S> constexpr std::string_view operator""_cp
 } // namespace literals
 
 std::string Cp1251ToUtf8(std::string_view text);
-std::string Utf8ToCp1251(std::string_view text);  // characters outside the code page become '?'
+std::string Utf8ToCp1251(std::string_view text); // characters outside the code page become '?'
 std::u16string Cp1251ToUtf16(std::string_view text);
 std::string Utf16ToCp1251(std::u16string_view text); // characters outside the code page become '?'
 
@@ -124,7 +124,9 @@ inline constexpr std::array<unsigned char, 256> kFoldTable = MakeFoldTable();
 
 // Letter case folding of the code page, Cyrillic included, as Windows compares names. Inline,
 // since every lookup of a section or key folds each of its characters.
-inline unsigned char FoldCase(unsigned char c) { return cp1251_detail::kFoldTable[c]; }
+inline unsigned char FoldCase(unsigned char c) {
+    return cp1251_detail::kFoldTable[c];
+}
 
 inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())

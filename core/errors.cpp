@@ -10,7 +10,9 @@ ListIndexError ListIndexOutOfBounds(long long index) {
     return ListIndexError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
-InvalidIndexError InvalidIndex() { return InvalidIndexError("Invalid index"); }
+InvalidIndexError InvalidIndex() {
+    return InvalidIndexError("Invalid index");
+}
 
 FileOpenError CannotOpenFile(std::string_view path, std::string_view systemText) {
     return FileOpenError("Cannot open file \"" + std::string(path) + "\". " + std::string(systemText));

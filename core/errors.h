@@ -14,11 +14,21 @@ public:
     explicit PlatformError(const std::string& text) : std::runtime_error(text) {}
 };
 
-class ConvertError : public PlatformError { using PlatformError::PlatformError; };
-class ListIndexError : public PlatformError { using PlatformError::PlatformError; };
-class InvalidIndexError : public PlatformError { using PlatformError::PlatformError; };
-class FileOpenError : public PlatformError { using PlatformError::PlatformError; };
-class FileCreateError : public PlatformError { using PlatformError::PlatformError; };
+class ConvertError : public PlatformError {
+    using PlatformError::PlatformError;
+};
+class ListIndexError : public PlatformError {
+    using PlatformError::PlatformError;
+};
+class InvalidIndexError : public PlatformError {
+    using PlatformError::PlatformError;
+};
+class FileOpenError : public PlatformError {
+    using PlatformError::PlatformError;
+};
+class FileCreateError : public PlatformError {
+    using PlatformError::PlatformError;
+};
 
 // "'%s' is not a valid integer value"
 ConvertError NotAnInteger(std::string_view text);

@@ -12,9 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string SystemText(const std::error_code& error) { return Utf8ToCp1251(error.message()); }
+std::string SystemText(const std::error_code& error) {
+    return Utf8ToCp1251(error.message());
+}
 
-std::string SystemText(int errnoValue) { return SystemText(std::error_code(errnoValue, std::generic_category())); }
+std::string SystemText(int errnoValue) {
+    return SystemText(std::error_code(errnoValue, std::generic_category()));
+}
 
 // Only a regular file holds a menu or an icon: a FIFO would block the reader until someone writes
 // to it, and a device such as /dev/null reads as an empty file.

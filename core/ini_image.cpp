@@ -9,7 +9,7 @@
 
 namespace kv {
 namespace {
-constexpr std::size_t kScanLimit = 16;      // sections with more keys than this get a hash index
+constexpr std::size_t kScanLimit = 16;        // sections with more keys than this get a hash index
 constexpr std::size_t kBlockSize = 64 * 1024; // texts of writes are kept in blocks of this size
 constexpr std::size_t kUsualKeys = 8;
 } // namespace

@@ -71,7 +71,8 @@ void SaveNodesToIni(IniImage& ini, const MenuTree& tree, const MenuNode* node) {
     if (!node)
         return;
     long long index = static_cast<long long>(tree.absoluteIndex(*node));
-    const long long chainParentIndex = node->parent() ? static_cast<long long>(tree.absoluteIndex(*node->parent())) : -1;
+    const long long chainParentIndex =
+        node->parent() ? static_cast<long long>(tree.absoluteIndex(*node->parent())) : -1;
     // The absolute index of the last node written at each depth: the parent of the next node one
     // level deeper.
     std::vector<long long> lastAtDepth;

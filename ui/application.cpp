@@ -11,7 +11,9 @@ void Application::setIcon(Icon icon) {
     host_.applicationIconChanged();
 }
 
-void Application::showMessage(const std::string& text) const { host_.showMessage(title_, text); }
+void Application::showMessage(const std::string& text) const {
+    host_.showMessage(title_, text);
+}
 
 void Application::reportError(const std::string& text) const {
     std::string shown = text;

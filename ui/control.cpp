@@ -40,7 +40,9 @@ Form& Control::form() const {
     return static_cast<Form&>(const_cast<Control&>(*c));
 }
 
-Application& Control::application() const { return form().owner(); }
+Application& Control::application() const {
+    return form().owner();
+}
 
 void Control::setBounds(Rect bounds) {
     bounds_ = bounds;
@@ -76,7 +78,9 @@ void Control::setFont(Font font) {
     notify(Property::Font);
 }
 
-bool Control::focused() const { return form().activeControl() == this; }
+bool Control::focused() const {
+    return form().activeControl() == this;
+}
 
 void Control::setFocus() {
     form().setActiveControl(this);

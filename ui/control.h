@@ -116,7 +116,18 @@ private:
 };
 
 enum class ControlKind {
-    Form, Panel, Label, Button, Edit, StatusBar, Gauge, TreeView, Image, Timer, PopupMenu, TrayIcon
+    Form,
+    Panel,
+    Label,
+    Button,
+    Edit,
+    StatusBar,
+    Gauge,
+    TreeView,
+    Image,
+    Timer,
+    PopupMenu,
+    TrayIcon
 };
 
 class Control {

@@ -21,7 +21,9 @@ void Form::setIcon(Icon icon) {
     notify(Property::Icon);
 }
 
-const Icon& Form::shownIcon() const { return icon_.empty() ? application_.icon() : icon_; }
+const Icon& Form::shownIcon() const {
+    return icon_.empty() ? application_.icon() : icon_;
+}
 
 void Form::show() {
     if (visible())
@@ -84,6 +86,8 @@ void Form::setModalResult(ModalResult result) {
     notify(Property::ModalResult);
 }
 
-void Form::setActiveControl(Control* control) { activeControl_ = control; }
+void Form::setActiveControl(Control* control) {
+    activeControl_ = control;
+}
 
 } // namespace kv::ui

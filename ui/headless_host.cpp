@@ -14,7 +14,9 @@ void HeadlessHost::showError(const std::string& caption, const std::string& text
         whileBoxOpen(boxes.back());
 }
 
-bool HeadlessHost::executeDialog(FileDialog& dialog) { return answerDialog && answerDialog(dialog); }
+bool HeadlessHost::executeDialog(FileDialog& dialog) {
+    return answerDialog && answerDialog(dialog);
+}
 
 ModalResult HeadlessHost::showModal(Form& form) {
     form.show();

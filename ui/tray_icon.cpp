@@ -18,6 +18,8 @@ void TrayIcon::showFromTray() {
     owner_.bringToFront();
 }
 
-void TrayIcon::click() { raise(onClick); }
+void TrayIcon::click() {
+    raise(onClick);
+}
 
 } // namespace kv::ui

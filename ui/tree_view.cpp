@@ -10,7 +10,9 @@ TreeView::TreeView(Control* parent, std::string name) : Control(parent, std::mov
     tree_.setObserver(this);
 }
 
-TreeView::~TreeView() { tree_.setObserver(nullptr); }
+TreeView::~TreeView() {
+    tree_.setObserver(nullptr);
+}
 
 void TreeView::acceptPeer(ControlPeer* peer) {
     auto* treePeer = dynamic_cast<TreeViewPeer*>(peer);
@@ -49,7 +51,9 @@ void TreeView::forwardQuietly(const std::function<void(TreeViewPeer&)>& toPeer) 
     toPeer(*peer);
 }
 
-void TreeView::doubleClick() { raise(onDblClick); }
+void TreeView::doubleClick() {
+    raise(onDblClick);
+}
 
 void TreeView::mouseDown(MouseButton button, int x, int y) {
     if (onMouseDown)

@@ -60,6 +60,8 @@ void PopupMenu::choose(const std::string& name) {
     throw std::invalid_argument("no menu item " + name);
 }
 
-bool FileDialog::execute() { return application_.host().executeDialog(*this); }
+bool FileDialog::execute() {
+    return application_.host().executeDialog(*this);
+}
 
 } // namespace kv::ui

@@ -16,10 +16,16 @@ constexpr int kFieldPitch = 48;
 constexpr int kFullEditWidth = kClientWidth - 2 * kMargin;
 constexpr int kBrowsedEditWidth = kFullEditWidth - kBrowseWidth - kMargin / 2;
 
-ui::Font Bold() { return {.height = 0, .bold = true}; }
+ui::Font Bold() {
+    return {.height = 0, .bold = true};
+}
 
-int LabelTop(int field) { return kMargin + field * kFieldPitch; }
-int EditTop(int field) { return LabelTop(field) + kLabelHeight + 2; }
+int LabelTop(int field) {
+    return kMargin + field * kFieldPitch;
+}
+int EditTop(int field) {
+    return LabelTop(field) + kLabelHeight + 2;
+}
 
 void PlaceLabel(ui::Label& label, int field, std::string_view text) {
     label.setCaption(std::string(text));
@@ -78,9 +84,13 @@ TForm2::TForm2(ui::Application& application, const TMyRun& record)
     btnSave.onClick = [this] { btnSaveClick(); };
 }
 
-void TForm2::btnFileNameClick() { browseInto(edtFileName); }
+void TForm2::btnFileNameClick() {
+    browseInto(edtFileName);
+}
 
-void TForm2::btnPathCheckClick() { browseInto(edtpathCheck); }
+void TForm2::btnPathCheckClick() {
+    browseInto(edtpathCheck);
+}
 
 void TForm2::btnSaveClick() {
     confirmed_ = TMyRun{edtName.text(), edtFileName.text(), edtParams.text(), edtpathCheck.text()};

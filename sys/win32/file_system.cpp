@@ -6,9 +6,9 @@
 #include "handles.h"
 #include "network_errors.h"
 #include "retry.h"
+#include "sys/server_did_not_answer.h"
 #include "text.h"
 #include "write_access.h"
-#include "sys/server_did_not_answer.h"
 
 #include <optional>
 

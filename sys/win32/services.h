@@ -2,13 +2,13 @@
 // The system services of a Windows program, made once by its main routine on the window thread
 // and handed to its main window as ui::SystemServices.
 
+#include "file_system.h"
 #include "sys/dead_server_cache.h"
 #include "sys/system_services.h"
 #include "sys/win32/icon_system.h"
 #include "sys/win32/shell.h"
 #include "sys/win32/system_info.h"
 #include "sys/win32/version_info.h"
-#include "file_system.h"
 
 namespace kv::win32 {
 

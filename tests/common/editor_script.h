@@ -9,7 +9,9 @@
 
 namespace kv::test {
 
-inline TForm2& AsItemEditor(ui::Form& form) { return dynamic_cast<TForm2&>(form); }
+inline TForm2& AsItemEditor(ui::Form& form) {
+    return dynamic_cast<TForm2&>(form);
+}
 
 inline void Type(TForm2& editor, const TMyRun& texts) {
     editor.edtName.typed(texts.Name);

@@ -10,7 +10,9 @@
 namespace kv::test {
 
 template <typename Case>
-    requires requires(const Case& c) { std::string(c.name); }
+requires requires(const Case& c) {
+    std::string(c.name);
+}
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }

@@ -23,8 +23,8 @@ struct Mode {
 };
 
 void PrintTo(const Mode& m, std::ostream* os) {
-    *os << (m.setupMode ? "setup" : "test") << " '" << Cp1251ToUtf8(m.caption) << "' '" << Cp1251ToUtf8(m.go)
-        << "' " << m.buttons.size() << " buttons " << m.tree;
+    *os << (m.setupMode ? "setup" : "test") << " '" << Cp1251ToUtf8(m.caption) << "' '" << Cp1251ToUtf8(m.go) << "' "
+        << m.buttons.size() << " buttons " << m.tree;
 }
 
 Mode ModeOf(const Configurator& c) {

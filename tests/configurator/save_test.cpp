@@ -4,8 +4,8 @@
 #include "core/cp1251.h"
 #include "core/ini_image.h"
 #include "tests/common/editor_script.h"
-#include "tests/common/named_cases.h"
 #include "tests/common/example_menu.h"
+#include "tests/common/named_cases.h"
 
 #include <gtest/gtest.h>
 

@@ -30,11 +30,7 @@ TEST(ConfiguratorExpandToggle, CollapsesFirstThenAlternatesAndARefreshChangesNei
         const char* caption;
         const char* expanded;
     } presses[] = {
-        {false, "+", ""},
-        {true, "-", "Tools,Games"},
-        {true, "+", ""},
-        {false, "-", "Tools,Games"},
-        {false, "+", ""},
+        {false, "+", ""}, {true, "-", "Tools,Games"}, {true, "+", ""}, {false, "-", "Tools,Games"}, {false, "+", ""},
     };
     int press = 0;
     for (const auto& p : presses) {

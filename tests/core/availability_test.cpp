@@ -44,22 +44,61 @@ TEST(IsAvailable, FollowsTheRuleAndTestsInItsOrder) {
         std::string pathCheckAfter;
         Lines calls;
     } cases[] = {
-        {"a group is available and its check path untouched", {"G", "", "", "%APPS%\\none"}, {}, {}, true,
-         "%APPS%\\none", {}},
-        {"an existing file", {"E", "%SystemRoot%\\notepad.exe", "", ""}, {"C:\\Windows\\notepad.exe"}, {}, true, "",
+        {"a group is available and its check path untouched",
+         {"G", "", "", "%APPS%\\none"},
+         {},
+         {},
+         true,
+         "%APPS%\\none",
+         {}},
+        {"an existing file",
+         {"E", "%SystemRoot%\\notepad.exe", "", ""},
+         {"C:\\Windows\\notepad.exe"},
+         {},
+         true,
+         "",
          {"fileExists C:\\Windows\\notepad.exe"}},
-        {"an existing folder, tested after the file test", {"F", "%APPS%", "", ""}, {}, {"D:\\Apps"}, true, "",
+        {"an existing folder, tested after the file test",
+         {"F", "%APPS%", "", ""},
+         {},
+         {"D:\\Apps"},
+         true,
+         "",
          {"fileExists D:\\Apps", "folderExists D:\\Apps"}},
-        {"a missing command; the check path is not looked at", {"M", "x.exe", "", "%APPS%"}, {}, {"D:\\Apps"}, false,
-         "%APPS%", {"fileExists x.exe", "folderExists x.exe"}},
-        {"an existing check path is stored expanded", {"C", "a.exe", "", "%APPS%\\data"}, {"a.exe"},
-         {"D:\\Apps\\data"}, true, "D:\\Apps\\data",
+        {"a missing command; the check path is not looked at",
+         {"M", "x.exe", "", "%APPS%"},
+         {},
+         {"D:\\Apps"},
+         false,
+         "%APPS%",
+         {"fileExists x.exe", "folderExists x.exe"}},
+        {"an existing check path is stored expanded",
+         {"C", "a.exe", "", "%APPS%\\data"},
+         {"a.exe"},
+         {"D:\\Apps\\data"},
+         true,
+         "D:\\Apps\\data",
          {"fileExists a.exe", "fileExists D:\\Apps\\data", "folderExists D:\\Apps\\data"}},
-        {"a missing check path is stored expanded too", {"C", "a.exe", "", "%APPS%\\none"}, {"a.exe"}, {}, false,
-         "D:\\Apps\\none", {"fileExists a.exe", "fileExists D:\\Apps\\none", "folderExists D:\\Apps\\none"}},
-        {"a check path naming a file", {"C", "a.exe", "", "b.dll"}, {"a.exe", "b.dll"}, {}, true, "b.dll",
+        {"a missing check path is stored expanded too",
+         {"C", "a.exe", "", "%APPS%\\none"},
+         {"a.exe"},
+         {},
+         false,
+         "D:\\Apps\\none",
+         {"fileExists a.exe", "fileExists D:\\Apps\\none", "folderExists D:\\Apps\\none"}},
+        {"a check path naming a file",
+         {"C", "a.exe", "", "b.dll"},
+         {"a.exe", "b.dll"},
+         {},
+         true,
+         "b.dll",
          {"fileExists a.exe", "fileExists b.dll"}},
-        {"an unset variable vanishes", {"U", "%NOSUCHVAR%\\x.exe", "", ""}, {"x.exe"}, {}, false, "",
+        {"an unset variable vanishes",
+         {"U", "%NOSUCHVAR%\\x.exe", "", ""},
+         {"x.exe"},
+         {},
+         false,
+         "",
          {"fileExists \\x.exe", "folderExists \\x.exe"}},
     };
     for (const auto& c : cases) {
@@ -119,8 +158,10 @@ TEST(PruneUnavailable, RemovesChildlessItemsThatAreMissingAndKeepsGroups) {
         {"an available item left without children stays", "P{p.exe}(A{y})", {"p.exe"}, "P"},
         {"deep: emptied chain of items goes up to the group", "G(P{x}(Q{y}(R{z}))),S{s.exe}", {"s.exe"}, "G,S"},
         {"the last of several siblings", "A{a.exe},B{b.exe},C{c}", {"a.exe", "b.exe"}, "A,B"},
-        {"mixed", "T(E{%SystemRoot%\\notepad.exe},F{f}),M{m}(N{n},O{%APPS%\\o.exe}),Z",
-         {"C:\\Windows\\notepad.exe", "D:\\Apps\\o.exe"}, "T(E),M(O),Z"},
+        {"mixed",
+         "T(E{%SystemRoot%\\notepad.exe},F{f}),M{m}(N{n},O{%APPS%\\o.exe}),Z",
+         {"C:\\Windows\\notepad.exe", "D:\\Apps\\o.exe"},
+         "T(E),M(O),Z"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,9 +194,8 @@ TEST(PruneUnavailable, WalksOnlyTheChainThatItIsGiven) {
     Build(tree, "P{p}(A{a},B{b}(X{x}),C{c}),Q{q}");
     PruneUnavailable(tree, &Find(tree, "B"), check.context);
     EXPECT_EQ(Shape(tree), "P(A),Q");
-    EXPECT_EQ(check.files.calls,
-              (Lines{"fileExists x", "folderExists x", "fileExists b", "folderExists b", "fileExists c",
-                     "folderExists c"}));
+    EXPECT_EQ(check.files.calls, (Lines{"fileExists x", "folderExists x", "fileExists b", "folderExists b",
+                                        "fileExists c", "folderExists c"}));
     PruneUnavailable(tree, nullptr, check.context); // nothing at all
     EXPECT_EQ(Shape(tree), "P(A),Q");
 }
@@ -168,10 +208,10 @@ TEST(PruneUnavailable, StoresCheckPathsExpandedOnlyWhereTheRuleLooksAtThem) {
                 "M{missing.exe||%SystemRoot%\\m}(K{%SystemRoot%\\notepad.exe})");
     PruneUnavailable(tree, tree.firstNode(), check.context);
     EXPECT_EQ(Shape(tree), "G(E),M(K)");
-    EXPECT_EQ(Find(tree, "G").data().PathCheck, "%SystemRoot%\\g");          // a group: not examined
-    EXPECT_EQ(Find(tree, "E").data().PathCheck, "C:\\Windows\\system32");     // expanded and kept
-    EXPECT_EQ(Find(tree, "E").data().Command, "%SystemRoot%\\notepad.exe");   // as read
-    EXPECT_EQ(Find(tree, "M").data().PathCheck, "%SystemRoot%\\m");          // its command is missing
+    EXPECT_EQ(Find(tree, "G").data().PathCheck, "%SystemRoot%\\g");         // a group: not examined
+    EXPECT_EQ(Find(tree, "E").data().PathCheck, "C:\\Windows\\system32");   // expanded and kept
+    EXPECT_EQ(Find(tree, "E").data().Command, "%SystemRoot%\\notepad.exe"); // as read
+    EXPECT_EQ(Find(tree, "M").data().PathCheck, "%SystemRoot%\\m");         // its command is missing
 }
 
 TEST(PruneUnavailable, ReportsFailuresAndGoesOn) {

@@ -20,8 +20,10 @@ TEST(Cp1251, EveryByteSurvivesARoundTripThroughUnicode) {
 }
 
 TEST(Cp1251, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-    EXPECT_EQ(Utf8ToCp1251("a\xE4\xB8\xAD" "b"), "a?b"); // a CJK character
-    EXPECT_EQ(Utf8ToCp1251("\xFF"), "?");               // a byte that is no UTF-8
+    EXPECT_EQ(Utf8ToCp1251("a\xE4\xB8\xAD"
+                           "b"),
+              "a?b");                     // a CJK character
+    EXPECT_EQ(Utf8ToCp1251("\xFF"), "?"); // a byte that is no UTF-8
 }
 
 TEST(Cp1251, CaseIsFoldedForLatinAndCyrillicLetters) {

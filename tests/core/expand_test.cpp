@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,9 +53,11 @@ TEST(ExpandEnvVars, ExpandsReferencesRoundByRound) {
         {"text after a lone sign stays", "x%A%y%B", {{"A", ""}, {"B", "b"}}, "xy%B", {"A"}},
         {"a name with blanks", "%a b%!", {{"a b", "ok"}}, "ok!", {"a b"}},
         {"a value that brings a lone sign", "%A%%B%", {{"A", "1%"}, {"B", "2"}}, "1B%", {"A"}},
-        {"Cyrillic names and values", std::string("%ПАПКА%\\файл.txt"_cp),
+        {"Cyrillic names and values",
+         std::string("%ПАПКА%\\файл.txt"_cp),
          {{std::string("ПАПКА"_cp), std::string("C:\\Мои документы"_cp)}},
-         std::string("C:\\Мои документы\\файл.txt"_cp), {std::string("ПАПКА"_cp)}},
+         std::string("C:\\Мои документы\\файл.txt"_cp),
+         {std::string("ПАПКА"_cp)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,17 +74,12 @@ TEST(ReplaceAll, SearchesAgainFromTheBeginningAfterEachReplacement) {
         const char* newText;
         const char* result;
     } cases[] = {
-        {"%A%A%", "%A%", "%", "%"},
-        {"aXbXc", "X", "YY", "aYYbYYc"},
-        {"aaa", "aa", "b", "ba"},
-        {"aabb", "ab", "", ""},
-        {"xaab", "ab", "b", "xb"},
-        {"aab", "ab", "ba", "baa"},
-        {"abc", "abcd", "", "abc"},
-        {"%path%", "%PATH%", "x", "%path%"}, // letter case counts
-        {"text", "", "x", "text"},            // an empty text is never found
-        {"", "a", "b", ""},
-        {"abab", "ab", "", ""},
+        {"%A%A%", "%A%", "%", "%"}, {"aXbXc", "X", "YY", "aYYbYYc"},
+        {"aaa", "aa", "b", "ba"},   {"aabb", "ab", "", ""},
+        {"xaab", "ab", "b", "xb"},  {"aab", "ab", "ba", "baa"},
+        {"abc", "abcd", "", "abc"}, {"%path%", "%PATH%", "x", "%path%"}, // letter case counts
+        {"text", "", "x", "text"},                                       // an empty text is never found
+        {"", "a", "b", ""},         {"abab", "ab", "", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReplaceAll(c.text, c.oldText, c.newText), c.result)
@@ -293,7 +290,9 @@ TEST(ExpandEnvVars, LongTextsGiveExactlyTheDescribedResult) {
     EXPECT_EQ(ExpandEnvVars(longest + "%%%", none.lookup()), longest + "%%%");
 }
 
-bool AllOf(std::string_view text, char c) { return text.find_first_not_of(c) == std::string_view::npos; }
+bool AllOf(std::string_view text, char c) {
+    return text.find_first_not_of(c) == std::string_view::npos;
+}
 
 TEST(ExpandEnvVars, EndsWhereTheStepsWouldGoOnForEver) {
     struct Case {
@@ -303,24 +302,36 @@ TEST(ExpandEnvVars, EndsWhereTheStepsWouldGoOnForEver) {
         std::function<bool(std::string_view)> standsAsStepsLeftIt;
     } cases[] = {
         {"a value holding its own reference", "%A%", {{"A", "%A%"}}, [](std::string_view t) { return t == "%A%"; }},
-        {"... among other text", "x%A%y%B%", {{"A", "%A%"}, {"B", "b"}},
+        {"... among other text",
+         "x%A%y%B%",
+         {{"A", "%A%"}, {"B", "b"}},
          [](std::string_view t) { return t == "x%A%y%B%"; }},
-        {"two variables referring to each other", "%A%", {{"A", "%B%"}, {"B", "%A%"}},
+        {"two variables referring to each other",
+         "%A%",
+         {{"A", "%B%"}, {"B", "%A%"}},
          [](std::string_view t) { return t == "%A%" || t == "%B%"; }},
-        {"three in a ring after other rounds", "x%U%%A%;%B%", {{"A", "%B%"}, {"B", "%C%"}, {"C", "%A%"}},
+        {"three in a ring after other rounds",
+         "x%U%%A%;%B%",
+         {{"A", "%B%"}, {"B", "%C%"}, {"C", "%A%"}},
          [](std::string_view t) { return t == "x%A%;%A%" || t == "x%B%;%B%" || t == "x%C%;%C%"; }},
-        {"a value that grows around its reference", "%A%", {{"A", "x%A%"}},
+        {"a value that grows around its reference",
+         "%A%",
+         {{"A", "x%A%"}},
          [](std::string_view t) {
              return t.size() > 3 && t.substr(t.size() - 3) == "%A%" && AllOf(t.substr(0, t.size() - 3), 'x');
          }},
-        {"a value that doubles", "%A%", {{"A", "%A%%A%"}},
+        {"a value that doubles",
+         "%A%",
+         {{"A", "%A%%A%"}},
          [](std::string_view t) {
              for (std::size_t i = 0; i < t.size(); i += 3)
                  if (t.substr(i, 3) != "%A%")
                      return false;
              return t.size() > 3;
          }},
-        {"two values growing through each other", "%A%", {{"A", "%B%" + std::string(100, 'y')}, {"B", "%A%y"}},
+        {"two values growing through each other",
+         "%A%",
+         {{"A", "%B%" + std::string(100, 'y')}, {"B", "%A%y"}},
          [](std::string_view t) {
              return t.size() > 103 && (t.substr(0, 3) == "%A%" || t.substr(0, 3) == "%B%") && AllOf(t.substr(3), 'y');
          }},

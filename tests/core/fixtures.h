@@ -86,7 +86,9 @@ inline std::string ReadFile(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-inline void MakeFolder(const std::string& path) { std::filesystem::create_directories(NativePath(path)); }
+inline void MakeFolder(const std::string& path) {
+    std::filesystem::create_directories(NativePath(path));
+}
 
 // The names in a folder, sorted, in Windows-1251.
 inline std::vector<std::string> Listing(const std::string& folder) {

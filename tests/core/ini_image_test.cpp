@@ -51,8 +51,7 @@ TEST(IniImage, ReadsLinesAsTheFileFormatHasThem) {
          std::string("рАЗДЕЛ ёЛКИ"_cp), std::string("КЛЮЧ"_cp), std::string("значение"_cp)},
         {"the last occurrence of a key wins", "[s]\r\nk=1\r\nK=2\r\nk=3\r\n", "s", "k", "3"},
         {"the last occurrence of a section wins", "[s]\r\nk=1\r\n[t]\r\n[S]\r\nk=2\r\n", "s", "k", "2"},
-        {"a key only in an earlier occurrence of the section", "[s]\r\nj=1\r\n[s]\r\nk=2\r\n", "s", "j",
-         std::nullopt},
+        {"a key only in an earlier occurrence of the section", "[s]\r\nj=1\r\n[s]\r\nk=2\r\n", "s", "j", std::nullopt},
         // A zero character is a character like any other: what follows it is read.
         {"a zero in a comment line", "[s]\r\n; written by \0 a tool\r\nk=v\r\n"s, "s", "k", "v"},
         {"a zero in a value", "[s]\r\nk=a\0b\r\nj=w\r\n"s, "s", "k", "a\0b"s},
@@ -148,22 +147,36 @@ TEST(IniImage, ReadIntegerTakesDecimalAndHexadecimalWholeNumbers) {
         const char* value;
         std::int32_t expected;
     } cases[] = {
-        {"10", 10},           {"0", 0},
-        {"-5", -5},           {"+7", 7},
-        {"007", 7},           {" 12 ", 12}, // blanks around the value go on reading the line
-        {"0x1F", 31},         {"0X1f", 31},
-        {"$ff", 255},         {"$FFFFFFFF", -1},
+        {"10", 10},
+        {"0", 0},
+        {"-5", -5},
+        {"+7", 7},
+        {"007", 7},
+        {" 12 ", 12}, // blanks around the value go on reading the line
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"$ff", 255},
+        {"$FFFFFFFF", -1},
         {"0x80000000", INT32_MIN},
-        {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
         // everything else gives the default
-        {"", 99},             {"abc", 99},
-        {"12abc", 99},        {"1 2", 99},
-        {"1.5", 99},          {"0x", 99},
-        {"$", 99},            {"0xG", 99},
-        {"$100000000", 99},   {"2147483648", 99},
-        {"-2147483649", 99},  {"--1", 99},
-        {"+", 99},            {"-", 99},
-        {"x10", 99},          {"1e3", 99},
+        {"", 99},
+        {"abc", 99},
+        {"12abc", 99},
+        {"1 2", 99},
+        {"1.5", 99},
+        {"0x", 99},
+        {"$", 99},
+        {"0xG", 99},
+        {"$100000000", 99},
+        {"2147483648", 99},
+        {"-2147483649", 99},
+        {"--1", 99},
+        {"+", 99},
+        {"-", 99},
+        {"x10", 99},
+        {"1e3", 99},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("value '") + c.value + "'");
@@ -186,10 +199,10 @@ TEST(IniImage, WritesInPlaceOrAtTheEndAndNewSectionsLast) {
                  "\r\n"
                  "[Second]\r\n"
                  "c=3\r\n");
-    ini.writeString("FIRST", "A", "one");  // in place, in the writer's spelling
-    ini.writeString("first", "z", "new");  // at the end of its section
-    ini.writeInteger("Third", "n", -12);   // a new section at the end of the file
-    ini.writeString("second", "c", "");    // an empty value
+    ini.writeString("FIRST", "A", "one"); // in place, in the writer's spelling
+    ini.writeString("first", "z", "new"); // at the end of its section
+    ini.writeInteger("Third", "n", -12);  // a new section at the end of the file
+    ini.writeString("second", "c", "");   // an empty value
     EXPECT_EQ(ini.text(), "[First]\r\n"
                           "A=one\r\n"
                           "b=2\r\n"

@@ -42,8 +42,8 @@ Lines Entries(std::initializer_list<const char*> levels) {
     Lines lines;
     int i = 0;
     for (const char* level : levels) {
-        for (const std::string& line : {std::string(level), "E" + std::to_string(i++), std::string(), std::string(),
-                                        std::string()})
+        for (const std::string& line :
+             {std::string(level), "E" + std::to_string(i++), std::string(), std::string(), std::string()})
             lines.push_back(line);
     }
     return lines;
@@ -77,25 +77,26 @@ TEST(ReadListEntries, HangsEachEntryByItsLevelRelativeToTheOneBefore) {
         {{"0", "1", "1", "0"}, "E0(E1,E2),E3"},
         {{"0", "1", "2", "0"}, "E0(E1(E2)),E3"},
         {{"0", "1", "2", "1", "0", "1"}, "E0(E1(E2),E3),E4(E5)"},
-        {{"0", "2", "1"}, "E0(E1),E2"},       // a rise by two is one level deeper, and the 2 is remembered
+        {{"0", "2", "1"}, "E0(E1),E2"}, // a rise by two is one level deeper, and the 2 is remembered
         {{"0", "2", "2"}, "E0(E1,E2)"},
         {{"0", "2", "1", "1"}, "E0(E1),E2,E3"},
-        {{"1"}, "E0"},                        // a first entry of level 1 is a root
+        {{"1"}, "E0"}, // a first entry of level 1 is a root
         {{"1", "1", "2"}, "E0,E1(E2)"},
-        {{"0", "-1"}, "E0,E1"},               // -1 climbs exactly to none
+        {{"0", "-1"}, "E0,E1"}, // -1 climbs exactly to none
         {{"0", "1", "-1"}, "E0(E1),E2"},
         // Climbs that would pass above the roots stop there: the entry becomes a new root.
         {{"0", "3", "0"}, "E0(E1),E2"},
         {{"0", "3", "0", "1"}, "E0(E1),E2(E3)"},
         {{"0", "-5"}, "E0,E1"},
         {{"0", "1", "-5", "-5"}, "E0(E1),E2,E3"},
-        {{"0", "-5", "0"}, "E0,E1(E2)"},      // 0 is above the remembered -5: a child
+        {{"0", "-5", "0"}, "E0,E1(E2)"}, // 0 is above the remembered -5: a child
         {{"0", "2147483647", "-2147483648"}, "E0(E1),E2"},
         {{" 0", "0x1", "$2", "+1"}, "E0(E1(E2),E3)"},
     };
     for (const auto& c : cases) {
         Read read(Entries(c.levels));
-        EXPECT_EQ(Shape(read.tree), c.shape) << "levels " << ::testing::PrintToString(Lines(c.levels.begin(), c.levels.end()));
+        EXPECT_EQ(Shape(read.tree), c.shape)
+            << "levels " << ::testing::PrintToString(Lines(c.levels.begin(), c.levels.end()));
         EXPECT_EQ(read.error, std::nullopt);
         EXPECT_TRUE(test::Consistent(read.tree));
     }
@@ -121,14 +122,34 @@ TEST(ReadListEntries, StopsAtABadLevelOrAnIncompleteEntry) {
         {"a word as level", Entries({"0", "one", "0"}), "E0", "'one' is not a valid integer value"},
         {"a blank after the number", Entries({"0", "1 "}), "E0", "'1 ' is not a valid integer value"},
         {"an empty level line", Entries({""}), "", "'' is not a valid integer value"},
-        {"one empty line too many at the end", [] { Lines l = Entries({"0"}); l.push_back(""); return l; }(), "E0",
-         "'' is not a valid integer value"},
-        {"six lines", [] { Lines l = Entries({"0"}); l.push_back("0"); return l; }(), "E0",
-         "List index out of bounds (6)"},
+        {"one empty line too many at the end",
+         [] {
+             Lines l = Entries({"0"});
+             l.push_back("");
+             return l;
+         }(),
+         "E0", "'' is not a valid integer value"},
+        {"six lines",
+         [] {
+             Lines l = Entries({"0"});
+             l.push_back("0");
+             return l;
+         }(),
+         "E0", "List index out of bounds (6)"},
         {"seven lines, the first six well formed",
-         [] { Lines l = Entries({"0", "1"}); l.resize(7); return l; }(), "E0", "List index out of bounds (7)"},
-        {"nine lines", [] { Lines l = Entries({"0", "1"}); l.resize(9); return l; }(), "E0",
-         "List index out of bounds (9)"},
+         [] {
+             Lines l = Entries({"0", "1"});
+             l.resize(7);
+             return l;
+         }(),
+         "E0", "List index out of bounds (7)"},
+        {"nine lines",
+         [] {
+             Lines l = Entries({"0", "1"});
+             l.resize(9);
+             return l;
+         }(),
+         "E0", "List index out of bounds (9)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +169,8 @@ TEST(ReadListEntries, ReadsTextsWithEveryKindOfLineEnd) {
         {"lone CR", "0\rA\ra.exe\r\r\r1\rB\r\r\rk\r"},
         {"lone LF", "0\nA\na.exe\n\n\n1\nB\n\n\nk\n"},
         {"mixed, last line without an end", "0\r\nA\ra.exe\n\r\n\n1\rB\r\n\n\rk"},
-        {"a zero character ends the text", "0\r\nA\r\na.exe\r\n\r\n\r\n1\r\nB\r\n\r\n\r\nk\r\n\0" "0\r\nC\r\n"s},
+        {"a zero character ends the text", "0\r\nA\r\na.exe\r\n\r\n\r\n1\r\nB\r\n\r\n\r\nk\r\n\0"
+                                           "0\r\nC\r\n"s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,7 +27,8 @@ using test::TempDir;
 using Lines = std::vector<std::string>;
 
 // The example menu: the group Tools with the item Editor, then the item Mail.
-constexpr const char* kExampleTree = "Tools(Editor{%SystemRoot%\\notepad.exe}),Mail{D:\\Mail\\mail.exe|/check|D:\\Mail}";
+constexpr const char* kExampleTree =
+    "Tools(Editor{%SystemRoot%\\notepad.exe}),Mail{D:\\Mail\\mail.exe|/check|D:\\Mail}";
 
 const std::string& kExampleItems = test::kExampleMenuItems;
 
@@ -46,7 +47,8 @@ struct Read {
     std::optional<std::string> error;
     explicit Read(std::string_view text) {
         try {
-            ReadMenuItems(IniImage(std::string(text)), tree, [this](const std::string& name) { status.push_back(name); });
+            ReadMenuItems(IniImage(std::string(text)), tree,
+                          [this](const std::string& name) { status.push_back(name); });
         } catch (const InvalidIndexError& e) {
             error = e.what();
         }
@@ -272,7 +274,10 @@ TEST(ReadMenuItems, HangsEachItemByItsParentIndex) {
     } cases[] = {
         {"without parentIndex after a root: a root", Item(0, "A", "-1") + Item(1, "B", std::nullopt), 2, "A,B", {}},
         {"without parentIndex after a child of k: another child of k",
-         Item(0, "A", "-1") + Item(1, "B", "0") + Item(2, "C", std::nullopt), 3, "A(B,C)", {}},
+         Item(0, "A", "-1") + Item(1, "B", "0") + Item(2, "C", std::nullopt),
+         3,
+         "A(B,C)",
+         {}},
         {"not a number counts as missing", Item(0, "A", "-1") + Item(1, "B", "0") + Item(2, "C", "x"), 3, "A(B,C)", {}},
         {"hexadecimal and blanks", Item(0, "A", "-1") + Item(1, "B", "0x0") + Item(2, "C", " $1 "), 3, "A(B(C))", {}},
         {"the first section without parentIndex", Item(0, "A", std::nullopt), 1, "", invalid},
@@ -299,12 +304,12 @@ TEST(ReadMenuItems, ResolvesParentIndexAgainstTheTreeBuiltSoFar) {
     // A hand-edited file: D names the root A although C stands after it, so D lands inside the
     // pre-order and every later number counts D:  A0 B1 D2 C3 ..., then A0 B1 D2 F3 C4 E5 ...
     const std::string text = Item(0, "A", "-1") + Item(1, "B", "0") + Item(2, "C", "-1") + Item(3, "D", "0") +
-                             Item(4, "E", "3") +  // index 3 is C now
-                             Item(5, "F", "2") +  // index 2 is D
-                             Item(6, "G", "4") +  // A B D F C: index 4 is C
-                             Item(7, "H", "6") +  // A B D F C E G: index 6 is G
+                             Item(4, "E", "3") +          // index 3 is C now
+                             Item(5, "F", "2") +          // index 2 is D
+                             Item(6, "G", "4") +          // A B D F C: index 4 is C
+                             Item(7, "H", "6") +          // A B D F C E G: index 6 is G
                              Item(8, "I", std::nullopt) + // 6 again, still G
-                             Item(9, "J", "9") +  // the tree has nine nodes, A..I: index 9 is none
+                             Item(9, "J", "9") +          // the tree has nine nodes, A..I: index 9 is none
                              "[GLOBAL]\r\nCount=10\r\n";
     Read read(text);
     EXPECT_EQ(Shape(read.tree), "A(B,D(F)),C(E,G(H,I))");
@@ -516,8 +521,9 @@ TEST(ReadMenuItems, MatchesNamesWithoutRegardToCaseAndKeepsValues) {
 // A tree with every kind of field: Cyrillic names, inner blanks, quotation marks, signs of the
 // format inside values, empty fields, and nesting several hundred levels deep.
 void BuildRichTree(MenuTree& tree) {
-    Build(tree, std::string("Сеть(Почта{\"C:\\Program Files\\Mail\\mail.exe\"|/a=1 ;b [c]|\\\\server\\share}(Вложенный)),"
-                            "Пусто,Ёлка{%WINDIR%\\a b.exe||%TEMP%}"_cp));
+    Build(tree,
+          std::string("Сеть(Почта{\"C:\\Program Files\\Mail\\mail.exe\"|/a=1 ;b [c]|\\\\server\\share}(Вложенный)),"
+                      "Пусто,Ёлка{%WINDIR%\\a b.exe||%TEMP%}"_cp));
     MenuNode* parent = &tree.addChild(nullptr, "deep");
     for (int level = 1; level < 300; ++level) {
         tree.addChild(parent, "side " + std::to_string(level), TMyRun{"side", "s.exe", "", ""});
@@ -542,8 +548,8 @@ TEST(MenuFile, RoundTripsAtAnyDepth) {
     for (const MenuNode* n = tree.firstNode(); n; n = n->next()) {
         TMyRun run = n->data();
         run.Name = n->caption();
-        MenuNode* parent = n->parent() ? &expected.nodeAt(static_cast<long long>(tree.absoluteIndex(*n->parent())))
-                                       : nullptr;
+        MenuNode* parent =
+            n->parent() ? &expected.nodeAt(static_cast<long long>(tree.absoluteIndex(*n->parent()))) : nullptr;
         expected.addChild(parent, n->caption(), run);
     }
     EXPECT_EQ(Describe(back), Describe(expected));
@@ -580,7 +586,8 @@ TEST(SaveMenuFile, AFileThatCannotBeReadIsNotWritten) {
     fake.files["M:\\menu.ini"] = "[GLOBAL]\r\nCount=0\r\n";
     fake.before = [](std::string_view operation, const std::string& path) {
         if (operation == "readFile")
-            throw CannotOpenFile(path, "The process cannot access the file because it is being used by another process");
+            throw CannotOpenFile(path,
+                                 "The process cannot access the file because it is being used by another process");
     };
     EXPECT_THROW(SaveMenuFile(fake, "M:\\menu.ini", tree), FileOpenError);
     EXPECT_EQ(fake.calls, (Lines{"fileExists M:\\menu.ini", "readFile M:\\menu.ini"}));

@@ -160,8 +160,8 @@ TEST(MenuTree, AThrowingViewStillLosesTheNodeAndKeepsTheTreeWhole) {
         const char* removed;
         const char* shape;
     } cases[] = {
-        {"A1", "A(A2(C(D)),A3),B"}, {"A2", "A(A1,A3),B"}, {"A3", "A(A1,A2(C(D))),B"},
-        {"A", "B"},                 {"B", "A(A1,A2(C(D)),A3)"}, {"C", "A(A1,A2,A3),B"},
+        {"A1", "A(A2(C(D)),A3),B"}, {"A2", "A(A1,A3),B"},   {"A3", "A(A1,A2(C(D))),B"}, {"A", "B"},
+        {"B", "A(A1,A2(C(D)),A3)"}, {"C", "A(A1,A2,A3),B"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.removed);

@@ -90,7 +90,8 @@ TEST(LoadSettings, ReadsAnExistingFileSilently) {
             test::WriteFile(folder + "start.ini", c.text);
             Start start(files, folder, program);
             EXPECT_EQ(start.settings.MenuPath, c.menuPath == "<folder>" ? folder : c.menuPath);
-            EXPECT_EQ(start.settings.MenuFileName, c.menuFileName == "<default>" ? std::string(program) : c.menuFileName);
+            EXPECT_EQ(start.settings.MenuFileName,
+                      c.menuFileName == "<default>" ? std::string(program) : c.menuFileName);
             EXPECT_TRUE(start.messages.empty());
             EXPECT_EQ(start.endRequests, 0);
             EXPECT_EQ(test::ReadFile(folder + "start.ini"), c.text); // never written

@@ -26,9 +26,9 @@ TEST(SplitLines, EndsLinesAtCrLfLoneCrAndLoneLf) {
         {"a\r\n\r\n", {"a", ""}},
         {"a\n\nb", {"a", "", "b"}},
         {"a\r\rb", {"a", "", "b"}},
-        {"a\n\rb", {"a", "", "b"}},  // LF then CR are two line ends
+        {"a\n\rb", {"a", "", "b"}}, // LF then CR are two line ends
         {"a\r\r\nb", {"a", "", "b"}},
-        {" a \t\r\n", {" a \t"}}, // lines keep their blanks
+        {" a \t\r\n", {" a \t"}},        // lines keep their blanks
         {"a\r\nb\0c\r\nd"s, {"a", "b"}}, // a list file's text ends at a zero character
         {"\0a\r\n"s, {}},
         {"a\r\n\0"s, {"a"}},

@@ -6,8 +6,8 @@
 
 #include "ui/win32/peers/tray_icon.h"
 
-#include <cstring>
 #include <commctrl.h>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace kv::test {

@@ -8,9 +8,9 @@
 #include "sys/win32/handles.h"
 #include "sys/win32/text.h"
 
+#include <commctrl.h>
 #include <cstdio>
 #include <cstring>
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <windowsx.h>

@@ -3,8 +3,8 @@
 // that it was taken from.
 
 #include "core/cp1251.h"
-#include "tests/common/editor_script.h"
 #include "test_window.h"
+#include "tests/common/editor_script.h"
 
 #include <gtest/gtest.h>
 

@@ -35,7 +35,9 @@ struct Item {
 };
 
 // A CP1251 literal as the string that a control holds.
-inline std::string Cp(std::string_view text) { return std::string(text); }
+inline std::string Cp(std::string_view text) {
+    return std::string(text);
+}
 
 // A menu file as the configurator writes it, CR LF and all.
 std::string MenuIni(const std::vector<Item>& items);

@@ -55,9 +55,9 @@ TEST_F(ItemEditorTest, PutsLabelsAboveTheirEditsAndBrowseButtonsBesideThem) {
         EXPECT_TRUE(Inside(c->bounds(), width, height)) << c->name();
 
     const std::pair<const ui::Label*, const ui::Edit*> fields[] = {{&editor.lblName, &editor.edtName},
-                                                                  {&editor.lblFileName, &editor.edtFileName},
-                                                                  {&editor.lblParam, &editor.edtParams},
-                                                                  {&editor.lblpathCheck, &editor.edtpathCheck}};
+                                                                   {&editor.lblFileName, &editor.edtFileName},
+                                                                   {&editor.lblParam, &editor.edtParams},
+                                                                   {&editor.lblpathCheck, &editor.edtpathCheck}};
     int previousBottom = 0;
     for (const auto& [label, edit] : fields) {
         const ui::Rect& l = label->bounds();
@@ -69,7 +69,7 @@ TEST_F(ItemEditorTest, PutsLabelsAboveTheirEditsAndBrowseButtonsBesideThem) {
         previousBottom = e.y + e.height;
     }
     const std::pair<const ui::Button*, const ui::Edit*> browsers[] = {{&editor.btnFileName, &editor.edtFileName},
-                                                                     {&editor.btnPathCheck, &editor.edtpathCheck}};
+                                                                      {&editor.btnPathCheck, &editor.edtpathCheck}};
     for (const auto& [button, edit] : browsers) {
         const ui::Rect& b = button->bounds();
         const ui::Rect& e = edit->bounds();

@@ -1,8 +1,8 @@
 // The four move buttons: each looks at the current node only, moves at most one node with its
 // subtree, and gives the focus back to the tree.
 
-#include "tests/common/named_cases.h"
 #include "test_form.h"
+#include "tests/common/named_cases.h"
 #include "tree_text.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +35,7 @@ const std::vector<MoveCase> kMoveCases = {
     {"UpSwapsWithThePreviousSibling", "A,B,C", "C", {{Up, "A,C,B"}, {Up, "C,A,B"}, {Up, "C,A,B"}}},
     {"UpInsideAGroup", "G[A,B]", "B", {{Up, "G[B,A]"}}},
     {"DownSwapsWithTheNextSibling", "A,B,C", "A", {{Down, "B,A,C"}, {Down, "B,C,A"}, {Down, "B,C,A"}}},
-    {"DownOnAGroupLiftsTheNextSiblingWithItsSubtree", "A(A1,A2),B(B1[B11])", "A",
-     {{Down, "B(B1[B11]),A(A1,A2)"}}},
+    {"DownOnAGroupLiftsTheNextSiblingWithItsSubtree", "A(A1,A2),B(B1[B11])", "A", {{Down, "B(B1[B11]),A(A1,A2)"}}},
     {"RightMakesTheLastChildOfThePreviousSibling", "A,B", "B", {{Right, "A[B]"}}},
     {"RightIntoACollapsedGroupExpandsIt", "A(A1),B(B1)", "B", {{Right, "A[A1,B(B1)]"}}},
     {"RightOnTheFirstNodeOfItsLevel", "A,B", "A", {{Right, "A,B"}}},
@@ -44,10 +43,22 @@ const std::vector<MoveCase> kMoveCases = {
     {"LeftOfAnOnlyChildCollapsesTheFormerGroup", "X,A[A1],B", "A1", {{Left, "X,A1,A,B"}}},
     {"LeftOneLevelUpKeepsTheGrandparentExpanded", "G[A[B]]", "B", {{Left, "G[B,A]"}}},
     {"LeftOfARoot", "A,B", "B", {{Left, "A,B"}}},
-    {"InAndOutAgain", "A,B,C", "C",
-     {{Right, "A,B[C]"}, {Right, "A,B[C]"}, {Up, "A,B[C]"}, {Left, "A,C,B"}, {Up, "C,A,B"}, {Right, "C,A,B"},
-      {Down, "A,C,B"}, {Right, "A[C],B"}, {Down, "A[C],B"}, {Left, "C,A,B"}}},
-    {"NothingMovesWithoutACurrentNode", "A(A1),B", nullptr,
+    {"InAndOutAgain",
+     "A,B,C",
+     "C",
+     {{Right, "A,B[C]"},
+      {Right, "A,B[C]"},
+      {Up, "A,B[C]"},
+      {Left, "A,C,B"},
+      {Up, "C,A,B"},
+      {Right, "C,A,B"},
+      {Down, "A,C,B"},
+      {Right, "A[C],B"},
+      {Down, "A[C],B"},
+      {Left, "C,A,B"}}},
+    {"NothingMovesWithoutACurrentNode",
+     "A(A1),B",
+     nullptr,
      {{Up, "A(A1),B"}, {Down, "A(A1),B"}, {Right, "A(A1),B"}, {Left, "A(A1),B"}}},
 };
 

@@ -1,8 +1,8 @@
 // While the icon files are being written the tree must stay as it is: every command that would
 // change it does nothing at all.
 
-#include "tests/common/editor_script.h"
 #include "list_window.h"
+#include "tests/common/editor_script.h"
 #include "tree_text.h"
 
 #include <gtest/gtest.h>

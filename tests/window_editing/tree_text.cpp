@@ -83,7 +83,9 @@ void AppendSiblings(std::string& out, const MenuNode* node) {
 
 } // namespace
 
-void BuildTree(MenuTree& tree, std::string_view text) { Parser(tree, text).parse(); }
+void BuildTree(MenuTree& tree, std::string_view text) {
+    Parser(tree, text).parse();
+}
 
 std::string TreeText(const MenuTree& tree) {
     std::string out;

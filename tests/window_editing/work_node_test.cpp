@@ -2,9 +2,9 @@
 // the editor ends its node shows the record's name and the status line its command line.
 
 #include "core/cp1251.h"
+#include "test_form.h"
 #include "tests/common/editor_script.h"
 #include "tests/common/named_cases.h"
-#include "test_form.h"
 #include "tree_text.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +40,8 @@ const std::vector<WorkNodeCase> kWorkNodeCases = {
     {"AddChildToAnItemGivesItAnExpandButton", "A,B", "B", 3, "A,B(\"\")", kTyped, "A,B(N)", "C:\\N.exe /n"},
     {"AddClosedByTheCloseBoxKeepsAnEmptyNode", "A,B", "A", 2, "A,B,\"\"", std::nullopt, "A,B,\"\"", " "},
     {"ChangeRenamesTheNode", "A,B", "B", 1, "A,B", kTyped, "A,N", "C:\\N.exe /n"},
-    {"ChangeOfTheParametersOnlyKeepsTheCaption", "A", "A", 1, "A",
-     TMyRun{"A", "C:\\Programs\\A.exe", "-new", ""}, "A", "C:\\Programs\\A.exe -new"},
+    {"ChangeOfTheParametersOnlyKeepsTheCaption", "A", "A", 1, "A", TMyRun{"A", "C:\\Programs\\A.exe", "-new", ""}, "A",
+     "C:\\Programs\\A.exe -new"},
     {"ChangeClosedByTheCloseBoxKeepsTheRecord", "A,B", "B", 1, "A,B", std::nullopt, "A,B", "C:\\Programs\\B.exe /B"},
 };
 
@@ -97,8 +97,8 @@ struct RefusedCase {
 };
 
 TEST(WorkNodeWithoutCurrentNode, AsksForANodeAndChangesNothing) {
-    for (const RefusedCase& c : {RefusedCase{"", 1}, RefusedCase{"A(A1),B", 1}, RefusedCase{"A(A1),B", 2},
-                                 RefusedCase{"A(A1),B", 3}}) {
+    for (const RefusedCase& c :
+         {RefusedCase{"", 1}, RefusedCase{"A(A1),B", 1}, RefusedCase{"A(A1),B", 2}, RefusedCase{"A(A1),B", 3}}) {
         SCOPED_TRACE(std::string(c.tree) + " mode " + std::to_string(c.mode));
         TestForm window;
         BuildTree(window.tv1.tree(), c.tree);

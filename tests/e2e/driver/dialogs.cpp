@@ -12,7 +12,9 @@ namespace {
 constexpr int kMessageTextId = 0xFFFF;
 const std::wstring kDialogClass = L"#32770";
 
-bool IsMessageBox(HWND dialog) { return ::GetDlgItem(dialog, kMessageTextId) != nullptr; }
+bool IsMessageBox(HWND dialog) {
+    return ::GetDlgItem(dialog, kMessageTextId) != nullptr;
+}
 
 HWND FileNameField(HWND dialog) {
     for (HWND field : Descendants(dialog, L"Edit"))
@@ -42,9 +44,13 @@ HWND WaitForMessageBox(DWORD process, milliseconds deadline) {
     return WaitFor([&] { return FindMessageBox(process); }, deadline);
 }
 
-std::wstring MessageBoxText(HWND box) { return TextOf(::GetDlgItem(box, kMessageTextId)); }
+std::wstring MessageBoxText(HWND box) {
+    return TextOf(::GetDlgItem(box, kMessageTextId));
+}
 
-void PressOk(HWND box) { PressButton(::GetDlgItem(box, IDOK)); }
+void PressOk(HWND box) {
+    PressButton(::GetDlgItem(box, IDOK));
+}
 
 HWND WaitForFileDialog(DWORD process, milliseconds deadline) {
     return WaitFor(

@@ -16,8 +16,8 @@ Program Program::Start(const std::wstring& exe, const std::wstring& arguments, c
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (!::CreateProcessW(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                          &startup, &info))
+    if (!::CreateProcessW(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                          &info))
         throw std::runtime_error("CreateProcessW failed with error " + std::to_string(::GetLastError()));
     ::CloseHandle(info.hThread);
     return Program(info.hProcess, info.dwProcessId);
@@ -35,7 +35,9 @@ Program& Program::operator=(Program&& other) noexcept {
     return *this;
 }
 
-Program::~Program() { Release(); }
+Program::~Program() {
+    Release();
+}
 
 void Program::Release() {
     if (!process_)
@@ -45,7 +47,9 @@ void Program::Release() {
     process_ = nullptr;
 }
 
-bool Program::IsRunning() const { return process_ && ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
+bool Program::IsRunning() const {
+    return process_ && ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+}
 
 std::optional<DWORD> Program::WaitForExit(milliseconds deadline) const {
     if (::WaitForSingleObject(process_, static_cast<DWORD>(deadline.count())) != WAIT_OBJECT_0)

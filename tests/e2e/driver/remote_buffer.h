@@ -28,7 +28,9 @@ public:
     void Write(std::size_t offset, std::span<const std::byte> bytes);
     std::vector<std::byte> Read(std::size_t offset, std::size_t size) const;
 
-    template <class T> void Put(std::size_t offset, const T& value) { Write(offset, std::as_bytes(std::span(&value, 1))); }
+    template <class T> void Put(std::size_t offset, const T& value) {
+        Write(offset, std::as_bytes(std::span(&value, 1)));
+    }
     template <class T> T Get(std::size_t offset) const {
         T value{};
         const auto bytes = Read(offset, sizeof(T));

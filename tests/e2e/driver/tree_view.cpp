@@ -45,7 +45,9 @@ void Collect(HWND tree, HTREEITEM first, int level, RemoteBuffer& buffer, std::v
 
 } // namespace
 
-std::size_t TreeItemCount(HWND tree) { return static_cast<std::size_t>(SendAndWait(tree, TVM_GETCOUNT, 0, 0)); }
+std::size_t TreeItemCount(HWND tree) {
+    return static_cast<std::size_t>(SendAndWait(tree, TVM_GETCOUNT, 0, 0));
+}
 
 std::vector<TreeItem> TreeItems(HWND tree) {
     RemoteBuffer buffer(tree, sizeof(TVITEMW) + kTextRoom * sizeof(wchar_t));
@@ -68,7 +70,9 @@ HTREEITEM FindTreeItem(HWND tree, const std::wstring& text) {
     return nullptr;
 }
 
-HTREEITEM SelectedTreeItem(HWND tree) { return Next(tree, nullptr, TVGN_CARET); }
+HTREEITEM SelectedTreeItem(HWND tree) {
+    return Next(tree, nullptr, TVGN_CARET);
+}
 
 void SelectTreeItem(HWND tree, HTREEITEM item) {
     SendAndWait(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));

@@ -4,9 +4,13 @@
 
 namespace e2e {
 
-void PressButton(HWND button) { ::PostMessageW(button, BM_CLICK, 0, 0); }
+void PressButton(HWND button) {
+    ::PostMessageW(button, BM_CLICK, 0, 0);
+}
 
-void RequestClose(HWND window) { ::PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
+void RequestClose(HWND window) {
+    ::PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
 
 void RequestMinimize(HWND window) {
     ::PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);

@@ -87,8 +87,12 @@ DWORD ProcessOf(HWND window) {
     return process;
 }
 
-bool IsShown(HWND window) { return ::IsWindowVisible(window) != FALSE; }
+bool IsShown(HWND window) {
+    return ::IsWindowVisible(window) != FALSE;
+}
 
-bool IsEnabled(HWND window) { return ::IsWindowEnabled(window) != FALSE; }
+bool IsEnabled(HWND window) {
+    return ::IsWindowEnabled(window) != FALSE;
+}
 
 } // namespace e2e

@@ -29,7 +29,8 @@ TEST_F(FirstStartTest, SaysTheSettingsFileIsMissingWritesItAndSaysItIsCreated) {
 
     HWND missing = WaitForMessageBox(launcher.Id());
     ASSERT_THAT(missing, Ne(nullptr));
-    EXPECT_THAT(MessageBoxText(missing), Reads(Joined({"Файл настроек: "_cp, path, " не найден ! попытаемся создать "_cp})));
+    EXPECT_THAT(MessageBoxText(missing),
+                Reads(Joined({"Файл настроек: "_cp, path, " не найден ! попытаемся создать "_cp})));
     EXPECT_THAT(TextOf(missing), Reads("Квилон"_cp));
     EXPECT_FALSE(FileExists(settings));
     // The window is shown only after the settings step.

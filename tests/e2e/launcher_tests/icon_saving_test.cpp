@@ -25,8 +25,8 @@ class IconSavingTest : public LauncherTest {};
 // programs, commands written with a reference (icons are looked for under the command as it
 // stands) and the marker program, which has no icon.
 constexpr std::array<std::string_view, 7> kStandardPictures = {
-    "Маркер"_cp,        "Нет такой программы"_cp, "Стандартные"_cp, "Блокнот"_cp,
-    "Пропавший редактор"_cp, "Офис"_cp,          "Текстовый процессор"_cp};
+    "Маркер"_cp, "Нет такой программы"_cp, "Стандартные"_cp, "Блокнот"_cp, "Пропавший редактор"_cp,
+    "Офис"_cp,   "Текстовый процессор"_cp};
 constexpr std::string_view kOwnPicture = "Проверка пути"_cp; // C:\windows\notepad.exe, written out
 constexpr std::string_view kLastItem = "Текстовый процессор"_cp;
 

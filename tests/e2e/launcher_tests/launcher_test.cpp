@@ -16,12 +16,14 @@ void LauncherTest::SetUp() {
     ::SetEnvironmentVariableW(Wide(test_menu::kWordVariable).c_str(), Wide(test_menu::kWord).c_str());
 }
 
-std::string LauncherTest::SettingsText() const { return WithCrLf(Joined({"[main]\nMenuPath=", Cp1251(Folder()), "\n\n"})); }
+std::string LauncherTest::SettingsText() const {
+    return WithCrLf(Joined({"[main]\nMenuPath=", Cp1251(Folder()), "\n\n"}));
+}
 
 void LauncherTest::PrepareMenuFolder() const {
     ASSERT_TRUE(WriteFileBytes(InFolder("start.ini"), SettingsText()));
-    ASSERT_TRUE(WriteFileBytes(InFolder("menu.ini"),
-                               WithCrLf(Joined({test_menu::kItems, test_menu::kConfiguratorGlobal}))));
+    ASSERT_TRUE(
+        WriteFileBytes(InFolder("menu.ini"), WithCrLf(Joined({test_menu::kItems, test_menu::kConfiguratorGlobal}))));
     ASSERT_TRUE(CreateFolder(InFolder("ico")));
     ASSERT_TRUE(WriteOneColourIcon(InFolder("ico\\стандарт.ico"_cp), kStandardIconColour));
 }

@@ -54,9 +54,11 @@ TEST_F(MenuSavingTest, SavingOverAMenuFileKeepsWhatTheLauncherDoesNotWrite) {
     // A menu file that the administrator touched by hand: a comment, and an item section left
     // from a longer menu, beyond Count, which no reader looks at.
     const std::string_view comment = "; поправлено вручную\n"_cp;
-    const std::string_view leftOver = "[8]\nname=Старый пункт\ncommand=C:\\old.exe\nparametr=\npathCheck=\nparentIndex=-1\n\n"_cp;
+    const std::string_view leftOver =
+        "[8]\nname=Старый пункт\ncommand=C:\\old.exe\nparametr=\npathCheck=\nparentIndex=-1\n\n"_cp;
     const std::wstring target = InFolder("menu.ini");
-    ASSERT_TRUE(WriteFileBytes(target, WithCrLf(Joined({comment, test_menu::kItems, leftOver, test_menu::kConfiguratorGlobal}))));
+    ASSERT_TRUE(WriteFileBytes(
+        target, WithCrLf(Joined({comment, test_menu::kItems, leftOver, test_menu::kConfiguratorGlobal}))));
 
     ASSERT_NO_FATAL_FAILURE(SaveInSetupMode(target));
 

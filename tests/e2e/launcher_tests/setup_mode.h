@@ -12,8 +12,8 @@ inline constexpr std::string_view kToggle = "-";
 
 // In the order in which the toggle sets their visibility.
 inline constexpr std::array<std::string_view, 12> kButtons = {
-    "Изменить"_cp, "Добавить"_cp, "Сохр. (стар)"_cp, "Добав.влож"_cp,       "Удалить"_cp,   "<",
-    ">",           "^",           "_",              "Сохранить иконки"_cp, "Сохранить"_cp, "Читать (стар)"_cp,
+    "Изменить"_cp, "Добавить"_cp, "Сохр. (стар)"_cp,     "Добав.влож"_cp, "Удалить"_cp,       "<", ">",
+    "^",           "_",           "Сохранить иконки"_cp, "Сохранить"_cp,  "Читать (стар)"_cp,
 };
 // The one of them that the launcher never enables.
 inline constexpr std::string_view kDisabledButton = "Сохр. (стар)"_cp;

@@ -59,9 +59,8 @@ TEST_F(SetupModeTest, TheTinyButtonShowsTheTwelveButtonsAndTheWholeMenu) {
 
     PressButton(Button(window_, "Развернуть"_cp));
     HWND tree = Tree(window_);
-    EXPECT_TRUE(WaitUntil([&] {
-        return TreeItemRect(tree, FindTreeItem(tree, Wide("Текстовый процессор"_cp))).has_value();
-    }));
+    EXPECT_TRUE(
+        WaitUntil([&] { return TreeItemRect(tree, FindTreeItem(tree, Wide("Текстовый процессор"_cp))).has_value(); }));
     ASSERT_TRUE(BringToFront(window_));
     EXPECT_TRUE(SaveWindowScreenshot(window_, ArtifactPath("launcher_setup_mode.bmp")));
 }

@@ -39,8 +39,8 @@ std::optional<Bitmap> ReadBitmapFile(std::string_view bytes) {
         const auto* line = reinterpret_cast<const unsigned char*>(bytes.data() + file.bfOffBits + stored * stride);
         for (std::size_t x = 0; x < width; ++x) {
             const unsigned char* bgr = line + 3 * x;
-            picture.pixels[row * width + x] = static_cast<std::uint32_t>(bgr[2]) << 16 |
-                                              static_cast<std::uint32_t>(bgr[1]) << 8 | bgr[0];
+            picture.pixels[row * width + x] =
+                static_cast<std::uint32_t>(bgr[2]) << 16 | static_cast<std::uint32_t>(bgr[1]) << 8 | bgr[0];
         }
     }
     return picture;

@@ -37,9 +37,13 @@ void E2eTest::TearDown() {
     SaveScreenshot(JoinPath(folder, Wide(name) + L".bmp"));
 }
 
-std::wstring E2eTest::InFolder(std::string_view name) const { return JoinPath(folder_, Wide(name)); }
+std::wstring E2eTest::InFolder(std::string_view name) const {
+    return JoinPath(folder_, Wide(name));
+}
 
-std::wstring E2eTest::ArtifactPath(std::string_view name) const { return JoinPath(artifacts_, Wide(name)); }
+std::wstring E2eTest::ArtifactPath(std::string_view name) const {
+    return JoinPath(artifacts_, Wide(name));
+}
 
 Program& E2eTest::Start(std::string_view program, const std::wstring& arguments) {
     return programs_.emplace_back(Program::Start(InFolder(program), arguments, folder_));

@@ -28,7 +28,8 @@ bool Alike(std::uint32_t a, std::uint32_t b) {
 } // namespace
 
 std::optional<IconLook> ProgramIconLook(const std::wstring& program) {
-    HMODULE module = ::LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    HMODULE module =
+        ::LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     if (!module)
         return std::nullopt;
     std::optional<IconLook> look;

@@ -35,9 +35,13 @@ bool ReadsMatcher::MatchAndExplain(const std::wstring& seen, std::ostream* os) c
     return Wide(text) == seen && text == expected_;
 }
 
-void ReadsMatcher::DescribeTo(std::ostream* os) const { *os << "reads " << Printable(expected_); }
+void ReadsMatcher::DescribeTo(std::ostream* os) const {
+    *os << "reads " << Printable(expected_);
+}
 
-void ReadsMatcher::DescribeNegationTo(std::ostream* os) const { *os << "does not read " << Printable(expected_); }
+void ReadsMatcher::DescribeNegationTo(std::ostream* os) const {
+    *os << "does not read " << Printable(expected_);
+}
 
 bool HoldsMatcher::MatchAndExplain(const std::optional<std::string>& content, std::ostream* os) const {
     if (!content) {
@@ -50,7 +54,9 @@ bool HoldsMatcher::MatchAndExplain(const std::optional<std::string>& content, st
     return *content == expected_;
 }
 
-void HoldsMatcher::DescribeTo(std::ostream* os) const { *os << "is a file that holds " << Printable(expected_); }
+void HoldsMatcher::DescribeTo(std::ostream* os) const {
+    *os << "is a file that holds " << Printable(expected_);
+}
 
 void HoldsMatcher::DescribeNegationTo(std::ostream* os) const {
     *os << "is no file that holds " << Printable(expected_);

@@ -24,7 +24,9 @@ private:
     std::string expected_;
 };
 
-inline ReadsMatcher Reads(std::string_view cp1251) { return ReadsMatcher(cp1251); }
+inline ReadsMatcher Reads(std::string_view cp1251) {
+    return ReadsMatcher(cp1251);
+}
 
 // A file that exists and holds exactly these bytes (Windows-1251 text).
 class HoldsMatcher {
@@ -39,7 +41,9 @@ private:
     std::string expected_;
 };
 
-inline HoldsMatcher Holds(std::string_view cp1251) { return HoldsMatcher(cp1251); }
+inline HoldsMatcher Holds(std::string_view cp1251) {
+    return HoldsMatcher(cp1251);
+}
 
 // Windows-1251 text as UTF-8 between quotation marks, with line ends and other control
 // characters spelled out.

@@ -3,12 +3,12 @@
 #include "core/errors.h"
 #include "sys/ico_format.h"
 #include "sys/win32/error_text.h"
+#include "sys/win32/file_system.h"
 #include "sys/win32/icon.h"
 #include "sys/win32/icon_picture.h"
 #include "sys/win32/text.h"
 #include "test_support.h"
 #include "tests/common/error_text.h"
-#include "sys/win32/file_system.h"
 
 #include <gtest/gtest.h>
 

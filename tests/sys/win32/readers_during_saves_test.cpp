@@ -1,8 +1,8 @@
 // Launchers read the menu at any moment, also while an administrator saves it.
 
 #include "core/errors.h"
-#include "test_support.h"
 #include "sys/win32/file_system.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 

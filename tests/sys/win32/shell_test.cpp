@@ -1,10 +1,10 @@
 #include "sys/win32/shell.h"
 
 #include "child_modes.h"
+#include "sys/win32/file_system.h"
 #include "sys/win32/system_info.h"
 #include "sys/win32/text.h"
 #include "test_support.h"
-#include "sys/win32/file_system.h"
 
 #include <gtest/gtest.h>
 

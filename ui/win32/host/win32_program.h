@@ -3,8 +3,8 @@
 // the window system, the system services, and the application object with the name and icon
 // that the executable gives it.
 
-#include "ui/application.h"
 #include "sys/win32/services.h"
+#include "ui/application.h"
 #include "win32_host.h"
 
 namespace kv::win32 {
