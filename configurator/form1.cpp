@@ -33,11 +33,7 @@ TForm1::TForm1(ui::Application& application, const ui::SystemServices& services,
 }
 
 void TForm1::layOut() {
-    setCaption(std::string("КВИЛОН. Конфигуратор"_cp));
-    setBounds({0, 0, 533, 637});
-    setMinimumSize(541, 580);
-    setCentered(true);
-    setFont({11});
+    placeWindow("КВИЛОН. Конфигуратор"_cp, {0, 0, 533, 637}, 541, 580);
 
     pnlTop.setBounds({0, 0, 533, 49});
     btnLoad.setBounds({3, 1, 72, 16});

@@ -23,11 +23,7 @@ TForm1::TForm1(ui::Application& application, const ui::SystemServices& services,
 }
 
 void TForm1::layOut() {
-    setCaption(std::string("КВИЛОН. Выберите программу"_cp));
-    setBounds({0, 0, 541, 558});
-    setMinimumSize(541, 558);
-    setCentered(true);
-    setFont({11});
+    placeWindow("КВИЛОН. Выберите программу"_cp, {0, 0, 541, 558}, 541, 558);
     setPopupMenu(&pm1);
 
     pnlTop.setBounds({0, 0, 541, 17});

@@ -73,6 +73,14 @@ void MenuWindow::CreateWindowContent(std::string_view defaultMenuFileName) {
     }
 }
 
+void MenuWindow::placeWindow(std::string_view caption, const ui::Rect& bounds, int minimumWidth, int minimumHeight) {
+    setCaption(std::string(caption));
+    setBounds(bounds);
+    setMinimumSize(minimumWidth, minimumHeight);
+    setCentered(true);
+    setFont({11});
+}
+
 void MenuWindow::placeUserLabels(const ui::Rect& compBounds, const ui::Rect& userBounds) {
     lblComp.setBounds(compBounds);
     lblComp.setFont({0, true, ui::Color::Fixed(255, 0, 0)});

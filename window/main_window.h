@@ -112,6 +112,9 @@ protected:
 
     const ui::SystemServices& services() const { return services_; }
 
+    // The window's caption and design size, the smallest size it may take, and what both
+    // programs' windows have alike: opened centred, in the 11-pixel font.
+    void placeWindow(std::string_view caption, const ui::Rect& bounds, int minimumWidth, int minimumHeight);
     // Places the computer label, in bold red, and the user label, in bold blue and as wide as
     // its text.
     void placeUserLabels(const ui::Rect& compBounds, const ui::Rect& userBounds);
