@@ -1,8 +1,10 @@
 #pragma once
-// A tree view's peer that shows nothing and finds no node: a test overrides the part of the real
-// tree control that it stands in for.
+// Peers for tests: a tree view's peer that shows nothing and finds no node, of which a test overrides
+// the part of the real tree control that it stands in for, and one that notes what it is told.
 
 #include "ui/tree_view_peer.h"
+
+#include <vector>
 
 namespace kv::test {
 
@@ -19,6 +21,17 @@ public:
     void treeClearing() override {}
     void updateBegun() override {}
     void updateEnded() override {}
+};
+
+// Notes every change that its control announces; it can be the peer of any control, a tree
+// view's too.
+class RecordingPeer : public TreePeerStub {
+public:
+    explicit RecordingPeer(std::vector<ui::Property>& log) : log_(log) {}
+    void changed(ui::Property property) override { log_.push_back(property); }
+
+private:
+    std::vector<ui::Property>& log_;
 };
 
 } // namespace kv::test

@@ -5,6 +5,7 @@
 #include "core/temporary_files.h"
 #include "fixtures.h"
 #include "tests/common/error_text.h"
+#include "tests/common/stale_temporary_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <future>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -130,28 +132,9 @@ TEST(StdFileSystem, ASaveRemovesTheStaleTemporariesOfItsFolder) {
     const std::string target = dir / "menu.ini";
     const std::string ownName = TemporaryNameBeside("menu.ini");
     const std::chrono::minutes stale = kStaleTemporaryAge + std::chrono::minutes(1);
-    const std::chrono::minutes fresh = kStaleTemporaryAge - std::chrono::minutes(1);
-    const struct {
-        std::string name;
-        std::chrono::minutes age;
-        bool folder;
-        bool removed;
-    } cases[] = {
-        {ownName, stale, false, true},
-        {"menu.ini.~0123456789abcdef00000001.tmp", stale, false, true},
-        {"MENU.INI.~00FF.TMP", stale, false, true},
-        {"menu.ini.~0123456789abcdef00000002.tmp", fresh, false, false},
-        {"menu.ini.~0123456789abcdef00000003.tmp", -stale, false, false}, // a clock ahead of ours
-        {"menu.ini.~0123456789abcdef00000004.tmp", stale, true, false},
-        {"menu.ini.~.tmp", stale, false, false},
-        {"menu.ini.~not-hex.tmp", stale, false, false},
-        {"menu.ini.~0123.tmp.bak", stale, false, false},
-        {"other.ini.~0123.tmp", stale, false, true},
-        {".~0123.tmp", stale, false, false},
-        {std::string("стандарт.ico.~ABCD.tmp"_cp), stale, false, true},
-        {"menu.ini.bak", stale, false, false},
-        {"rf1234.tmp", stale, false, false},
-    };
+    std::vector<test::LeftBeside> cases = test::StaleTemporaryCases();
+    cases.push_back({ownName, stale, false, true});
+    cases.push_back({"menu.ini.~.tmp", stale, false, false});
     const auto now = fs::file_time_type::clock::now();
     for (const auto& c : cases) {
         const std::string path = dir / c.name;

@@ -25,15 +25,7 @@ Icon NewIcon() {
     return Icon(std::make_shared<const Picture>());
 }
 
-// It can be the peer of any control, a tree view's too.
-class RecordingPeer : public test::TreePeerStub {
-public:
-    explicit RecordingPeer(std::vector<Property>& log) : log_(log) {}
-    void changed(Property property) override { log_.push_back(property); }
-
-private:
-    std::vector<Property>& log_;
-};
+using test::RecordingPeer;
 
 class IconCountingHost : public HeadlessHost {
 public:

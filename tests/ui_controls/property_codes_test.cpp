@@ -23,14 +23,7 @@
 namespace kv::ui {
 namespace {
 
-class RecordingPeer : public test::TreePeerStub {
-public:
-    explicit RecordingPeer(std::vector<Property>& log) : log_(log) {}
-    void changed(Property property) override { log_.push_back(property); }
-
-private:
-    std::vector<Property>& log_;
-};
+using test::RecordingPeer;
 
 struct Window {
     HeadlessHost host;

@@ -9,6 +9,7 @@
 #include "sys/win32/text.h"
 #include "test_support.h"
 #include "tests/common/error_text.h"
+#include "tests/common/stale_temporary_cases.h"
 
 #include "core/temporary_files.h"
 
@@ -247,27 +248,7 @@ void SetLastWriteTime(const std::string& path, std::chrono::minutes age) {
 TEST(Win32FileSystem, ASaveRemovesTheStaleTemporariesOfItsFolder) {
     test::TestFolder folder;
     const std::string target = folder.file("menu.ini");
-    const std::chrono::minutes stale = kStaleTemporaryAge + std::chrono::minutes(1);
-    const std::chrono::minutes fresh = kStaleTemporaryAge - std::chrono::minutes(1);
-    const struct {
-        std::string name;
-        std::chrono::minutes age;
-        bool folder;
-        bool removed;
-    } cases[] = {
-        {"menu.ini.~0123456789abcdef00000001.tmp", stale, false, true},
-        {"MENU.INI.~00FF.TMP", stale, false, true},
-        {"menu.ini.~0123456789abcdef00000002.tmp", fresh, false, false},
-        {"menu.ini.~0123456789abcdef00000003.tmp", -stale, false, false}, // a clock ahead of ours
-        {"menu.ini.~0123456789abcdef00000004.tmp", stale, true, false},
-        {"menu.ini.~not-hex.tmp", stale, false, false},
-        {"menu.ini.~0123.tmp.bak", stale, false, false},
-        {"other.ini.~0123.tmp", stale, false, true},
-        {".~0123.tmp", stale, false, false},
-        {std::string("стандарт.ico.~ABCD.tmp"_cp), stale, false, true},
-        {"menu.ini.bak", stale, false, false},
-        {"rf1234.tmp", stale, false, false},
-    };
+    const std::vector<test::LeftBeside> cases = test::StaleTemporaryCases();
     for (const auto& c : cases) {
         const std::string path = folder.file(c.name);
         if (c.folder)
