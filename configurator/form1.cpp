@@ -3,7 +3,6 @@
 #include "core/cp1251.h"
 #include "core/integer_text.h"
 #include "sys/dead_server_cache.h"
-#include "window/icon_file_name.h"
 
 #include <cstdint>
 #include <functional>
@@ -165,7 +164,7 @@ void TForm1::readGlobals(const IniImage& menu) {
 void TForm1::loadApplicationIcon() {
     const std::string path = MenuPath() + "\\" + edtIco.text();
     try {
-        if (!NamesADevice(path) && services().files.fileExists(path))
+        if (services().files.fileExists(path))
             application().setIcon(services().icons.loadFile(path, kApplicationIconPixels));
     } catch (...) {
         // A damaged or unreachable icon file must not stop the refresh; the old icon serves.

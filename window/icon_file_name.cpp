@@ -1,6 +1,7 @@
 #include "icon_file_name.h"
 
 #include "core/cp1251.h"
+#include "sys/device_names.h"
 
 namespace kv {
 namespace {
@@ -21,36 +22,7 @@ bool GoesUp(std::string_view component) {
     return dots >= 2;
 }
 
-// What Windows compares with its device names: the name up to its first dot or colon, without the
-// blanks that it trims ("nul .ico", "NUL. ." and "NUL:" are the device as much as "NUL").
-std::string_view DeviceStem(std::string_view name) {
-    std::string_view stem = name.substr(0, name.find_first_of(".:"));
-    while (!stem.empty() && stem.back() == ' ')
-        stem.remove_suffix(1);
-    return stem;
-}
-
-// The names that Windows opens as a device in any folder, with any extension. Windows also
-// counts COM and LPT with a superscript digit, which Windows-1251 has no character for.
-bool IsDeviceName(std::string_view name) {
-    const std::string_view stem = DeviceStem(name);
-    for (const std::string_view device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"})
-        if (EqualsIgnoreCase(stem, device))
-            return true;
-    if (stem.size() != 4 || stem[3] < '1' || stem[3] > '9')
-        return false;
-    const std::string_view port = stem.substr(0, 3);
-    return EqualsIgnoreCase(port, "COM") || EqualsIgnoreCase(port, "LPT");
-}
-
 } // namespace
-
-bool NamesADevice(std::string_view path) {
-    std::size_t start = path.size();
-    while (start > 0 && !IsSeparator(path[start - 1]))
-        --start;
-    return IsDeviceName(path.substr(start));
-}
 
 std::string IconFolderOf(std::string_view menuPath) {
     return std::string(menuPath) + "\\ico\\";
@@ -67,7 +39,7 @@ bool StaysInIconFolder(std::string_view caption) {
         while (end < caption.size() && !IsSeparator(caption[end]))
             ++end;
         const std::string_view component = caption.substr(start, end - start);
-        if (GoesUp(component) || IsDeviceName(component))
+        if (GoesUp(component) || ui::IsDeviceName(component))
             return false;
         start = end + 1;
     }

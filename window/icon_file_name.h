@@ -20,12 +20,6 @@ std::string IconFolderOf(std::string_view menuPath);
 // Subfolders of the icon folder are allowed.
 bool StaysInIconFolder(std::string_view caption);
 
-// True when the last component of the path is a name that Windows opens as a device wherever it
-// stands: CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, CONIN$ and CONOUT$, in any letter case,
-// with any extension and with the dots and blanks that Windows trims ("C:\menu\ico\Nul .ico").
-// Opening one reads a device instead of a file, and a serial port may never answer.
-bool NamesADevice(std::string_view path);
-
 class IconNameError : public PlatformError {
     using PlatformError::PlatformError;
 };

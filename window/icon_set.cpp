@@ -60,7 +60,7 @@ bool IconSet::pictureOf(const MenuNode& node, const std::string& iconFolder, std
         }
     }
     const std::string& command = node.data().Command;
-    if (command.empty() || NamesADevice(command) || !services.files.fileExists(command))
+    if (command.empty() || !services.files.fileExists(command))
         return false;
     ui::ProgramIcon program = services.icons.firstIconOf(command);
     if (program.kind != ui::ProgramIconKind::Icon)

@@ -4,7 +4,6 @@
 #include "core/cp1251.h"
 #include "core/menu_file.h"
 #include "core/tree_update.h"
-#include "icon_file_name.h"
 #include "sys/dead_server_cache.h"
 
 namespace kv {
@@ -47,8 +46,7 @@ void MenuRefresh::ClearMenuTree() {
 std::optional<IniImage> MenuRefresh::openMenuFile(const std::string& path) {
     bool reachable = false;
     try {
-        // Windows answers for a device name as for a file, and reading a device may never end.
-        reachable = !NamesADevice(path) && window_.services.files.fileExists(path);
+        reachable = window_.services.files.fileExists(path);
     } catch (...) {
         window_.application.showMessage(std::string("Ошибка проверки пути к файлу на доступность:"_cp) + path);
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "handles.h"
 #include "network_errors.h"
 #include "retry.h"
+#include "sys/device_names.h"
 #include "sys/server_did_not_answer.h"
 #include "text.h"
 #include "write_access.h"
@@ -34,6 +35,9 @@ std::optional<DWORD> AttributesOf(const std::string& path) {
 } // namespace
 
 bool Win32FileSystem::fileExists(const std::string& path) {
+    // Windows answers for a device name as for a file; what reads it may never see it end.
+    if (ui::NamesADevice(path))
+        return false;
     const std::optional<DWORD> attributes = AttributesOf(path);
     return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
@@ -44,6 +48,9 @@ bool Win32FileSystem::folderExists(const std::string& path) {
 }
 
 std::string Win32FileSystem::readFile(const std::string& path) {
+    // Opening a serial port may itself never return.
+    if (ui::NamesADevice(path))
+        throw CannotOpenFile(path, SystemErrorText(ERROR_BAD_DEVICE));
     const std::wstring name = Wide(path);
     UniqueHandle file;
     DWORD error = 0;

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/settings.h"
+#include "sys/device_names.h"
 #include "sys/server_did_not_answer.h"
 
 #include <stdexcept>
@@ -33,6 +34,9 @@ bool MemoryFileSystem::test(const char* operation, const std::string& path) {
 }
 
 bool MemoryFileSystem::fileExists(const std::string& path) {
+    // As the Windows file system, which takes no device for a file and does not ask the system.
+    if (ui::NamesADevice(path))
+        return false;
     return test("file", path) && files.contains(path);
 }
 
