@@ -22,11 +22,11 @@ constexpr NamedKey kModifiers[] = {
 
 // The keys beside letters, digits and F1-F24, by the names their caps carry.
 constexpr NamedKey kNamedKeys[] = {
-    {"Space", kSpace},  {"Enter", 0x0D},   {"Tab", 0x09},      {"Esc", 0x1B},      {"Escape", 0x1B},
-    {"Backspace", 0x08}, {"Insert", 0x2D}, {"Ins", 0x2D},      {"Delete", 0x2E},   {"Del", 0x2E},
-    {"Home", 0x24},     {"End", 0x23},     {"PageUp", 0x21},   {"PgUp", 0x21},     {"PageDown", 0x22},
-    {"PgDn", 0x22},     {"Left", 0x25},    {"Up", 0x26},       {"Right", 0x27},    {"Down", 0x28},
-    {"Pause", 0x13},    {"PrintScreen", 0x2C},
+    {"Space", kSpace},   {"Enter", 0x0D},       {"Tab", 0x09},    {"Esc", 0x1B},    {"Escape", 0x1B},
+    {"Backspace", 0x08}, {"Insert", 0x2D},      {"Ins", 0x2D},    {"Delete", 0x2E}, {"Del", 0x2E},
+    {"Home", 0x24},      {"End", 0x23},         {"PageUp", 0x21}, {"PgUp", 0x21},   {"PageDown", 0x22},
+    {"PgDn", 0x22},      {"Left", 0x25},        {"Up", 0x26},     {"Right", 0x27},  {"Down", 0x28},
+    {"Pause", 0x13},     {"PrintScreen", 0x2C},
 };
 
 std::string_view Trimmed(std::string_view text) {

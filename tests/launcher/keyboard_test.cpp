@@ -25,8 +25,8 @@ struct KeyboardLauncher : Launcher {
                     {"Calc", "C:\\calc.exe", 3},
                     {Cp("Старое блоко"_cp), "C:\\gone.exe"},
                     {"Mail", "C:\\mail.exe"}}) {
-        for (const char* program : {"C:\\notepad.exe", "C:\\word.exe", "C:\\power.exe", "C:\\calc.exe",
-                                    "C:\\mail.exe", "C:\\new.exe"})
+        for (const char* program :
+             {"C:\\notepad.exe", "C:\\word.exe", "C:\\power.exe", "C:\\calc.exe", "C:\\mail.exe", "C:\\new.exe"})
             disk.files[program] = ProgramFile("program");
         start();
         form.tv1.tree().setExpanded(*FindNode(form.tv1.tree(), "Office"), true);
@@ -42,8 +42,8 @@ TEST(LauncherKeyboard, TypingFiltersTheTreeAndTheStatusLineShowsTheFilter) {
         std::string seen;
         std::string status;
     } cases[] = {
-        {"Cyrillic, a match inside a closed group", Cp("бло"_cp),
-         Cp("Office+[Блокнот*],Tools+[Блок питания]"_cp), Cp("Поиск: бло"_cp)},
+        {"Cyrillic, a match inside a closed group", Cp("бло"_cp), Cp("Office+[Блокнот*],Tools+[Блок питания]"_cp),
+         Cp("Поиск: бло"_cp)},
         {"Cyrillic capitals", Cp("БЛОК П"_cp), Cp("Tools+[Блок питания*]"_cp), Cp("Поиск: БЛОК П"_cp)},
         {"Latin in another case", "wORD", "Office+[Word*]", Cp("Поиск: wORD"_cp)},
         {"a group matches by its own caption", "tools", "Tools*", Cp("Поиск: tools"_cp)},
@@ -140,8 +140,7 @@ TEST(LauncherKeyboard, SetupModeClearsTheFilterAndTypesNothingIntoIt) {
     Press(l.form.tv1, Cp("бло"_cp));
     l.form.btnV.click();
     EXPECT_FALSE(l.form.filter.active());
-    const std::string whole =
-        Cp("Office[Блокнот,Word],Tools[Блок питания,Calc],Старое блоко,Mail"_cp);
+    const std::string whole = Cp("Office[Блокнот,Word],Tools[Блок питания,Calc],Старое блоко,Mail"_cp);
     EXPECT_EQ(Shape(l.form.tv1.tree()), whole);
     // Typed characters are left to the tree control; Esc neither hides nor ends.
     EXPECT_FALSE(Press(l.form.tv1, Cp("бло"_cp)));
