@@ -66,6 +66,19 @@ void CopyTree(const MenuTree& from, MenuTree& to, Keep&& keep, Opened&& opened, 
         to.setExpanded(*node, true);
 }
 
+// Copies the whole of `from` into the empty `to`, groups open as they are; gives the copy of
+// `current`, if it is in `from`.
+MenuNode* CopyWholeTree(const MenuTree& from, MenuTree& to, const MenuNode* current) {
+    MenuNode* currentCopy = nullptr;
+    CopyTree(
+        from, to, [](const MenuNode&) { return true; }, [](const MenuNode& node) { return node.expanded(); },
+        [&](const MenuNode& node, MenuNode& copy) {
+            if (&node == current)
+                currentCopy = &copy;
+        });
+    return currentCopy;
+}
+
 } // namespace
 
 void TreeFilter::add(char character) {
@@ -117,12 +130,7 @@ MenuNode* TreeFilter::restoreWholeTree(const MenuNode* current) {
     {
         TreeUpdate update(tree);
         tree.clear();
-        CopyTree(
-            whole_, tree, [](const MenuNode&) { return true; }, [](const MenuNode& node) { return node.expanded(); },
-            [&](const MenuNode& node, MenuNode& copy) {
-                if (&node == current)
-                    currentCopy = &copy;
-            });
+        currentCopy = CopyWholeTree(whole_, tree, current);
     }
     whole_.clear();
     originals_.clear();
@@ -157,14 +165,7 @@ void TreeFilter::menuReloaded() {
 }
 
 void TreeFilter::keepWholeTree() {
-    const MenuNode* current = tv1_.selected();
-    currentBefore_ = nullptr;
-    CopyTree(
-        tv1_.tree(), whole_, [](const MenuNode&) { return true; }, [](const MenuNode& node) { return node.expanded(); },
-        [&](const MenuNode& node, MenuNode& copy) {
-            if (&node == current)
-                currentBefore_ = &copy;
-        });
+    currentBefore_ = CopyWholeTree(tv1_.tree(), whole_, tv1_.selected());
 }
 
 void TreeFilter::showMatches() {

@@ -3,6 +3,7 @@
 // once.
 #include "driver/dialogs.h"
 #include "driver/files.h"
+#include "driver/screenshot.h"
 #include "driver/status_bar.h"
 #include "driver/tree_view.h"
 #include "driver/user_input.h"
@@ -59,6 +60,7 @@ TEST_F(KeyboardTest, TypingIntoTheTreeFiltersItAndEnterStartsTheMatchAndHidesThe
     EXPECT_TRUE(WaitForOutline(window, test_menu::kPrunedOutline));
     TypeText(L"мар");
     ASSERT_TRUE(WaitForOutline(window, "Маркер\n"_cp));
+    EXPECT_TRUE(SaveWindowScreenshot(window, ArtifactPath("launcher_filtered.bmp")));
 
     const std::wstring markerFile = InFolder(fixture::kStartedMarker);
     PressKey(VK_RETURN);
@@ -101,7 +103,7 @@ TEST_F(KeyboardTest, AHotkeyThatAnotherProgramHoldsIsSaidOnceAndTheLauncherGoesO
 
     // A refresh asks for the key no more.
     ASSERT_TRUE(WriteFileBytes(InFolder("menu.ini"), WithCrLf(Joined({"[0]\nname=Один\ncommand=\nparentIndex=-1\n\n"_cp,
-                                                                       "[GLOBAL]\nCount=1\n\n"}))));
+                                                                      "[GLOBAL]\nCount=1\n\n"}))));
     ASSERT_TRUE(ClickItem(window, "Офис"_cp));
     PressKey(VK_F5);
     EXPECT_TRUE(WaitForOutline(window, "Один\n"_cp));
