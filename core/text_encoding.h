@@ -10,9 +10,9 @@
 namespace kv {
 
 enum class TextEncoding {
-    Windows1251,   // also a file of plain ASCII, which reads the same either way
-    Utf8,          // multi-byte sequences only, all of them valid
-    Utf8WithMark,  // begins with the byte-order mark EF BB BF
+    Windows1251,  // also a file of plain ASCII, which reads the same either way
+    Utf8,         // multi-byte sequences only, all of them valid
+    Utf8WithMark, // begins with the byte-order mark EF BB BF
 };
 
 // UTF-8 only for a byte-order mark, or for a text that holds at least one multi-byte sequence,

@@ -10,7 +10,8 @@ namespace kv::test {
 namespace {
 
 const std::string kList = "C:\\menu\\start.txt";
-const std::vector<Item> kCyrillicMenu = {{"Почта"_cp.data(), ""}, {"Редактор"_cp.data(), "C:\\Windows\\notepad.exe", 0}};
+const std::vector<Item> kCyrillicMenu = {{"Почта"_cp.data(), ""},
+                                         {"Редактор"_cp.data(), "C:\\Windows\\notepad.exe", 0}};
 const std::string kCyrillicShape = Cp1251ToUtf8(Cp("Почта[Редактор]"_cp)); // compared in UTF-8
 
 std::string ShapeInUtf8(const Configurator& c) {
