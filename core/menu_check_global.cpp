@@ -17,17 +17,18 @@ bool HasItemSections(const IniImage& ini) {
 
 // The keys and section names of a UTF-8 file that hold a character without a Windows-1251 byte.
 void CheckUnmappable(std::string_view utf8, Findings& out) {
-    const std::string text(" сохранение запишет вместо него «?»"_cp);
+    constexpr std::string_view text = " сохранение запишет вместо него «?»"_cp;
     const IniImage raw{std::string(utf8)};
     for (std::size_t i = 0; i < raw.sectionCount(); ++i) {
         const IniSection& section = raw.sectionAt(i);
         const std::string name = Utf8ToCp1251(section.name());
         if (HasUnmappable(section.name()))
-            out.push_back(Warn(name, "", std::string("в имени секции символ, которого нет в Windows-1251:"_cp) + text));
+            out.push_back(Warn(
+                name, "", std::string("в имени секции символ, которого нет в Windows-1251:"_cp) + std::string(text)));
         for (std::size_t k = 0; k < section.keyCount(); ++k)
             if (HasUnmappable(section.keyAt(k)) || HasUnmappable(section.valueAt(k)))
                 out.push_back(Warn(name, Utf8ToCp1251(section.keyAt(k)),
-                                   std::string("символ, которого нет в Windows-1251:"_cp) + text));
+                                   std::string("символ, которого нет в Windows-1251:"_cp) + std::string(text)));
     }
 }
 

@@ -32,8 +32,8 @@ std::size_t Distance(std::string_view a, std::string_view b) {
         row[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const std::size_t above = row[j];
-            const bool same = FoldCase(static_cast<unsigned char>(a[i - 1])) ==
-                              FoldCase(static_cast<unsigned char>(b[j - 1]));
+            const bool same =
+                FoldCase(static_cast<unsigned char>(a[i - 1])) == FoldCase(static_cast<unsigned char>(b[j - 1]));
             row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
             diagonal = above;
         }
@@ -46,8 +46,8 @@ Finding UnknownKey(std::string_view section, std::string_view key, std::span<con
         return Distance(key, x) < Distance(key, y);
     });
     if (Distance(key, *closest) <= kTypoDistance)
-        return Warn(section, key, std::string("ключ не из файла меню, меню его не читает: может быть, "_cp) +
-                                      Quoted(*closest) + "?");
+        return Warn(section, key,
+                    std::string("ключ не из файла меню, меню его не читает: может быть, "_cp) + Quoted(*closest) + "?");
     return Warn(section, key, std::string("ключ не из файла меню, меню его не читает"_cp));
 }
 
@@ -82,8 +82,8 @@ void CheckItemKeys(const IniImage& ini, const EnvLookup& environment, Findings& 
         const long long number = ItemSectionNumber(section.name());
         if (!global && (number < 0 || number >= count))
             continue;
-        const std::span<const std::string_view> known = global ? std::span<const std::string_view>(kGlobalKeys)
-                                                                 : std::span<const std::string_view>(kItemKeys);
+        const std::span<const std::string_view> known =
+            global ? std::span<const std::string_view>(kGlobalKeys) : std::span<const std::string_view>(kItemKeys);
         for (std::size_t k = 0; k < section.keyCount(); ++k) {
             const std::string_view key = section.keyAt(k);
             if (!IsOneOf(key, known))

@@ -44,7 +44,8 @@ std::vector<long long> ItemSections(const IniImage& ini, Findings& out) {
         if (number >= 0 && first)
             numbers.push_back(number);
         else if (number < 0 && first && LooksLikeANumber(name))
-            out.push_back(Warn(name, "", std::string("меню ищет номер без знака и нулей впереди: секция не читается"_cp)));
+            out.push_back(
+                Warn(name, "", std::string("меню ищет номер без знака и нулей впереди: секция не читается"_cp)));
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
@@ -71,12 +72,13 @@ public:
     // Sections first..last are missing: each item is empty, under the remembered parent.
     void missing(long long first, long long last) {
         if (first == 0) {
-            out_.push_back(Fail("0", "parentIndex", std::string("нет секции [0]: чтение меню остановится на первом пункте"_cp)));
+            out_.push_back(
+                Fail("0", "parentIndex", std::string("нет секции [0]: чтение меню остановится на первом пункте"_cp)));
             return;
         }
-        out_.push_back(Warn(Range(first, last), "",
-                            std::string(first == last ? "нет секции: пункт будет пустым"_cp
-                                                      : "нет секций: пункты будут пустыми"_cp)));
+        out_.push_back(Warn(
+            Range(first, last), "",
+            std::string(first == last ? "нет секции: пункт будет пустым"_cp : "нет секций: пункты будут пустыми"_cp)));
         land(last, remembered_);
     }
 
@@ -96,9 +98,10 @@ public:
             return;
         }
         if (!how.empty())
-            out_.push_back(Warn(name, "parentIndex",
-                                how + (parent == -1 ? std::string(": пункт станет корнем"_cp)
-                                                    : std::string(": пункт войдёт в ["_cp) + std::to_string(parent) + "]")));
+            out_.push_back(
+                Warn(name, "parentIndex",
+                     how + (parent == -1 ? std::string(": пункт станет корнем"_cp)
+                                         : std::string(": пункт войдёт в ["_cp) + std::to_string(parent) + "]")));
         if (parent >= 0 && !shifted_ && !std::binary_search(path_.begin(), path_.end(), parent)) {
             shifted_ = true;
             out_.push_back(Warn(name, "parentIndex",
@@ -111,13 +114,13 @@ public:
 
 private:
     std::string problemOf(long long number, long long parent) const {
-        const std::string stops(": чтение меню остановится здесь"_cp);
+        constexpr std::string_view stops = ": чтение меню остановится здесь"_cp;
         if (parent < -1 || parent >= count_)
-            return std::string("вне меню (от -1 до "_cp) + std::to_string(count_ - 1) + ")" + stops;
+            return std::string("вне меню (от -1 до "_cp) + std::to_string(count_ - 1) + ")" + std::string(stops);
         if (parent == number)
-            return std::string("указывает на сам пункт"_cp) + stops;
+            return std::string("указывает на сам пункт"_cp) + std::string(stops);
         if (parent > number)
-            return std::string("указывает вперёд, на пункт, которого ещё нет"_cp) + stops;
+            return std::string("указывает вперёд, на пункт, которого ещё нет"_cp) + std::string(stops);
         return {};
     }
 
@@ -156,9 +159,9 @@ void CheckNumbering(const IniImage& ini, Findings& out) {
         walk.missing(next, count - 1);
 
     ForEachRun({firstBeyond, numbers.end()}, [&](long long first, long long last) {
-        out.push_back(Warn(Range(first, last), "",
-                           std::string("за пределами Count ("_cp) + std::to_string(count) +
-                               std::string("): меню не читает"_cp)));
+        out.push_back(
+            Warn(Range(first, last), "",
+                 std::string("за пределами Count ("_cp) + std::to_string(count) + std::string("): меню не читает"_cp)));
     });
 }
 

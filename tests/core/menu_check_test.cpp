@@ -29,8 +29,8 @@ const std::string kGoodMenu = "[0]\r\nname=Tools\r\ncommand=\r\nparametr=\r\npat
 
 struct Case {
     const char* name;
-    std::string file;                // as it lies on disk; Windows-1251 unless a case says otherwise
-    std::vector<std::string> lines;  // UTF-8, for reading
+    std::string file;               // as it lies on disk; Windows-1251 unless a case says otherwise
+    std::vector<std::string> lines; // UTF-8, for reading
     int exitCode;
 };
 
@@ -50,31 +50,49 @@ const Case kCases[] = {
      Item(0, -1) + "[1]\r\nname=B\r\nparentIndex=первый\r\n" + Global("2"),
      {"предупреждение [1] parentIndex: «первый» — не число, берётся -1 от предыдущего пункта: пункт станет корнем"},
      1},
-    {"ParentIndexBelowMinusOne", Item(0, -1) + Item(1, -2) + Global("2"),
-     {"ошибка [1] parentIndex: вне меню (от -1 до 1): чтение меню остановится здесь"}, 2},
-    {"ParentIndexBeyondCount", Item(0, -1) + Item(1, 7) + Global("2"),
-     {"ошибка [1] parentIndex: вне меню (от -1 до 1): чтение меню остановится здесь"}, 2},
-    {"ParentIndexOnItself", Item(0, -1) + Item(1, 1) + Global("2"),
-     {"ошибка [1] parentIndex: указывает на сам пункт: чтение меню остановится здесь"}, 2},
-    {"ParentIndexForward", Item(0, -1) + Item(1, 2) + Item(2, -1) + Global("3"),
-     {"ошибка [1] parentIndex: указывает вперёд, на пункт, которого ещё нет: чтение меню остановится здесь"}, 2},
-    {"ParentOffThePathShiftsTheNumbers", Item(0, -1) + Item(1, 0) + Item(2, -1) + Item(3, 1) + Global("4"),
+    {"ParentIndexBelowMinusOne",
+     Item(0, -1) + Item(1, -2) + Global("2"),
+     {"ошибка [1] parentIndex: вне меню (от -1 до 1): чтение меню остановится здесь"},
+     2},
+    {"ParentIndexBeyondCount",
+     Item(0, -1) + Item(1, 7) + Global("2"),
+     {"ошибка [1] parentIndex: вне меню (от -1 до 1): чтение меню остановится здесь"},
+     2},
+    {"ParentIndexOnItself",
+     Item(0, -1) + Item(1, 1) + Global("2"),
+     {"ошибка [1] parentIndex: указывает на сам пункт: чтение меню остановится здесь"},
+     2},
+    {"ParentIndexForward",
+     Item(0, -1) + Item(1, 2) + Item(2, -1) + Global("3"),
+     {"ошибка [1] parentIndex: указывает вперёд, на пункт, которого ещё нет: чтение меню остановится здесь"},
+     2},
+    {"ParentOffThePathShiftsTheNumbers",
+     Item(0, -1) + Item(1, 0) + Item(2, -1) + Item(3, 1) + Global("4"),
      {"предупреждение [3] parentIndex: [1] — не предок предыдущего пункта: пункт встанет внутрь дерева, и номера "
       "следующих пунктов сдвинутся"},
      1},
-    {"SectionsMissingInsideCount", Item(0, -1) + Item(3, -1) + Global("6"),
-     {"предупреждение [1..2]: нет секций: пункты будут пустыми", "предупреждение [4..5]: нет секций: пункты будут пустыми"},
+    {"SectionsMissingInsideCount",
+     Item(0, -1) + Item(3, -1) + Global("6"),
+     {"предупреждение [1..2]: нет секций: пункты будут пустыми",
+      "предупреждение [4..5]: нет секций: пункты будут пустыми"},
      1},
-    {"FirstSectionMissing", Item(1, -1) + Global("2"),
-     {"ошибка [0] parentIndex: нет секции [0]: чтение меню остановится на первом пункте"}, 2},
-    {"SectionsBeyondCount", Item(0, -1) + Item(1, -1) + Item(2, -1) + Item(5, -1) + Global("1"),
+    {"FirstSectionMissing",
+     Item(1, -1) + Global("2"),
+     {"ошибка [0] parentIndex: нет секции [0]: чтение меню остановится на первом пункте"},
+     2},
+    {"SectionsBeyondCount",
+     Item(0, -1) + Item(1, -1) + Item(2, -1) + Item(5, -1) + Global("1"),
      {"предупреждение [1..2]: за пределами Count (1): меню не читает",
       "предупреждение [5]: за пределами Count (1): меню не читает"},
      1},
-    {"DuplicateSectionInAnyCase", Item(0, -1) + Global("1") + "[global]\r\nCount=1\r\n",
-     {"предупреждение [global]: секция повторяется: меню читает только последнюю"}, 1},
-    {"SectionNumberWithLeadingZero", Item(0, -1) + "[01]\r\nname=B\r\n" + Global("1"),
-     {"предупреждение [01]: меню ищет номер без знака и нулей впереди: секция не читается"}, 1},
+    {"DuplicateSectionInAnyCase",
+     Item(0, -1) + Global("1") + "[global]\r\nCount=1\r\n",
+     {"предупреждение [global]: секция повторяется: меню читает только последнюю"},
+     1},
+    {"SectionNumberWithLeadingZero",
+     Item(0, -1) + "[01]\r\nname=B\r\n" + Global("1"),
+     {"предупреждение [01]: меню ищет номер без знака и нулей впереди: секция не читается"},
+     1},
     {"UnknownKeysWithTheirLikelyMeaning",
      Item(0, -1, "comand=C:\\a.exe\r\ncolour=red\r\n") + Global("1") + "Cuont=1\r\n",
      {"предупреждение [0] comand: ключ не из файла меню, меню его не читает: может быть, «command»?",
@@ -82,18 +100,26 @@ const Case kCases[] = {
       "предупреждение [GLOBAL] Cuont: ключ не из файла меню, меню его не читает: может быть, «Count»?"},
      1},
     {"KeysOfSectionsTheMenuIgnoresAreNotChecked", Item(0, -1) + Global("1") + "[notes]\r\nauthor=me\r\n", {}, 0},
-    {"CountMissing", Item(0, -1),
-     {"ошибка [GLOBAL] Count: нет ключа: меню будет пустым", "предупреждение [0]: за пределами Count (0): меню не читает"},
+    {"CountMissing",
+     Item(0, -1),
+     {"ошибка [GLOBAL] Count: нет ключа: меню будет пустым",
+      "предупреждение [0]: за пределами Count (0): меню не читает"},
      2},
-    {"CountNotANumber", Item(0, -1) + Global("три"),
-     {"ошибка [GLOBAL] Count: «три» — не число: меню будет пустым", "предупреждение [0]: за пределами Count (0): меню не читает"},
+    {"CountNotANumber",
+     Item(0, -1) + Global("три"),
+     {"ошибка [GLOBAL] Count: «три» — не число: меню будет пустым",
+      "предупреждение [0]: за пределами Count (0): меню не читает"},
      2},
-    {"CountNegative", Item(0, -1) + Global("-1"),
-     {"ошибка [GLOBAL] Count: меньше нуля: меню будет пустым", "предупреждение [0]: за пределами Count (0): меню не читает"},
+    {"CountNegative",
+     Item(0, -1) + Global("-1"),
+     {"ошибка [GLOBAL] Count: меньше нуля: меню будет пустым",
+      "предупреждение [0]: за пределами Count (0): меню не читает"},
      2},
     {"CountInHexadecimalIsANumber", Item(0, -1) + Global("0x1"), {}, 0},
-    {"UpdateIntervalNotANumber", Item(0, -1) + "[GLOBAL]\r\nCount=1\r\nUpdateInterval=10 мин\r\n",
-     {"предупреждение [GLOBAL] UpdateInterval: «10 мин» — не число: конфигуратор покажет 10"}, 1},
+    {"UpdateIntervalNotANumber",
+     Item(0, -1) + "[GLOBAL]\r\nCount=1\r\nUpdateInterval=10 мин\r\n",
+     {"предупреждение [GLOBAL] UpdateInterval: «10 мин» — не число: конфигуратор покажет 10"},
+     1},
     {"VariablesNotDefinedHere",
      "[0]\r\nname=A\r\ncommand=%NOSUCH%\\a.exe\r\nparametr=%SystemRoot% %NOSUCH% %NOSUCH%\r\npathCheck=%OTHER%\r\n"
      "parentIndex=-1\r\n" +
@@ -102,8 +128,10 @@ const Case kCases[] = {
       "предупреждение [0] parametr: переменная %NOSUCH% не задана на этом компьютере",
       "предупреждение [0] pathCheck: переменная %OTHER% не задана на этом компьютере"},
      1},
-    {"Utf8File", "utf8:" + Item(0, -1) + "[1]\r\nname=Почта\r\nparentIndex=-1\r\n" + Global("2"),
-     {"предупреждение: файл в UTF-8, а не в Windows-1251: сохранение запишет его в Windows-1251"}, 1},
+    {"Utf8File",
+     "utf8:" + Item(0, -1) + "[1]\r\nname=Почта\r\nparentIndex=-1\r\n" + Global("2"),
+     {"предупреждение: файл в UTF-8, а не в Windows-1251: сохранение запишет его в Windows-1251"},
+     1},
     {"Utf8FileWithMarkAndACharacterWindows1251CannotHold",
      "mark:" + Item(0, -1) + "[1]\r\nname=Почта 中\r\nparentIndex=-1\r\n" + Global("2"),
      {"предупреждение: файл в UTF-8 с меткой порядка байтов, а не в Windows-1251: сохранение запишет его в "
@@ -152,8 +180,8 @@ TEST(MenuCheck, FindingsNameTheirSectionAndKeyAsData) {
 
 TEST(MenuCheck, TheSummarySaysWhatWasFound) {
     EXPECT_EQ(Cp1251ToUtf8(SummaryLine({})), "замечаний нет");
-    const Findings some = {{Severity::Error, "0", "parentIndex", "x"}, {Severity::Warning, "", "", "y"},
-                           {Severity::Warning, "", "", "z"}};
+    const Findings some = {
+        {Severity::Error, "0", "parentIndex", "x"}, {Severity::Warning, "", "", "y"}, {Severity::Warning, "", "", "z"}};
     EXPECT_EQ(Cp1251ToUtf8(SummaryLine(some)), "ошибок: 1, предупреждений: 2");
 }
 
