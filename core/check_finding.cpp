@@ -30,6 +30,15 @@ std::string SummaryLine(const Findings& findings) {
            std::string(", предупреждений: "_cp) + std::to_string(CountOf(findings, Severity::Warning));
 }
 
+std::vector<std::string> ReportLines(const Findings& findings) {
+    std::vector<std::string> lines;
+    lines.reserve(findings.size() + 1);
+    for (const Finding& finding : findings)
+        lines.push_back(FindingLine(finding));
+    lines.push_back(SummaryLine(findings));
+    return lines;
+}
+
 int ExitCodeOf(const Findings& findings) {
     if (findings.empty())
         return 0;

@@ -29,6 +29,9 @@ std::string FindingLine(const Finding& finding);
 // The last line of a report: "замечаний нет", or how many errors and warnings there are.
 std::string SummaryLine(const Findings& findings);
 
+// What the console prints and the configurator shows: a line per finding, then the summary.
+std::vector<std::string> ReportLines(const Findings& findings);
+
 // 0 when nothing was found, 1 for warnings alone, 2 when there is an error.
 int ExitCodeOf(const Findings& findings);
 
