@@ -45,9 +45,9 @@ public:
         } catch (const ui::IconError&) {
             out_.push_back(Warn(section, key, std::string("файл "_cp) + Quoted(path) + std::string(" — не иконка"_cp)));
         } catch (const std::exception& e) {
-            out_.push_back(Warn(section, key,
-                                std::string("файл иконки "_cp) + Quoted(path) + std::string(" не читается: "_cp) +
-                                    e.what()));
+            out_.push_back(
+                Warn(section, key,
+                     std::string("файл иконки "_cp) + Quoted(path) + std::string(" не читается: "_cp) + e.what()));
         }
     }
 
