@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "window/menu_file_check.h"
 
+#include <exception>
 #include <optional>
 
 namespace kv {
@@ -31,10 +32,14 @@ bool IsCheckCommand(const std::vector<std::string>& arguments) {
 
 int RunCheckCommand(const std::vector<std::string>& arguments, const CheckCommandSeams& seams) {
     Findings findings;
-    if (arguments.size() > 2) {
-        findings.push_back(menu_check::Fail("", "", std::string("после /check — не больше одного файла"_cp)));
-    } else if (const auto file = arguments.size() == 2 ? arguments[1] : SettingsMenuFile(seams, findings)) {
-        findings = CheckMenuFile(*file, seams.files, seams.environment);
+    try {
+        if (arguments.size() > 2)
+            findings.push_back(menu_check::Fail("", "", std::string("после /check — не больше одного файла"_cp)));
+        else if (const auto file = arguments.size() == 2 ? arguments[1] : SettingsMenuFile(seams, findings))
+            findings = CheckMenuFile(*file, seams.files, seams.environment);
+    } catch (const std::exception& e) {
+        // A test of a path that fails in a way of its own: the check cannot go on.
+        findings.push_back(menu_check::Fail("", "", std::string("проверка прервана: "_cp) + e.what()));
     }
     for (const std::string& line : ReportLines(findings))
         seams.print(line);

@@ -43,10 +43,9 @@ struct CheckRig : ProgramRig {
     CheckRun run(std::vector<std::string> arguments) {
         CheckRun result;
         const EnvLookup variables = lookup();
-        result.exitCode = RunCheckCommand(arguments, {files, "C:\\kvilon\\kvilon_config.exe", variables,
-                                                      [&](const std::string& line) {
-                                                          result.lines.push_back(Cp1251ToUtf8(line));
-                                                      }});
+        result.exitCode =
+            RunCheckCommand(arguments, {files, "C:\\kvilon\\kvilon_config.exe", variables,
+                                        [&](const std::string& line) { result.lines.push_back(Cp1251ToUtf8(line)); }});
         return result;
     }
 };
@@ -65,9 +64,10 @@ TEST(CheckCommand, ChecksTheMenuFileOfStartIniOrTheFileItIsGiven) {
     EXPECT_EQ(rig.run({"/check"}), (CheckRun{{"замечаний нет"}, 0}));
     EXPECT_EQ(rig.run({"/check", kOtherMenu}),
               (CheckRun{{"ошибка [0] parentIndex: указывает на сам пункт: чтение меню остановится здесь",
-                    "предупреждение: нет файла иконки «C:\\other\\ico\\стандарт.ico»",
-                    "предупреждение [GLOBAL] Ico: нет файла иконки «C:\\other\\kvilon.ico»", "ошибок: 1, предупреждений: 2"},
-                   2}));
+                         "предупреждение: нет файла иконки «C:\\other\\ico\\стандарт.ico»",
+                         "предупреждение [GLOBAL] Ico: нет файла иконки «C:\\other\\kvilon.ico»",
+                         "ошибок: 1, предупреждений: 2"},
+                        2}));
 }
 
 TEST(CheckCommand, WhatItPrintsOfFilesItCannotRead) {
@@ -77,13 +77,22 @@ TEST(CheckCommand, WhatItPrintsOfFilesItCannotRead) {
         std::vector<std::string> arguments;
         std::vector<std::string> first; // UTF-8
     } const cases[] = {
-        {"no settings file", [](CheckRig& r) { r.disk.files.erase("C:\\kvilon\\start.ini"); }, {"/check"},
+        {"no settings file",
+         [](CheckRig& r) { r.disk.files.erase("C:\\kvilon\\start.ini"); },
+         {"/check"},
          {"ошибка: нет файла настроек «C:\\kvilon\\start.ini»"}},
-        {"no menu file", [](CheckRig& r) { r.disk.files.erase(kMenuFile); }, {"/check"},
+        {"no menu file",
+         [](CheckRig& r) { r.disk.files.erase(kMenuFile); },
+         {"/check"},
          {"ошибка: нет файла «C:\\menu\\menu.ini»"}},
-        {"an unreadable menu file", [](CheckRig& r) { r.disk.unreadable.insert(kMenuFile); }, {"/check"},
+        {"an unreadable menu file",
+         [](CheckRig& r) { r.disk.unreadable.insert(kMenuFile); },
+         {"/check"},
          {"ошибка: файл «C:\\menu\\menu.ini» не читается: Cannot open file \"C:\\menu\\menu.ini\". Access is denied."}},
-        {"two files", [](CheckRig&) {}, {"/check", "a.ini", "b.ini"}, {"ошибка: после /check — не больше одного файла"}},
+        {"two files",
+         [](CheckRig&) {},
+         {"/check", "a.ini", "b.ini"},
+         {"ошибка: после /check — не больше одного файла"}},
     };
     for (const Case& c : cases) {
         CheckRig rig;
@@ -94,24 +103,30 @@ TEST(CheckCommand, WhatItPrintsOfFilesItCannotRead) {
 
 TEST(CheckCommand, ReportsIconFilesThatTheIconSetCannotUse) {
     CheckRig rig;
-    rig.writeMenu({{"Tools", ""}, {"Broken", "", 0}, {"Locked", "", 0}, {"What?", "", 0}, {"C:Stream", "", 0},
-                   {"Plain", "", 0}, {"Broken", "", 0}});
+    rig.writeMenu({{"Tools", ""},
+                   {"Broken", "", 0},
+                   {"Locked", "", 0},
+                   {"What?", "", 0},
+                   {"C:Stream", "", 0},
+                   {"Plain", "", 0},
+                   {"Broken", "", 0}});
     rig.disk.files.erase(kStandardIcon);
     rig.disk.files[kApplicationIcon] = "not an icon";
     rig.disk.files[kIconFolder + "Broken.ico"] = "MZ";
     rig.disk.files[kIconFolder + "Locked.ico"] = kIcon;
     rig.disk.unreadable.insert(kIconFolder + "Locked.ico");
     rig.disk.files[kIconFolder + "Tools.ico"] = kIcon;
-    EXPECT_EQ(rig.run({"/check"}),
-              (CheckRun{{"предупреждение: нет файла иконки «C:\\menu\\ico\\стандарт.ico»",
-                    "предупреждение [GLOBAL] Ico: файл «C:\\menu\\kvilon.ico» — не иконка",
-                    "предупреждение [1] name: файл «C:\\menu\\ico\\Broken.ico» — не иконка",
-                    "предупреждение [2] name: файл иконки «C:\\menu\\ico\\Locked.ico» не читается: Cannot open file "
-                    "\"C:\\menu\\ico\\Locked.ico\". Access is denied.",
-                    "предупреждение [3] name: имя не годится для файла иконки: своей иконки не будет",
-                    "предупреждение [4] name: имя не годится для файла иконки: своей иконки не будет",
-                    "ошибок: 0, предупреждений: 6"},
-                   1}));
+    EXPECT_EQ(
+        rig.run({"/check"}),
+        (CheckRun{{"предупреждение: нет файла иконки «C:\\menu\\ico\\стандарт.ico»",
+                   "предупреждение [GLOBAL] Ico: файл «C:\\menu\\kvilon.ico» — не иконка",
+                   "предупреждение [1] name: файл «C:\\menu\\ico\\Broken.ico» — не иконка",
+                   "предупреждение [2] name: файл иконки «C:\\menu\\ico\\Locked.ico» не читается: Cannot open file "
+                   "\"C:\\menu\\ico\\Locked.ico\". Access is denied.",
+                   "предупреждение [3] name: имя не годится для файла иконки: своей иконки не будет",
+                   "предупреждение [4] name: имя не годится для файла иконки: своей иконки не будет",
+                   "ошибок: 0, предупреждений: 6"},
+                  1}));
 }
 
 TEST(CheckCommand, AsksEachServerOnceAndReportsEveryPathOnOneThatDoesNotAnswer) {
@@ -125,10 +140,10 @@ TEST(CheckCommand, AsksEachServerOnceAndReportsEveryPathOnOneThatDoesNotAnswer) 
     rig.disk.downServers.insert("\\\\SRV");
     EXPECT_EQ(rig.run({"/check"}),
               (CheckRun{{"предупреждение [0] command: сервер не ответил: «\\\\srv\\apps\\one.exe»",
-                    "предупреждение [1] command: сервер не ответил: «\\\\srv\\apps\\two.exe»",
-                    "предупреждение [1] pathCheck: сервер не ответил: «\\\\SRV\\apps\\two.key»",
-                    "ошибок: 0, предупреждений: 3"},
-                   1}));
+                         "предупреждение [1] command: сервер не ответил: «\\\\srv\\apps\\two.exe»",
+                         "предупреждение [1] pathCheck: сервер не ответил: «\\\\SRV\\apps\\two.key»",
+                         "ошибок: 0, предупреждений: 3"},
+                        1}));
     EXPECT_EQ(rig.disk.callsOn("file", "\\\\srv") + rig.disk.callsOn("file", "\\\\SRV"), 1);
     EXPECT_EQ(rig.disk.callsOn("file", "\\\\live"), 1);
 }
