@@ -74,6 +74,7 @@ public:
         if (first == 0) {
             out_.push_back(
                 Fail("0", "parentIndex", std::string("нет секции [0]: чтение меню остановится на первом пункте"_cp)));
+            pathLost_ = true;
             return;
         }
         out_.push_back(Warn(
@@ -95,6 +96,7 @@ public:
         const long long parent = remembered_;
         if (const std::string problem = problemOf(number, parent); !problem.empty()) {
             out_.push_back(Fail(name, "parentIndex", how.empty() ? problem : how + "; " + problem));
+            pathLost_ = true;
             return;
         }
         if (!how.empty())
@@ -102,8 +104,8 @@ public:
                 Warn(name, "parentIndex",
                      how + (parent == -1 ? std::string(": пункт станет корнем"_cp)
                                          : std::string(": пункт войдёт в ["_cp) + std::to_string(parent) + "]")));
-        if (parent >= 0 && !shifted_ && !std::binary_search(path_.begin(), path_.end(), parent)) {
-            shifted_ = true;
+        if (parent >= 0 && !pathLost_ && !std::binary_search(path_.begin(), path_.end(), parent)) {
+            pathLost_ = true;
             out_.push_back(Warn(name, "parentIndex",
                                 std::string("[") + std::to_string(parent) +
                                     std::string("] — не предок предыдущего пункта: пункт встанет внутрь дерева,"
@@ -137,7 +139,8 @@ private:
     Findings& out_;
     std::int32_t remembered_ = 0;
     std::vector<long long> path_; // increasing: ancestors come first in the pre-order
-    bool shifted_ = false;
+    // After a shift, or where the reading stops, the path no longer tells where items land.
+    bool pathLost_ = false;
 };
 
 } // namespace
