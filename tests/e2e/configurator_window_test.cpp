@@ -399,7 +399,7 @@ TEST_F(ConfiguratorTest, WhyHiddenInThePopupMenuShowsInTheStatusLineWhatThisComp
     const HWND statusBar = Descendants(window_, STATUSCLASSNAMEW).at(0);
     const std::wstring reason = Wide("Скрыт: команда «Q:\\Mail\\mail.exe» — нет ни такого файла, ни папки"_cp);
     EXPECT_TRUE(WaitUntil([&] { return StatusText(statusBar) == reason; })) << Printable(Cp1251(StatusText(statusBar)));
-    Picture(window_, "configurator-why-hidden");
+    Picture(window_, "configurator-why-hidden.bmp");
 }
 
 } // namespace
