@@ -47,7 +47,8 @@ protected:
     // The console runs the command line and keeps its output in a file; the console's own exit
     // code is that of the program.
     ConsoleRun RunFromConsole(const std::wstring& command) {
-        Program console = Program::Start(L"C:\\windows\\system32\\cmd.exe", L"/c " + command + L" > check.txt", Folder());
+        Program console =
+            Program::Start(L"C:\\windows\\system32\\cmd.exe", L"/c " + command + L" > check.txt", Folder());
         ConsoleRun run{console.WaitForExit(), {}};
         run.output = ReadFileBytes(InFolder("check.txt")).value_or("");
         return run;
