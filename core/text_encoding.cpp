@@ -2,6 +2,9 @@
 
 #include "cp1251.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace kv {
 namespace {
 
@@ -52,6 +55,16 @@ TextEncoding DetectEncoding(std::string_view bytes) {
         return TextEncoding::Utf8WithMark;
     bool multiByte = false;
     for (std::size_t i = 0; i < bytes.size();) {
+        // Most of a menu is ASCII: eight bytes at a time while no high bit is set. The test runs
+        // on every refresh, over the whole of a file that is ASCII throughout.
+        std::uint64_t eight = 0;
+        if (i + sizeof eight <= bytes.size()) {
+            std::memcpy(&eight, bytes.data() + i, sizeof eight);
+            if ((eight & 0x8080808080808080ULL) == 0) {
+                i += sizeof eight;
+                continue;
+            }
+        }
         const long cp = NextCodePoint(bytes, i);
         if (cp < 0)
             return TextEncoding::Windows1251;

@@ -48,6 +48,12 @@ const Case kCases[] = {
      TextEncoding::Utf8WithMark, "a?b", 1},
     {"CharacterWithoutAWindows1251Byte", "\xE4\xB8\xAD=" + kMailUtf8, TextEncoding::Utf8, "?=" + kMail1251, 1},
     {"EuroSignAndQuotesHaveBytes", "\xE2\x82\xAC \xC2\xAB\xC2\xBB", TextEncoding::Utf8, "\x88 \xAB\xBB"},
+    // The scan takes ASCII eight bytes at a time: sequences that begin inside such a word, across
+    // its end and after a long run of ASCII are judged as any other.
+    {"Utf8AcrossTheEndOfAWordOfAscii", "aaaaaaa\xD0\x9F" + std::string(20, 'b'), TextEncoding::Utf8,
+     "aaaaaaa" + std::string("П"_cp) + std::string(20, 'b')},
+    {"Windows1251AfterALongRunOfAscii", std::string(21, 'a') + kMail1251, TextEncoding::Windows1251,
+     std::string(21, 'a') + kMail1251},
     {"FourByteEmoji", "\xF0\x9F\x99\x82!", TextEncoding::Utf8, "?!", 1},
 };
 
