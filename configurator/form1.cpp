@@ -3,6 +3,7 @@
 #include "core/cp1251.h"
 #include "core/integer_text.h"
 #include "sys/dead_server_cache.h"
+#include "window/menu_file_check.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,7 @@ constexpr int kApplicationIconPixels = 32;
 TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment)
     : MenuWindow(application, services, *this, RefreshPlace::TopPanel, std::move(environment)), lbl3(&pnlTop, "lbl3"),
       edtUpdInter(&pnlTop, "edtUpdInter"), lbl7(&pnlTop, "lbl7"), edtIco(&pnlTop, "edtIco"),
-      btnExpandAll(&pnlCenter, "btnExpandAll"), btnGo(&pnlRight, "btnGo"), pm1(this, "pm1") {
+      btnExpandAll(&pnlCenter, "btnExpandAll"), btnGo(&pnlRight, "btnGo"), pm1(this, "pm1"), whyHidden(context()) {
     application.setMainForm(*this);
     layOut();
     bindEvents();
@@ -103,6 +104,8 @@ void TForm1::bindEvents() {
         {"Right", "В группу >"_cp, [this] { editing.btnRightClick(); }},
         {"Left", "Из группы"_cp, [this] { editing.btnLeftClick(); }},
         {"Go", "Запустить"_cp, [this] { launch.tv1DblClick(); }},
+        {"WhyHidden", "Почему скрыт?"_cp, [this] { whyHidden.explainSelected(); }},
+        {"CheckMenu", "Проверить меню"_cp, [this] { CheckMenuClick(); }},
     };
     for (const auto& [name, caption, handler] : commands)
         pm1.add(name, std::string(caption), handler);
@@ -149,6 +152,19 @@ void TForm1::tv1MouseDown(ui::MouseButton button, int x, int y) {
         return;
     if (MenuNode* node = tv1.nodeAt(x, y))
         tv1.select(node);
+}
+
+void TForm1::CheckMenuClick() {
+    const std::vector<std::string> lines =
+        ReportLines(CheckMenuFile(menuFilePath(), services().files, context().environment));
+    // A box taller than the screen would hide its button: the first lines and the summary.
+    constexpr std::size_t kMostLines = 30;
+    std::string text;
+    for (std::size_t i = 0; i + 1 < lines.size() && i < kMostLines; ++i)
+        text += lines[i] + "\r\n";
+    if (lines.size() - 1 > kMostLines)
+        text += std::string("и ещё "_cp) + std::to_string(lines.size() - 1 - kMostLines) + "\r\n";
+    application().showMessage(text + lines.back());
 }
 
 std::string TForm1::menuFilePath() const {

@@ -16,6 +16,7 @@
 #include "ui/popup_menu.h"
 #include "window/main_window.h"
 #include "window/menu_program.h"
+#include "window/why_hidden.h"
 
 namespace kv {
 
@@ -35,6 +36,8 @@ public:
     // A right-button press makes the node under the pointer current, so that the popup menu acts
     // on it.
     void tv1MouseDown(ui::MouseButton button, int x, int y);
+    // "Проверить меню": the findings of the menu file's check in a message box.
+    void CheckMenuClick();
 
     // The top strip, besides the labels, the gauge and btnLoad of the base window.
     ui::Label lbl3;
@@ -51,6 +54,9 @@ public:
 
     // True when the next press of btnExpandAll expands the tree.
     bool ExpandAllNext = false;
+
+    // "Почему скрыт?" of the popup menu.
+    WhyHidden whyHidden;
 
 private:
     std::string menuFilePath() const override;

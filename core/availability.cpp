@@ -20,22 +20,31 @@ void RemoveNode(MenuTree& tree, MenuNode& node, const MessageSink& message) {
 
 } // namespace
 
-bool IsAvailable(TMyRun& run, const AvailabilityContext& context) {
+Availability TestAvailability(TMyRun& run, const AvailabilityContext& context) {
+    using Result = Availability::Result;
     if (run.Command.empty())
-        return true;
+        return {};
     std::string command;
     try {
         command = ExpandEnvVars(run.Command, context.environment);
         if (!Exists(context.files, command))
-            return false;
+            return {Result::CommandNotFound, run.Command, command};
         if (run.PathCheck.empty())
-            return true;
+            return {Result::Available, run.Command, command};
+        std::string written = run.PathCheck;
         run.PathCheck = ExpandEnvVars(run.PathCheck, context.environment);
-        return Exists(context.files, run.PathCheck);
+        const Result result = Exists(context.files, run.PathCheck) ? Result::Available : Result::CheckPathNotFound;
+        return {result, std::move(written), run.PathCheck};
     } catch (...) {
-        context.message(std::string("Ошибка проверки пути:"_cp) + command);
-        return false;
+        return {Result::TestFailed, run.Command, command};
     }
+}
+
+bool IsAvailable(TMyRun& run, const AvailabilityContext& context) {
+    const Availability found = TestAvailability(run, context);
+    if (found.result == Availability::Result::TestFailed)
+        context.message(std::string("Ошибка проверки пути:"_cp) + found.expanded);
+    return found.available();
 }
 
 // The walk handles each node after its whole subtree, as a recursion would, but keeps its place

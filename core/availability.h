@@ -14,9 +14,29 @@ struct AvailabilityContext {
     const MessageSink& message;
 };
 
+// What the test of one record found, and on which path.
+struct Availability {
+    enum class Result {
+        Available,
+        CommandNotFound,   // the expanded command names no file and no folder
+        CheckPathNotFound, // the command exists, the expanded check path names nothing
+        TestFailed,        // a test raised an error
+    };
+    Result result = Result::Available;
+    // The path of the result as written in the record and after expansion: the check path for
+    // CheckPathNotFound, the command otherwise (empty for a group). For TestFailed the expanded
+    // text is as far as the expansion got.
+    std::string written;
+    std::string expanded;
+    bool available() const { return result == Result::Available; }
+};
+
 // A group is always available; an item when its expanded command names an existing file or
-// folder and its check path is empty or, expanded and stored back, names one too. A failure
-// while testing shows "Ошибка проверки пути:" with the expanded command and counts as missing.
+// folder and its check path is empty or, expanded and stored back, names one too.
+Availability TestAvailability(TMyRun& run, const AvailabilityContext& context);
+
+// The same test for the walk: a failure while testing shows "Ошибка проверки пути:" with the
+// expanded command and counts as missing.
 bool IsAvailable(TMyRun& run, const AvailabilityContext& context);
 
 // For `first` and each sibling after it, subtree first: removes every node that is left without

@@ -20,12 +20,8 @@ struct ReverseTable {
 };
 
 char ByteOfCodePoint(char32_t cp) {
-    static const ReverseTable table;
-    if (cp == 0)
-        return '\0';
-    if (cp < table.byte.size() && table.byte[cp] != 0)
-        return static_cast<char>(table.byte[cp]);
-    return '?';
+    const int byte = Cp1251ByteOf(cp);
+    return byte < 0 ? '?' : static_cast<char>(byte);
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -42,6 +38,15 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 } // namespace
+
+int Cp1251ByteOf(char32_t cp) {
+    static const ReverseTable table;
+    if (cp == 0)
+        return 0;
+    if (cp < table.byte.size() && table.byte[cp] != 0)
+        return table.byte[cp];
+    return -1;
+}
 
 std::string Cp1251ToUtf8(std::string_view text) {
     std::string out;

@@ -23,6 +23,10 @@ public:
     std::string_view name() const { return name_; }
     // The value of the last line with this key, or nothing.
     std::optional<std::string_view> find(std::string_view key) const;
+    // Every key line in file order, repeated keys included, for a check of what the file holds.
+    std::size_t keyCount() const { return entries_.size(); }
+    std::string_view keyAt(std::size_t i) const { return entries_[i].key; }
+    std::string_view valueAt(std::size_t i) const { return entries_[i].value; }
 
 private:
     friend class IniImage;
@@ -32,7 +36,6 @@ private:
     };
     std::ptrdiff_t indexOf(std::string_view key) const;
 
-    std::string_view keyAt(std::size_t i) const { return entries_[i].key; }
     void indexKey(std::size_t i) const;
 
     std::string_view name_;

@@ -2,6 +2,7 @@
 
 #include "integer_text.h"
 #include "preorder_index.h"
+#include "text_encoding.h"
 #include "tree_walk.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ IniImage OpenIniFile(FileSystem& files, const std::string& path) {
     // cannot be read, and a save over it must stop before it writes anything.
     if (!files.fileExists(path) && !files.folderExists(path))
         return IniImage();
-    return IniImage(files.readFile(path));
+    return IniImage(DecodeFileText(files.readFile(path)).text);
 }
 
 void SaveMenuFile(FileSystem& files, const std::string& path, const MenuTree& tree,

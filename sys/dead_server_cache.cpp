@@ -65,6 +65,10 @@ bool DeadServerCache::folderExists(const std::string& path) {
     return test(path, &FileSystem::folderExists);
 }
 
+bool DeadServerCache::answered(const std::string& path) const {
+    return !dead_.contains(NetworkPlaceOf(path));
+}
+
 bool DeadServerCache::test(const std::string& path, bool (FileSystem::*question)(const std::string&)) {
     const std::string place = NetworkPlaceOf(path);
     if (!place.empty() && dead_.contains(place))

@@ -30,6 +30,9 @@ public:
     std::string readFile(const std::string& path) override { return files_.readFile(path); }
     void replaceFile(const std::string& path, std::string_view content) override { files_.replaceFile(path, content); }
 
+    // False when the network place of the path gave no answer since the last reset.
+    bool answered(const std::string& path) const;
+
     // Gives every server another chance; the window calls it at the start of each refresh.
     void reset() { dead_.clear(); }
 

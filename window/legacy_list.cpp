@@ -2,6 +2,7 @@
 
 #include "core/cp1251.h"
 #include "core/list_file.h"
+#include "core/text_encoding.h"
 #include "core/text_lines.h"
 #include "core/tree_update.h"
 #include "sys/dead_server_cache.h"
@@ -36,7 +37,7 @@ void LegacyList::Load() {
     const std::string fileName = dlgOpen1.fileName;
     std::vector<std::string> lines;
     try {
-        lines = SplitLines(window_.services.files.readFile(fileName));
+        lines = SplitLines(DecodeFileText(window_.services.files.readFile(fileName)).text);
     } catch (const std::exception&) {
         // Nothing has been touched yet: the tree on screen stays usable.
         window_.application.showMessage(std::string("Ошибка чтения файла:"_cp) + fileName);

@@ -116,6 +116,8 @@ protected:
     void CreateWindowContent(std::string_view defaultMenuFileName);
 
     const ui::SystemServices& services() const { return services_; }
+    // For the parts that only one program has.
+    MenuContext& context() { return context_; }
 
     // The window's caption and design size, the smallest size it may take, and what both
     // programs' windows have alike: opened centred, in the 11-pixel font.

@@ -3,6 +3,7 @@
 #include "core/availability.h"
 #include "core/cp1251.h"
 #include "core/menu_file.h"
+#include "core/text_encoding.h"
 #include "core/tree_update.h"
 #include "sys/dead_server_cache.h"
 
@@ -62,7 +63,7 @@ std::optional<IniImage> MenuRefresh::openMenuFile(const std::string& path) {
     }
     stat1.setColor(ui::Color::ButtonFace());
     try {
-        return IniImage(window_.services.files.readFile(path));
+        return IniImage(DecodeFileText(window_.services.files.readFile(path)).text);
     } catch (...) {
         window_.application.showMessage(std::string("Ошибка чтения файла:"_cp) + path);
         return std::nullopt;

@@ -150,13 +150,19 @@ TEST_P(ConfiguratorPopup, ItemDoesWhatItsButtonDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Configurator, ConfiguratorPopup, ::testing::ValuesIn(kPopupCases), CaseName());
 
-TEST(ConfiguratorPopupMenu, OffersItsNineItemsInOrderOnTheTree) {
+TEST(ConfiguratorPopupMenu, OffersItsNineItemsInOrderOnTheTreeThenTheAdministratorsTwo) {
     Configurator c;
     EXPECT_EQ(c.form.tv1.popupMenu(), &c.form.pm1);
-    ASSERT_EQ(c.form.pm1.items().size(), std::size(kPopupCases));
+    const std::pair<const char*, const char*> administrators[] = {{"WhyHidden", "Почему скрыт?"},
+                                                                  {"CheckMenu", "Проверить меню"}};
+    ASSERT_EQ(c.form.pm1.items().size(), std::size(kPopupCases) + std::size(administrators));
     for (std::size_t i = 0; i < std::size(kPopupCases); ++i) {
         EXPECT_EQ(c.form.pm1.items()[i].name, kPopupCases[i].name);
         EXPECT_EQ(c.form.pm1.items()[i].caption, Utf8ToCp1251(kPopupCases[i].caption));
+    }
+    for (std::size_t i = 0; i < std::size(administrators); ++i) {
+        EXPECT_EQ(c.form.pm1.items()[std::size(kPopupCases) + i].name, administrators[i].first);
+        EXPECT_EQ(c.form.pm1.items()[std::size(kPopupCases) + i].caption, Utf8ToCp1251(administrators[i].second));
     }
 }
 

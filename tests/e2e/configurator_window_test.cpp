@@ -12,6 +12,7 @@
 #include "driver/files.h"
 #include "driver/messages.h"
 #include "driver/screenshot.h"
+#include "driver/status_bar.h"
 #include "driver/tree_view.h"
 #include "driver/user_input.h"
 #include "driver/wide_text.h"
@@ -375,6 +376,30 @@ TEST_F(ConfiguratorTest, AListSavedAndReadBackGivesTheSameTree) {
 
     SaveOrOpenThrough("Читать (стар)"_cp, list);
     EXPECT_TRUE(TreeReads(kWholeMenu)) << Utf8(TreeOutline(tree_));
+}
+
+TEST_F(ConfiguratorTest, WhyHiddenInThePopupMenuShowsInTheStatusLineWhatThisComputerLacks) {
+    ASSERT_NO_FATAL_FAILURE(StartOn(kMenu));
+    HTREEITEM mail = FindTreeItem(tree_, L"Mail");
+    ASSERT_THAT(mail, Ne(nullptr));
+    const std::optional<RECT> rect = TreeItemRect(tree_, mail);
+    ASSERT_TRUE(rect);
+    POINT middle{(rect->left + rect->right) / 2, (rect->top + rect->bottom) / 2};
+    ::ClientToScreen(tree_, &middle);
+    ASSERT_TRUE(BringToFront(window_));
+    RightClickAt(middle);
+    ASSERT_TRUE(WaitUntil([] {
+        HWND popup = ::FindWindowW(L"#32768", nullptr);
+        return popup && IsShown(popup);
+    }));
+    // "Почему скрыт?" is the second item from the bottom.
+    PressKey(VK_UP);
+    PressKey(VK_UP);
+    PressKey(VK_RETURN);
+    const HWND statusBar = Descendants(window_, STATUSCLASSNAMEW).at(0);
+    const std::wstring reason = Wide("Скрыт: команда «Q:\\Mail\\mail.exe» — нет ни такого файла, ни папки"_cp);
+    EXPECT_TRUE(WaitUntil([&] { return StatusText(statusBar) == reason; })) << Printable(Cp1251(StatusText(statusBar)));
+    Picture(window_, "configurator-why-hidden.bmp");
 }
 
 } // namespace

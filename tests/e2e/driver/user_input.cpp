@@ -53,6 +53,11 @@ void ClickAt(POINT point) {
     Send({Mouse(point, MOUSEEVENTF_LEFTDOWN), Mouse(point, MOUSEEVENTF_LEFTUP)});
 }
 
+void RightClickAt(POINT point) {
+    PointAt(point);
+    Send({Mouse(point, MOUSEEVENTF_RIGHTDOWN), Mouse(point, MOUSEEVENTF_RIGHTUP)});
+}
+
 void DoubleClickAt(POINT point) {
     PointAt(point);
     // One batch, so that both clicks arrive well within the double-click time.

@@ -15,6 +15,8 @@ void PointAt(POINT point);
 // Point at the point and click the left button there once or twice.
 void ClickAt(POINT point);
 void DoubleClickAt(POINT point);
+// Point at the point and click the right button there, as for a popup menu.
+void RightClickAt(POINT point);
 
 // Types the text into whatever has the keyboard focus, character by character.
 void TypeText(const std::wstring& text);

@@ -1,0 +1,30 @@
+#pragma once
+// kvilon_config /check [menu file]: the menu check from the command line, for administrators and
+// their scripts. It prints a line per finding and a summary, and its exit code says what it
+// found: 0 nothing, 1 warnings, 2 errors or a file that cannot be read.
+
+#include "core/environment.h"
+#include "sys/dead_server_cache.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+// Whether the command line (the arguments after the program's name) asks for the check:
+// "/check" first, in any letter case.
+bool IsCheckCommand(const std::vector<std::string>& arguments);
+
+struct CheckCommandSeams {
+    ui::DeadServerCache& files;
+    std::string executablePath; // the settings file lies beside it
+    const EnvLookup& environment;
+    std::function<void(const std::string& line)> print;
+};
+
+// Checks the file named after "/check", or else the menu file that "start.ini" names (which must
+// exist: a check creates nothing), prints the report and returns the exit code.
+int RunCheckCommand(const std::vector<std::string>& arguments, const CheckCommandSeams& seams);
+
+} // namespace kv

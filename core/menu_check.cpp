@@ -1,0 +1,51 @@
+#include "menu_check.h"
+
+#include "cp1251.h"
+#include "text_encoding.h"
+
+namespace kv {
+
+Findings CheckMenuText(std::string_view bytes, const EnvLookup& environment) {
+    using namespace menu_check;
+    Findings findings;
+    CheckEncoding(bytes, findings);
+    const IniImage ini(DecodeFileText(std::string(bytes)).text);
+    CheckGlobal(ini, findings);
+    CheckNumbering(ini, findings);
+    CheckItemKeys(ini, environment, findings);
+    return findings;
+}
+
+namespace menu_check {
+
+long long ItemSectionNumber(std::string_view name) {
+    constexpr std::size_t kMostDigits = 10; // of a positive 32-bit count
+    if (name.empty() || name.size() > kMostDigits || (name[0] == '0' && name.size() > 1))
+        return -1;
+    long long number = 0;
+    for (const char c : name) {
+        if (c < '0' || c > '9')
+            return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+std::int32_t ItemCount(const IniImage& ini) {
+    return ini.readInteger("GLOBAL", "Count", 0);
+}
+
+std::string Quoted(std::string_view text) {
+    return std::string("«"_cp) + std::string(text) + std::string("»"_cp);
+}
+
+Finding Warn(std::string_view section, std::string_view key, std::string text) {
+    return {Severity::Warning, std::string(section), std::string(key), std::move(text)};
+}
+
+Finding Fail(std::string_view section, std::string_view key, std::string text) {
+    return {Severity::Error, std::string(section), std::string(key), std::move(text)};
+}
+
+} // namespace menu_check
+} // namespace kv

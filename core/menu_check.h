@@ -1,0 +1,40 @@
+#pragma once
+// The check of a menu file's text: what the reader would make of it that its author did not mean.
+// The checks of paths, servers and icon files, which need the system, come on top of it in the
+// window layer.
+
+#include "check_finding.h"
+#include "environment.h"
+#include "ini_image.h"
+
+#include <string_view>
+
+namespace kv {
+
+// The whole file as it lies on disk, before any decoding; the findings in the order of the
+// checks: the code page, "GLOBAL", the numbering of the item sections, then the keys of each.
+Findings CheckMenuText(std::string_view bytes, const EnvLookup& environment);
+
+namespace menu_check {
+
+// The parts of CheckMenuText, each over the decoded image.
+void CheckEncoding(std::string_view bytes, Findings& out);
+void CheckGlobal(const IniImage& ini, Findings& out);
+void CheckNumbering(const IniImage& ini, Findings& out);
+void CheckItemKeys(const IniImage& ini, const EnvLookup& environment, Findings& out);
+
+// The number of an item section as the saver names it (decimal, no sign, no leading zero),
+// or -1 for any other name.
+long long ItemSectionNumber(std::string_view name);
+
+// "Count" as the reader takes it.
+std::int32_t ItemCount(const IniImage& ini);
+
+// The text in «», as the findings quote what the file says.
+std::string Quoted(std::string_view text);
+
+Finding Warn(std::string_view section, std::string_view key, std::string text);
+Finding Fail(std::string_view section, std::string_view key, std::string text);
+
+} // namespace menu_check
+} // namespace kv

@@ -1,0 +1,67 @@
+// The code page of the file and the keys of "GLOBAL".
+
+#include "cp1251.h"
+#include "integer_text.h"
+#include "menu_check.h"
+#include "text_encoding.h"
+
+namespace kv::menu_check {
+namespace {
+
+bool HasItemSections(const IniImage& ini) {
+    for (std::size_t i = 0; i < ini.sectionCount(); ++i)
+        if (ItemSectionNumber(ini.sectionAt(i).name()) >= 0)
+            return true;
+    return false;
+}
+
+// The keys and section names of a UTF-8 file that hold a character without a Windows-1251 byte.
+void CheckUnmappable(std::string_view utf8, Findings& out) {
+    constexpr std::string_view text = " сохранение запишет вместо него «?»"_cp;
+    const IniImage raw{std::string(utf8)};
+    for (std::size_t i = 0; i < raw.sectionCount(); ++i) {
+        const IniSection& section = raw.sectionAt(i);
+        const std::string name = Utf8ToCp1251(section.name());
+        if (HasUnmappable(section.name()))
+            out.push_back(Warn(
+                name, "", std::string("в имени секции символ, которого нет в Windows-1251:"_cp) + std::string(text)));
+        for (std::size_t k = 0; k < section.keyCount(); ++k)
+            if (HasUnmappable(section.keyAt(k)) || HasUnmappable(section.valueAt(k)))
+                out.push_back(Warn(name, Utf8ToCp1251(section.keyAt(k)),
+                                   std::string("символ, которого нет в Windows-1251:"_cp) + std::string(text)));
+    }
+}
+
+} // namespace
+
+void CheckEncoding(std::string_view bytes, Findings& out) {
+    const TextEncoding found = DetectEncoding(bytes);
+    if (found == TextEncoding::Windows1251)
+        return;
+    const bool marked = found == TextEncoding::Utf8WithMark;
+    out.push_back(Warn("", "",
+                       std::string(marked ? "файл в UTF-8 с меткой порядка байтов, а не в Windows-1251:"_cp
+                                          : "файл в UTF-8, а не в Windows-1251:"_cp) +
+                           std::string(" сохранение запишет его в Windows-1251"_cp)));
+    CheckUnmappable(marked ? bytes.substr(3) : bytes, out);
+}
+
+void CheckGlobal(const IniImage& ini, Findings& out) {
+    const IniSection* global = ini.section("GLOBAL");
+    const std::string_view name = global ? global->name() : std::string_view("GLOBAL");
+    const auto count = global ? global->find("Count") : std::nullopt;
+    if (!count) {
+        if (HasItemSections(ini))
+            out.push_back(Fail(name, "Count", std::string("нет ключа: меню будет пустым"_cp)));
+    } else if (const auto number = ParseInteger(*count); !number) {
+        out.push_back(Fail(name, "Count", Quoted(*count) + std::string(" — не число: меню будет пустым"_cp)));
+    } else if (*number < 0) {
+        out.push_back(Fail(name, "Count", std::string("меньше нуля: меню будет пустым"_cp)));
+    }
+    if (const auto interval = global ? global->find("UpdateInterval") : std::nullopt)
+        if (!ParseInteger(*interval))
+            out.push_back(Warn(name, "UpdateInterval",
+                               Quoted(*interval) + std::string(" — не число: конфигуратор покажет 10"_cp)));
+}
+
+} // namespace kv::menu_check

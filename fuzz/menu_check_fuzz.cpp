@@ -1,0 +1,26 @@
+// The menu check and the code-page step before it on any file: they must end on every input, a
+// text taken for UTF-8 must decode to no more bytes than it has, a Windows-1251 text must pass
+// untouched, and every finding must be one line.
+#include "core/menu_check.h"
+#include "core/text_encoding.h"
+#include "fuzz_check.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const kv::DecodedText decoded = kv::DecodeFileText(input);
+    FUZZ_CHECK(decoded.text.size() <= input.size());
+    if (decoded.found == kv::TextEncoding::Windows1251)
+        FUZZ_CHECK(decoded.text == input);
+    const kv::Findings findings =
+        kv::CheckMenuText(input, [](const std::string& name) { return name == "SystemRoot" ? "C:\\Windows" : ""; });
+    for (const kv::Finding& finding : findings) {
+        const std::string line = kv::FindingLine(finding);
+        FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
+    }
+    return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The program's command line as the system splits it, without the program's own name, in
+// Windows-1251 like every text in memory.
+
+#include <string>
+#include <vector>
+
+namespace kv::win32 {
+
+std::vector<std::string> CommandLineArguments();
+
+} // namespace kv::win32

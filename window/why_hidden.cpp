@@ -1,0 +1,61 @@
+#include "why_hidden.h"
+
+#include "core/cp1251.h"
+#include "core/hidden_reason.h"
+#include "sys/dead_server_cache.h"
+
+namespace kv {
+namespace {
+
+// «%SystemRoot%\notepad.exe» (здесь «C:\Windows\notepad.exe»), or the path once when the
+// expansion left it as it was.
+std::string BothForms(const Availability& found) {
+    std::string text = std::string("«"_cp) + found.written + std::string("»"_cp);
+    if (found.expanded != found.written)
+        text += std::string(" (здесь «"_cp) + found.expanded + std::string("»)"_cp);
+    return text;
+}
+
+} // namespace
+
+void WhyHidden::explainSelected() {
+    if (const MenuNode* node = window_.tv1.selected())
+        window_.stat1.setText(explain(*node));
+}
+
+std::string WhyHidden::explain(const MenuNode& node) {
+    const MessageSink silent = [](const std::string&) {};
+    const HiddenReason reason = ExplainHidden(node, {window_.services.files, window_.environment, silent});
+    using Result = Availability::Result;
+    if (!reason.hidden) {
+        if (node.data().Command.empty())
+            return std::string(reason.childrenHidden ? "Группа не скрывается, но все её пункты скрыты"_cp
+                                                     : "Группа не скрывается"_cp);
+        if (!reason.own.available())
+            return std::string("Не скрыт: в нём остались видимые пункты"_cp);
+        return std::string("Не скрыт: "_cp) + BothForms(reason.own) + std::string(" есть на этом компьютере"_cp);
+    }
+    std::string text(reason.childrenHidden ? "Скрыт вместе со всеми вложенными: "_cp : "Скрыт: "_cp);
+    switch (reason.own.result) {
+    case Result::CommandNotFound:
+        text += std::string("команда "_cp);
+        break;
+    case Result::CheckPathNotFound:
+        text += std::string("путь проверки "_cp);
+        break;
+    default:
+        text += std::string("ошибка при проверке "_cp);
+        break;
+    }
+    return text + BothForms(reason.own) + cause(reason.own);
+}
+
+std::string WhyHidden::cause(const Availability& found) const {
+    if (found.result == Availability::Result::TestFailed)
+        return {};
+    if (!window_.services.files.answered(found.expanded))
+        return std::string(" — сервер не ответил"_cp);
+    return std::string(" — нет ни такого файла, ни папки"_cp);
+}
+
+} // namespace kv
