@@ -1,13 +1,13 @@
 // The tree control follows the menu model item by item, and what the user does in it reaches
 // the tree view control as its events.
 #include "deep_tree_program.h"
+#include "message_spy.h"
 #include "sample_window.h"
 #include "win32_probe.h"
 
 #include "core/cp1251.h"
 #include "sys/win32/handles.h"
 #include "sys/win32/text.h"
-#include "ui/win32/peers/subclass.h"
 
 #include <commctrl.h>
 #include <cstdio>
@@ -158,36 +158,21 @@ TEST_F(TreeControl, ReportsTheUsersSelectionButNotItsOwnWhileFollowingTheModel) 
     EXPECT_EQ(changes, (std::vector<MenuNode*>{d, b}));
 }
 
-// Counts the items that the control deletes and the selection changes it makes, as it reports
-// them to its parent.
-class TreeReports : public win32::MessageHandler {
-public:
-    TreeReports(HWND form, HWND tree, const ui::Application& application)
-        : application_(application), tree_(tree), hook_(form, *this) {}
-    bool onMessage(UINT message, WPARAM, LPARAM lParam, LRESULT&) override {
-        if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->hwndFrom == tree_) {
-            const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
-            deletions += code == TVN_DELETEITEMW;
-            selectionChanges += code == TVN_SELCHANGEDW;
-        }
-        return false;
-    }
-    const ui::Application& application() const override { return application_; }
-
-    int deletions = 0;
-    int selectionChanges = 0;
-
-private:
-    const ui::Application& application_;
-    HWND tree_;
-    win32::Subclass hook_;
-};
-
 // A refresh empties the tree and reads it again inside one update, adding items that it then
 // takes away again: the control hears only of what is left when the update ends.
 TEST_F(TreeControl, RefilledWithinAnUpdateDeletesOnlyWhatItShowedAndShowsWhatIsLeft) {
     w.form.tv1.select(b);
-    TreeReports reports(GetParent(tree()), tree(), w.application);
+    // The control reports each item it deletes and each change of its selection to its parent.
+    int deletions = 0, selectionChanges = 0;
+    const MessageSpy reports(GetParent(tree()), w.application, [&](UINT message, WPARAM, LPARAM lParam) {
+        if (message != WM_NOTIFY)
+            return;
+        const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+        if (header.hwndFrom != tree())
+            return;
+        deletions += header.code == TVN_DELETEITEMW;
+        selectionChanges += header.code == TVN_SELCHANGEDW;
+    });
     model().beginUpdate();
     model().clear();
     MenuNode& x = model().addChild(nullptr, "X");
@@ -206,8 +191,8 @@ TEST_F(TreeControl, RefilledWithinAnUpdateDeletesOnlyWhatItShowedAndShowsWhatIsL
     EXPECT_EQ(TreeItems(tree()), "X(Z2),W,U");
     EXPECT_TRUE(ItemExpanded(tree(), item("X")));
     EXPECT_EQ(ItemText(tree(), TreeView_GetSelection(tree())), "Z2") << "the current node is shown";
-    EXPECT_EQ(reports.deletions, 4) << "the items shown before, and none of those taken away within";
-    EXPECT_LE(reports.selectionChanges, 2) << "away from the old items once, to the current node once";
+    EXPECT_EQ(deletions, 4) << "the items shown before, and none of those taken away within";
+    EXPECT_LE(selectionChanges, 2) << "away from the old items once, to the current node once";
 }
 
 TEST_F(TreeControl, FindsTheNodeUnderAPoint) {

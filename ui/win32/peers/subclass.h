@@ -25,8 +25,7 @@ private:
     // Where a window keeps its newest hook; the window procedure that is put in tells which.
     enum class Anchor { UserData, Property };
 
-    template <Anchor anchor>
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <Anchor anchor> static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static WNDPROC ProcedureFor(Anchor anchor);
     static Subclass* NewestOn(HWND window, Anchor anchor);
     static void SetNewestOn(HWND window, Anchor anchor, Subclass* hook);

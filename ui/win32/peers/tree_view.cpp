@@ -273,6 +273,8 @@ MenuNode* TreeViewPeer::nodeAt(int x, int y) const {
 }
 
 void TreeViewPeer::nodeInserted(MenuNode& node) {
+    // A refresh inserts and removes node after node without a pause for the message loop.
+    context().pendingPaints().letThroughNowAndThen(hwnd());
     if (refilling_)
         return;
     insert(node);
@@ -281,6 +283,7 @@ void TreeViewPeer::nodeInserted(MenuNode& node) {
 }
 
 void TreeViewPeer::nodeRemoving(MenuNode& node) {
+    context().pendingPaints().letThroughNowAndThen(hwnd());
     if (refilling_)
         return;
     deleteSubtree(node);
