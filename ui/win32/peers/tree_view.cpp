@@ -272,9 +272,14 @@ MenuNode* TreeViewPeer::nodeAt(int x, int y) const {
     return NodeOf(query.lParam);
 }
 
-void TreeViewPeer::nodeInserted(MenuNode& node) {
+void TreeViewPeer::keepPaintingWithinAnUpdate() {
     // A refresh inserts and removes node after node without a pause for the message loop.
-    context().pendingPaints().letThroughNowAndThen(hwnd());
+    if (view_.tree().updating())
+        context().pendingPaints().letThroughNowAndThen(hwnd());
+}
+
+void TreeViewPeer::nodeInserted(MenuNode& node) {
+    keepPaintingWithinAnUpdate();
     if (refilling_)
         return;
     insert(node);
@@ -283,7 +288,7 @@ void TreeViewPeer::nodeInserted(MenuNode& node) {
 }
 
 void TreeViewPeer::nodeRemoving(MenuNode& node) {
-    context().pendingPaints().letThroughNowAndThen(hwnd());
+    keepPaintingWithinAnUpdate();
     if (refilling_)
         return;
     deleteSubtree(node);

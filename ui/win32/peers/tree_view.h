@@ -40,6 +40,8 @@ private:
     void treeClearing() override;
     void updateBegun() override;
     void updateEnded() override;
+    // Lets the form's pending paints through now and then while an update goes on.
+    void keepPaintingWithinAnUpdate();
 
     // Hands a request of the peer's own straight to the control: the hook on the window is there
     // for what the user does, and under Wine each message through it costs a call to the server.
