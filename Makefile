@@ -30,6 +30,8 @@ bench: deps
 	$(CONFIGURE) -B build/bench -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON
 	$(BUILD) build/bench --parallel $(JOBS) --target kv_bench
 	tools/run-bench build/bench
+	$(BUILD) build/bench --parallel $(JOBS) --target kv_filter_bench
+	build/bench/bench/kv_filter_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BUILD) build/bench --parallel $(JOBS) --target kv_refresh_bench
 	$(CONFIGURE) -B build/windows -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake
 	$(BUILD) build/windows --parallel $(JOBS) --target refresh_bench_win

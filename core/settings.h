@@ -13,6 +13,9 @@ namespace kv {
 struct Settings {
     std::string MenuPath;
     std::string MenuFileName;
+    // The launcher's key combination that brings it up from anywhere ("Ctrl+Alt+M"); empty for
+    // none.
+    std::string Hotkey;
 };
 
 inline constexpr std::string_view kLauncherMenuFileName = "start.txt";

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "core/cp1251.h"
+#include "hotkey_claim.h"
 
 #include <functional>
 
@@ -12,11 +13,13 @@ constexpr int kClockIntervalMs = 1000;
 
 } // namespace
 
-TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment)
+TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment,
+               ui::GlobalHotkeys* hotkeys)
     : MenuWindow(application, services, *this, RefreshPlace::RightPanel, std::move(environment)),
       btnExpandAll(&pnlRight, "btnExpandAll"), btnCollapseAll(&pnlRight, "btnCollapseAll"), btnV(&pnlRight, "btnV"),
       lblTime(&pnlRight, "lblTime"), tmrUpdate(this, "tmrUpdate", kRefreshIntervalMs),
-      tmrTime(this, "tmrTime", kClockIntervalMs), CoolTrayIcon1(*this, "CoolTrayIcon1"), pm1(this, "pm1") {
+      tmrTime(this, "tmrTime", kClockIntervalMs), CoolTrayIcon1(*this, "CoolTrayIcon1"), pm1(this, "pm1"),
+      hotkeys_(hotkeys) {
     application.setMainForm(*this);
     layOut();
     bindEvents();
@@ -92,6 +95,17 @@ void TForm1::bindEvents() {
 
 void TForm1::FormCreate() {
     CreateWindowContent(kLauncherMenuFileName);
+    if (hotkeys_)
+        ClaimHotkey(settings().Hotkey, *hotkeys_, application(), [this] { raise([this] { HotkeyPressed(); }); });
+}
+
+void TForm1::HotkeyPressed() {
+    if (application().host().inFront(*this)) {
+        hideToTray();
+        return;
+    }
+    CoolTrayIcon1.showFromTray();
+    setActiveControl(&tv1);
 }
 
 void TForm1::FormShow() {
@@ -101,14 +115,27 @@ void TForm1::FormShow() {
 
 void TForm1::FormHide() {
     tmrTime.setActive(false);
+    // The window comes back without the search of its last showing; a walk over the tree that
+    // lets messages run keeps the tree it walks.
+    if (!treeLock.locked())
+        filter.drop();
 }
 
 void TForm1::FormClose(ui::CloseAction& action) {
     if (SetupMode)
         return;
     action = ui::CloseAction::None;
+    hideToTray();
+}
+
+void TForm1::hideToTray() {
     tmrTime.setActive(false);
     CoolTrayIcon1.hideToTray();
+}
+
+void TForm1::escapePressed() {
+    if (!SetupMode)
+        close();
 }
 
 void TForm1::tmrTimeTimer() {
@@ -140,8 +167,7 @@ std::string TForm1::proposedMenuFileName() const {
 }
 
 void TForm1::launchSucceeded() {
-    tmrTime.setActive(false);
-    CoolTrayIcon1.hideToTray();
+    hideToTray();
 }
 
 std::unique_ptr<TAboutBox> TForm1::createAboutBox() {

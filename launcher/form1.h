@@ -10,6 +10,7 @@
 //     form.FormCreate();
 //     app.run();
 
+#include "sys/global_hotkeys.h"
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/popup_menu.h"
@@ -22,9 +23,10 @@ namespace kv {
 
 class TForm1 : public MenuWindow, private MenuProgram {
 public:
-    // Becomes the application's main form: closing it ends the program.
-    TForm1(ui::Application& application, const ui::SystemServices& services,
-           EnvLookup environment = ProcessEnvironment);
+    // Becomes the application's main form: closing it ends the program. Without `hotkeys` the
+    // key of "start.ini" is not asked for.
+    TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment = ProcessEnvironment,
+           ui::GlobalHotkeys* hotkeys = nullptr);
 
     void FormCreate();
     void FormShow();
@@ -35,6 +37,9 @@ public:
     void CoolTrayIcon1Click() { CoolTrayIcon1.showFromTray(); }
     void btnVClick();
     void N1Click() { launch.tv1DblClick(); }
+    // The key of "start.ini": brings the window up and in front with the tree at the keyboard,
+    // or hides it to the tray when it is in front already.
+    void HotkeyPressed();
 
     // The launcher's own controls in the column of pnlRight, among the shared buttons.
     ui::Button btnExpandAll;
@@ -52,9 +57,14 @@ private:
     std::string proposedMenuFileName() const override;
     void launchSucceeded() override;
     std::unique_ptr<TAboutBox> createAboutBox() override;
+    // Esc with no filter: as a close, outside setup mode.
+    void escapePressed() override;
 
     void layOut();
     void bindEvents();
+    void hideToTray();
+
+    ui::GlobalHotkeys* hotkeys_;
 };
 
 } // namespace kv

@@ -44,7 +44,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         if (AnotherLauncherAnswers(program, guard))
             return;
         app.setTitle(std::string("Квилон"_cp));
-        kv::TForm1 form(app, program.services());
+        kv::TForm1 form(app, program.services(), kv::ProcessEnvironment, &program.hotkeys());
         app.host().realize(form);
         form.FormCreate();
         app.run();

@@ -31,6 +31,8 @@ public:
     WindowHandle windowOf(const Form& form) const override {
         return windowOfForm ? windowOfForm(form) : WindowHandle{};
     }
+    // A shown form is in front: headless runs have no other windows.
+    bool inFront(const Form& form) const override { return form.visible(); }
     void run() override {}
     void terminate() override { terminated = true; }
 

@@ -28,6 +28,8 @@ public:
     // The real window of a form, which owns what the system shows on the form's behalf; none
     // for a form without one.
     virtual WindowHandle windowOf(const Form& form) const = 0;
+    // Whether the form is shown in front of every other window, with the keyboard.
+    virtual bool inFront(const Form& form) const = 0;
     // Runs the message loop until the application ends.
     virtual void run() = 0;
     virtual void terminate() = 0;

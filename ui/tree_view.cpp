@@ -60,6 +60,20 @@ void TreeView::mouseDown(MouseButton button, int x, int y) {
         raise([&] { onMouseDown(button, x, y); });
 }
 
+bool TreeView::keyDown(TreeKey key) {
+    bool handled = false;
+    if (onKeyDown)
+        raise([&] { onKeyDown(key, handled); });
+    return handled;
+}
+
+bool TreeView::keyPress(char character) {
+    bool handled = false;
+    if (onKeyPress)
+        raise([&] { onKeyPress(character, handled); });
+    return handled;
+}
+
 bool TreeView::mayEditCaption(MenuNode& node) const {
     bool allowEdit = !readOnly_;
     if (allowEdit && onEditing)

@@ -12,6 +12,8 @@
 namespace kv::ui {
 
 enum class MouseButton { Left, Right, Middle };
+// The keys of the tree that the windows act on; the control keeps its own handling of the rest.
+enum class TreeKey { Enter, Escape, Backspace, Up, Down, F5 };
 
 class ImageList;
 class PopupMenu;
@@ -57,6 +59,10 @@ public:
     void selectedByUser(MenuNode* node);
     void doubleClick();
     void mouseDown(MouseButton button, int x, int y);
+    // A key pressed, and a printable character typed (in Windows-1251), while the tree has the
+    // focus; true when a handler took it, and the control's own handling is skipped then.
+    bool keyDown(TreeKey key);
+    bool keyPress(char character);
     // Whether the user may edit a caption in place now: never while read-only, and not while
     // onEditing refuses. Asked when an edit begins and again when it ends.
     bool mayEditCaption(MenuNode& node) const;
@@ -74,6 +80,9 @@ public:
     std::function<void(MenuNode& node, bool& allowEdit)> onEditing;
     std::function<void()> onDblClick;
     std::function<void(MouseButton button, int x, int y)> onMouseDown;
+    // A handler sets handled to true when it took the key.
+    std::function<void(TreeKey key, bool& handled)> onKeyDown;
+    std::function<void(char character, bool& handled)> onKeyPress;
 
 private:
     // Its peer must be a TreeViewPeer.

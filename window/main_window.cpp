@@ -23,7 +23,8 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
       context_(application, services_, environment_, settings_, SetupMode, tv1, *il1, stat1, g1, dlgSave1, dlgOpen1,
                treeLock),
       iconSet(context_), refresh(context_, program, iconSet), launch(context_, program), menuSave(context_, program),
-      editing(context_), legacyList(context_, refresh), program_(program) {
+      editing(context_), legacyList(context_, refresh), filter(tv1, stat1), keys(context_, program, filter, btnLoad),
+      program_(program) {
     pnlTop.setAlign(ui::Align::Top);
     pnlRight.setAlign(ui::Align::Right);
     pnlCenter.setAlign(ui::Align::Client);
@@ -31,6 +32,10 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
     stat1.setAlign(ui::Align::Bottom);
     tv1.setImages(il1.get());
     tv1.onDblClick = [this] { launch.tv1DblClick(); };
+    tv1.onKeyDown = [this](ui::TreeKey key, bool& handled) { keys.tv1KeyDown(key, handled); };
+    tv1.onKeyPress = [this](char character, bool& handled) { keys.tv1KeyPress(character, handled); };
+    // A refresh while a filter stands keeps the filter, over the new menu.
+    refresh.onReloaded = [this] { filter.menuReloaded(); };
     // A caption edited in place while the icon saving or a refresh walks the tree would change
     // the node under the walk: refused, whether the edit begins then or only ends then.
     tv1.onEditing = [this](MenuNode&, bool& allowEdit) { allowEdit = !treeLock.locked(); };
@@ -100,6 +105,7 @@ void MenuWindow::placeButtons(std::initializer_list<ButtonPlace> places) {
 }
 
 void MenuWindow::showSetupMode() {
+    filter.clear();
     setCaption(SetupMode ? std::string("!!! Режим настройки !!"_cp) : std::string("КВИЛОН.Выберите программу"_cp));
     for (ui::Button* button : setupButtons)
         button->setVisible(SetupMode);

@@ -17,6 +17,8 @@
 #include "menu_save.h"
 #include "refresh.h"
 #include "sys/system_services.h"
+#include "tree_filter.h"
+#include "tree_keys.h"
 #include "tree_lock.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -54,6 +56,7 @@ public:
 
     const std::string& MenuPath() const { return settings_.MenuPath; }
     const std::string& MenuFileName() const { return settings_.MenuFileName; }
+    const Settings& settings() const { return settings_; }
 
     ui::Panel pnlTop;
     ui::Panel pnlCenter;
@@ -104,6 +107,8 @@ public:
     MenuSave menuSave;
     MenuEditing editing;
     LegacyList legacyList;
+    TreeFilter filter;
+    TreeKeys keys;
 
 protected:
     // The steps of the window's creation: the labels, then the settings, the first showing and
@@ -131,7 +136,8 @@ protected:
     // come before them.
     static void placeButtons(std::initializer_list<ButtonPlace> places);
 
-    // The caption and the setup buttons of the mode that SetupMode names.
+    // The caption and the setup buttons of the mode that SetupMode names; a switch of mode starts
+    // without a filter, so that setup mode edits and saves the whole menu.
     void showSetupMode();
 
 private:

@@ -24,6 +24,8 @@ public:
     virtual void launchSucceeded() = 0;
     // The program's About box, to be shown once.
     virtual std::unique_ptr<TAboutBox> createAboutBox() = 0;
+    // Esc in the tree with no filter to clear.
+    virtual void escapePressed() {}
 
 protected:
     ~MenuProgram() = default;

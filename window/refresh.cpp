@@ -35,6 +35,8 @@ void MenuRefresh::Load2() {
         PruneUnavailable(tree, tree.firstNode(), {window_.services.files, window_.environment, message});
     }
     LoadIco();
+    if (onReloaded)
+        onReloaded();
 }
 
 void MenuRefresh::ClearMenuTree() {

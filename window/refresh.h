@@ -8,6 +8,7 @@
 #include "menu_program.h"
 #include "tree_rebuild.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
     void Load2();
     void ClearMenuTree() override;
     void LoadIco() override { icons_.LoadIco(); }
+
+    // Runs once a refresh has put a new menu into the tree.
+    std::function<void()> onReloaded;
 
 private:
     // The menu file in memory, or none when it cannot be reached or read (the status line or a

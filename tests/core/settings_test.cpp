@@ -99,6 +99,26 @@ TEST(LoadSettings, ReadsAnExistingFileSilently) {
     }
 }
 
+TEST(LoadSettings, ReadsTheLaunchersHotkeyAsWritten) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string hotkey;
+    } cases[] = {
+        {"none", "[main]\r\nMenuPath=Z:\\m\r\n", ""},
+        {"blanks dropped, case kept", "[main]\r\n hotkey =  ctrl+Alt+M \r\n", "ctrl+Alt+M"},
+        {"another section", "[other]\r\nHotkey=Ctrl+M\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FakeFileSystem files;
+        files.files["C:\\Kvilon\\start.ini"] = c.text;
+        Start start(files, "C:\\Kvilon\\", kLauncherMenuFileName);
+        EXPECT_EQ(start.settings.Hotkey, c.hotkey);
+        EXPECT_TRUE(start.messages.empty());
+    }
+}
+
 TEST(LoadSettings, IgnoresAFileThatCannotBeRead) {
     {
         // A folder in the place of the file.

@@ -95,7 +95,9 @@ std::optional<RECT> TreeItemRect(HWND tree, HTREEITEM item) {
     return buffer.Get<RECT>(0);
 }
 
-bool DoubleClickTreeItem(HWND tree, HTREEITEM item) {
+namespace {
+
+bool ClickTreeItemWith(HWND tree, HTREEITEM item, void (*click)(POINT)) {
     SendAndWait(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
     const auto rect = TreeItemRect(tree, item);
     if (!rect)
@@ -105,8 +107,18 @@ bool DoubleClickTreeItem(HWND tree, HTREEITEM item) {
     PointAt(point);
     if (!BringToFront(::GetAncestor(tree, GA_ROOT)) || ::WindowFromPoint(point) != tree)
         return false;
-    DoubleClickAt(point);
+    click(point);
     return true;
+}
+
+} // namespace
+
+bool DoubleClickTreeItem(HWND tree, HTREEITEM item) {
+    return ClickTreeItemWith(tree, item, DoubleClickAt);
+}
+
+bool ClickTreeItem(HWND tree, HTREEITEM item) {
+    return ClickTreeItemWith(tree, item, ClickAt);
 }
 
 } // namespace e2e

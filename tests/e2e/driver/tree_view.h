@@ -43,5 +43,7 @@ std::optional<RECT> TreeItemRect(HWND tree, HTREEITEM item);
 // Scrolls the item into view, brings the tree's window to the front and double-clicks the middle
 // of the item's text. Tells whether it could: the item is shown and nothing covers it.
 bool DoubleClickTreeItem(HWND tree, HTREEITEM item);
+// The same with one click, which makes the item current and gives the tree the keyboard.
+bool ClickTreeItem(HWND tree, HTREEITEM item);
 
 } // namespace e2e

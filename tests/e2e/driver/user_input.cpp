@@ -1,5 +1,7 @@
 #include "driver/user_input.h"
 
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "driver/wait.h"
@@ -67,18 +69,17 @@ void TypeText(const std::wstring& text) {
     Send(std::move(inputs));
 }
 
-void PressKey(WORD key, bool shift, bool control) {
+void PressKey(WORD key, bool shift, bool control, bool alt) {
     std::vector<INPUT> inputs;
-    if (control)
-        inputs.push_back(Key(VK_CONTROL, 0, 0));
-    if (shift)
-        inputs.push_back(Key(VK_SHIFT, 0, 0));
+    const std::pair<bool, WORD> modifiers[] = {{control, VK_CONTROL}, {shift, VK_SHIFT}, {alt, VK_MENU}};
+    for (const auto& [held, modifier] : modifiers)
+        if (held)
+            inputs.push_back(Key(modifier, 0, 0));
     inputs.push_back(Key(key, 0, 0));
     inputs.push_back(Key(key, 0, KEYEVENTF_KEYUP));
-    if (shift)
-        inputs.push_back(Key(VK_SHIFT, 0, KEYEVENTF_KEYUP));
-    if (control)
-        inputs.push_back(Key(VK_CONTROL, 0, KEYEVENTF_KEYUP));
+    for (auto held = std::rbegin(modifiers); held != std::rend(modifiers); ++held)
+        if (held->first)
+            inputs.push_back(Key(held->second, 0, KEYEVENTF_KEYUP));
     Send(std::move(inputs));
 }
 

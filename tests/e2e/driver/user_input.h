@@ -20,6 +20,6 @@ void DoubleClickAt(POINT point);
 void TypeText(const std::wstring& text);
 
 // Presses and releases one key, with the modifier keys held that are given.
-void PressKey(WORD key, bool shift = false, bool control = false);
+void PressKey(WORD key, bool shift = false, bool control = false, bool alt = false);
 
 } // namespace e2e

@@ -41,6 +41,11 @@ ui::WindowHandle Win32Host::windowOf(const ui::Form& form) const {
     return FromHwnd(WindowOf(form));
 }
 
+bool Win32Host::inFront(const ui::Form& form) const {
+    const HWND window = WindowOf(form);
+    return window && IsWindowVisible(window) && GetForegroundWindow() == window;
+}
+
 ui::ModalResult Win32Host::showModal(ui::Form& form) {
     if (!form.peer())
         realize(form);

@@ -19,6 +19,7 @@ public:
     void processMessages() override;
     void realize(ui::Form& form) override;
     ui::WindowHandle windowOf(const ui::Form& form) const override;
+    bool inFront(const ui::Form& form) const override;
     void run() override;
     void terminate() override;
     void applicationIconChanged() override;

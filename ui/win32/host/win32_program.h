@@ -6,6 +6,7 @@
 #include "sys/win32/services.h"
 #include "ui/application.h"
 #include "win32_host.h"
+#include "win32_hotkeys.h"
 
 namespace kv::win32 {
 
@@ -20,6 +21,7 @@ public:
     ui::Application& application() { return application_; }
     ui::SystemServices services() { return services_.services(); }
     Win32Host& host() { return host_; }
+    ui::GlobalHotkeys& hotkeys() { return hotkeys_; }
 
 private:
     // Before every other member: setting up the host already loads DLLs.
@@ -29,6 +31,7 @@ private:
     Win32Host host_;
     Win32Services services_;
     ui::Application application_;
+    Win32Hotkeys hotkeys_{application_};
 };
 
 } // namespace kv::win32

@@ -8,6 +8,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace kv::win32 {
@@ -34,6 +35,32 @@ MenuNode* NextWithin(const MenuNode& node, const MenuNode& root) {
         if (n->nextSibling())
             return n->nextSibling();
     return nullptr;
+}
+
+// The keys that the view hears of; the control keeps the rest to itself.
+std::optional<ui::TreeKey> TreeKeyOf(WPARAM virtualKey) {
+    switch (virtualKey) {
+    case VK_RETURN:
+        return ui::TreeKey::Enter;
+    case VK_ESCAPE:
+        return ui::TreeKey::Escape;
+    case VK_BACK:
+        return ui::TreeKey::Backspace;
+    case VK_UP:
+        return ui::TreeKey::Up;
+    case VK_DOWN:
+        return ui::TreeKey::Down;
+    case VK_F5:
+        return ui::TreeKey::F5;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Enter and Esc would be the window's dialog keys; the tree asks for them.
+bool WantsKeyItself(LPARAM lParam) {
+    const auto* message = reinterpret_cast<const MSG*>(lParam);
+    return message && message->message == WM_KEYDOWN && (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE);
 }
 
 } // namespace
@@ -74,8 +101,25 @@ void TreeViewPeer::changed(ui::Property property) {
     }
 }
 
-bool TreeViewPeer::handle(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+bool TreeViewPeer::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
+    case WM_GETDLGCODE:
+        result = send(message, wParam, lParam) | (WantsKeyItself(lParam) ? DLGC_WANTMESSAGE : 0);
+        return true;
+    case WM_KEYDOWN: {
+        const std::optional<ui::TreeKey> key = TreeKeyOf(wParam);
+        result = 0;
+        return key && view_.keyDown(*key);
+    }
+    case WM_CHAR: {
+        // Printable characters only, and only those that the menu's code page can hold.
+        const wchar_t typed = static_cast<wchar_t>(wParam);
+        const std::string character = Narrow(std::wstring_view(&typed, 1));
+        if (typed < L' ' || (character == "?" && typed != L'?'))
+            return false;
+        result = 0;
+        return view_.keyPress(character.front());
+    }
     case kReflectedNotify:
         return onNotify(*reinterpret_cast<const NMHDR*>(lParam), result);
     // The press is reported before the control's own handling, which for the right button ends
