@@ -11,7 +11,8 @@
 //   refresh_bench_win.exe time RUNS
 //       opens the launcher's window on that menu as the launcher does (without its guard against
 //       a second launcher), prints how long the process took to show the whole tree, then times
-//       RUNS refreshes (none for 0)
+//       RUNS refreshes (none for 0); each refresh with the repaint after it lies between the
+//       openings of two named events, which mark it in a wineserver's trace (-d1)
 #include "generated_menu.h"
 #include "refresh_menu.h"
 
@@ -89,6 +90,12 @@ void PaintNow(kv::ui::Application& app, HWND window) {
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
+// Opens a named event, which a wineserver that traces its requests writes down with its name.
+void MarkServerTrace(const wchar_t* name) {
+    if (const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, name))
+        CloseHandle(event);
+}
+
 // "start.ini" beside this program, naming the menu folder.
 void WriteStartIniHere(kv::FileSystem& files, const std::string& menuFolder) {
     std::string programFolder = kv::FolderOf(kv::win32::Win32SystemInfo().executablePath());
@@ -162,11 +169,13 @@ int Time(int runs) {
     std::vector<double> refresh;
     std::vector<double> refreshAndPaint;
     for (int run = 0; run < runs; ++run) {
+        MarkServerTrace(L"kv-refresh-bench-begin");
         const LONGLONG begin = Counter();
         form.refresh.Load2();
         const LONGLONG refreshed = Counter();
         PaintNow(app, main);
         const LONGLONG painted = Counter();
+        MarkServerTrace(L"kv-refresh-bench-end");
         refresh.push_back(Milliseconds(refreshed - begin));
         refreshAndPaint.push_back(Milliseconds(painted - begin));
     }

@@ -169,6 +169,21 @@ TEST_F(ChildControls, TheGaugeFillsItsShareOfTheWidthInGreen) {
     EXPECT_EQ(PixelAt(gauge, size.width - 1, 0), GetSysColor(COLOR_WINDOW)) << "the rest is white, no border";
 }
 
+// A refresh reports its progress at every node; under Wine each drawing asked for costs the server.
+TEST_F(ChildControls, TheGaugeIsDrawnAgainOnlyWhenItsProgressMoves) {
+    const HWND gauge = window(w.form.g1);
+    const auto waitsToBeDrawn = [gauge] { return GetUpdateRect(gauge, nullptr, FALSE) != FALSE; };
+    w.form.g1.setProgress(40);
+    UpdateWindow(gauge);
+    ASSERT_FALSE(waitsToBeDrawn());
+    for (const int same : {40, 40}) {
+        w.form.g1.setProgress(same);
+        EXPECT_FALSE(waitsToBeDrawn()) << "the same progress again";
+    }
+    w.form.g1.setProgress(41);
+    EXPECT_TRUE(waitsToBeDrawn());
+}
+
 TEST_F(ChildControls, TheImageDrawsItsIconOverItsWholeBounds) {
     const HWND image = window(w.form.imgIcon);
     const ui::Rect size = ClientSize(image);

@@ -1,6 +1,7 @@
 // The tree control follows the menu model item by item, and what the user does in it reaches
 // the tree view control as its events.
 #include "deep_tree_program.h"
+#include "message_spy.h"
 #include "sample_window.h"
 #include "win32_probe.h"
 
@@ -155,6 +156,43 @@ TEST_F(TreeControl, ReportsTheUsersSelectionButNotItsOwnWhileFollowingTheModel) 
     EXPECT_EQ(w.form.tv1.selected(), nullptr);
     EXPECT_EQ(TreeView_GetSelection(tree()), nullptr) << "the control shows no current node either";
     EXPECT_EQ(changes, (std::vector<MenuNode*>{d, b}));
+}
+
+// A refresh empties the tree and reads it again inside one update, adding items that it then
+// takes away again: the control hears only of what is left when the update ends.
+TEST_F(TreeControl, RefilledWithinAnUpdateDeletesOnlyWhatItShowedAndShowsWhatIsLeft) {
+    w.form.tv1.select(b);
+    // The control reports each item it deletes and each change of its selection to its parent.
+    int deletions = 0, selectionChanges = 0;
+    const MessageSpy reports(GetParent(tree()), w.application, [&](UINT message, WPARAM, LPARAM lParam) {
+        if (message != WM_NOTIFY)
+            return;
+        const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+        if (header.hwndFrom != tree())
+            return;
+        deletions += header.code == TVN_DELETEITEMW;
+        selectionChanges += header.code == TVN_SELCHANGEDW;
+    });
+    model().beginUpdate();
+    model().clear();
+    MenuNode& x = model().addChild(nullptr, "X");
+    MenuNode& y = model().addChild(&x, "Y");
+    MenuNode& z = model().addChild(&x, "Z");
+    model().addChild(nullptr, "W");
+    MenuNode& v = model().addChild(nullptr, "V");
+    model().addChild(nullptr, "U");
+    model().remove(y);
+    model().remove(v);
+    model().setCaption(z, "Z2");
+    model().setExpanded(x, true);
+    w.form.tv1.select(&z);
+    model().endUpdate();
+
+    EXPECT_EQ(TreeItems(tree()), "X(Z2),W,U");
+    EXPECT_TRUE(ItemExpanded(tree(), item("X")));
+    EXPECT_EQ(ItemText(tree(), TreeView_GetSelection(tree())), "Z2") << "the current node is shown";
+    EXPECT_EQ(deletions, 4) << "the items shown before, and none of those taken away within";
+    EXPECT_LE(selectionChanges, 2) << "away from the old items once, to the current node once";
 }
 
 TEST_F(TreeControl, FindsTheNodeUnderAPoint) {

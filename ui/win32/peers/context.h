@@ -1,7 +1,9 @@
 #pragma once
-// What every peer of one host shares: the screen's density and the fonts made for it.
+// What every peer of one host shares: the screen's density, the fonts made for it, and the
+// paints let through during long work.
 
 #include "fonts.h"
+#include "pending_paints.h"
 #include "ui/control.h"
 
 #include <windows.h>
@@ -18,6 +20,7 @@ public:
     int scale(int pixels) const;
     RECT scale(const ui::Rect& rect) const;
     HFONT fontOf(const ui::Control& control);
+    PendingPaints& pendingPaints() { return pendingPaints_; }
     // An identifier for a new child window, unique among its siblings and never one of the
     // dialog manager's own (IDOK, IDCANCEL...). The dialog keys carry 16 bits of it, so a
     // program that opens dialogs all day starts again from the first one.
@@ -33,6 +36,7 @@ private:
 
     int dpi_;
     FontCache fonts_;
+    PendingPaints pendingPaints_;
     int nextId_ = kFirstId;
 };
 

@@ -27,8 +27,19 @@ bool PaintedPeer::handle(UINT message, WPARAM, LPARAM, LRESULT&) {
 }
 
 GaugePeer::GaugePeer(ui::Gauge& gauge, PeerContext& context)
-    : PaintedPeer(gauge, context, ui::Property::Progress), gauge_(gauge) {
+    : PaintedPeer(gauge, context, ui::Property::Progress), gauge_(gauge), shownProgress_(gauge.progress()) {
     createOwnChild({L"KvilonGauge", CS_HREDRAW | CS_VREDRAW, COLOR_WINDOW}, 0, 0);
+}
+
+void GaugePeer::changed(ui::Property property) {
+    // A refresh reports its progress at every node, and the percentage moves at one in several:
+    // the bar is drawn again only when it moves.
+    if (property == ui::Property::Progress) {
+        if (gauge_.progress() == shownProgress_)
+            return;
+        shownProgress_ = gauge_.progress();
+    }
+    PaintedPeer::changed(property);
 }
 
 void GaugePeer::paint(HDC dc, const RECT& client) const {

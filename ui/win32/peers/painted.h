@@ -28,11 +28,14 @@ private:
 class GaugePeer : public PaintedPeer {
 public:
     GaugePeer(ui::Gauge& gauge, PeerContext& context);
+    void changed(ui::Property property) override;
 
 private:
     void paint(HDC dc, const RECT& client) const override;
 
     ui::Gauge& gauge_;
+    // The progress that the window shows or is about to show.
+    int shownProgress_;
 };
 
 // An image: its icon drawn stretched over the whole control.

@@ -72,9 +72,7 @@ TreeViewPeer::TreeViewPeer(ui::TreeView& view, PeerContext& context) : WindowPee
     control_ = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd(), GCLP_WNDPROC));
     send(TVM_SETINDENT, static_cast<WPARAM>(context.scale(view.indent())), 0);
     showImages();
-    for (MenuNode* root = view.tree().firstNode(); root; root = root->nextSibling())
-        insertSubtree(*root);
-    showSelection();
+    showWholeTree();
 }
 
 TreeViewPeer::~TreeViewPeer() {
@@ -217,6 +215,12 @@ void TreeViewPeer::insert(MenuNode& node) {
         items_[&node] = {item, shownParent.level + 1};
 }
 
+void TreeViewPeer::showWholeTree() {
+    for (MenuNode* root = view_.tree().firstNode(); root; root = root->nextSibling())
+        insertSubtree(*root);
+    showSelection();
+}
+
 void TreeViewPeer::insertSubtree(MenuNode& root) {
     std::vector<const MenuNode*> open;
     for (MenuNode* n = &root; n; n = NextWithin(*n, root)) {
@@ -287,6 +291,8 @@ void TreeViewPeer::showExpanded(const MenuNode& node) const {
 }
 
 void TreeViewPeer::showSelection() {
+    if (refilling_)
+        return;
     send(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(itemOf(view_.selected())));
 }
 
@@ -310,18 +316,32 @@ MenuNode* TreeViewPeer::nodeAt(int x, int y) const {
     return NodeOf(query.lParam);
 }
 
+void TreeViewPeer::keepPaintingWithinAnUpdate() {
+    // A refresh inserts and removes node after node without a pause for the message loop.
+    if (view_.tree().updating())
+        context().pendingPaints().letThroughNowAndThen(hwnd());
+}
+
 void TreeViewPeer::nodeInserted(MenuNode& node) {
+    keepPaintingWithinAnUpdate();
+    if (refilling_)
+        return;
     insert(node);
     if (node.parent() && node.parent()->expanded())
         showExpanded(*node.parent());
 }
 
 void TreeViewPeer::nodeRemoving(MenuNode& node) {
+    keepPaintingWithinAnUpdate();
+    if (refilling_)
+        return;
     deleteSubtree(node);
     showSelection();
 }
 
 void TreeViewPeer::nodeMoved(MenuNode& node) {
+    if (refilling_)
+        return;
     // A tree control cannot move an item: the subtree is made again at its new place, and the
     // current node stays current.
     deleteSubtree(node);
@@ -330,6 +350,8 @@ void TreeViewPeer::nodeMoved(MenuNode& node) {
 }
 
 void TreeViewPeer::captionChanged(MenuNode& node) {
+    if (refilling_)
+        return;
     std::wstring text = Wide(node.caption());
     TVITEMW item{};
     item.mask = TVIF_TEXT;
@@ -339,6 +361,8 @@ void TreeViewPeer::captionChanged(MenuNode& node) {
 }
 
 void TreeViewPeer::imageChanged(MenuNode& node) {
+    if (refilling_)
+        return;
     TVITEMW item{};
     item.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE;
     item.hItem = itemOf(&node);
@@ -353,6 +377,7 @@ void TreeViewPeer::expandedChanged(MenuNode& node) {
 
 void TreeViewPeer::treeClearing() {
     deleteAllItems();
+    refilling_ = view_.tree().updating();
 }
 
 void TreeViewPeer::updateBegun() {
@@ -360,6 +385,10 @@ void TreeViewPeer::updateBegun() {
 }
 
 void TreeViewPeer::updateEnded() {
+    if (refilling_) {
+        refilling_ = false;
+        showWholeTree();
+    }
     send(WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd(), nullptr, TRUE);
 }

@@ -40,12 +40,16 @@ private:
     void treeClearing() override;
     void updateBegun() override;
     void updateEnded() override;
+    // Lets the form's pending paints through now and then while an update goes on.
+    void keepPaintingWithinAnUpdate();
 
     // Hands a request of the peer's own straight to the control: the hook on the window is there
     // for what the user does, and under Wine each message through it costs a call to the server.
     LRESULT send(UINT message, WPARAM wParam, LPARAM lParam) const;
     void insert(MenuNode& node);
     void insertSubtree(MenuNode& root);
+    // Fills the empty control with the model and shows its current node.
+    void showWholeTree();
     void deleteSubtree(const MenuNode& root);
     void deleteAllItems();
     void deleteSlices(std::vector<ShownItem> tops) const;
@@ -57,6 +61,11 @@ private:
 
     ui::TreeView& view_;
     WNDPROC control_ = nullptr;
+    // The tree was emptied inside an update, as a refresh does before it reads the menu again:
+    // the control stays empty until the update ends and then takes the whole tree at once, so
+    // what the update adds and takes away again (the items that are not available here) costs
+    // the control nothing, and no selection is shown on the way.
+    bool refilling_ = false;
     std::unordered_map<const MenuNode*, ShownItem> items_;
 };
 

@@ -5,17 +5,21 @@
 namespace kv::win32 {
 namespace {
 
+// The handler lives in the window's own extra bytes, not in its user data, which stays free for
+// the hooks that chain themselves into the window (the timers and the tray icon on a form).
+constexpr int kHandlerSlot = 0;
+
 LRESULT CALLBACK OwnWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* created = static_cast<MessageHandler*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+        SetWindowLongPtrW(window, kHandlerSlot, reinterpret_cast<LONG_PTR>(created));
         created->windowCreated(window);
     }
-    auto* handler = reinterpret_cast<MessageHandler*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* handler = reinterpret_cast<MessageHandler*>(GetWindowLongPtrW(window, kHandlerSlot));
     if (!handler)
         return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(window, kHandlerSlot, 0);
         handler->windowDestroyed();
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -34,6 +38,7 @@ void RegisterOnce(const OwnWindowClass& windowClass, HINSTANCE instance) {
     wc.cbSize = sizeof wc;
     wc.style = windowClass.style;
     wc.lpfnWndProc = OwnWindowProc;
+    wc.cbWndExtra = sizeof(LONG_PTR);
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
     wc.hbrBackground = GetSysColorBrush(windowClass.backgroundColor);
@@ -45,7 +50,7 @@ void RegisterOnce(const OwnWindowClass& windowClass, HINSTANCE instance) {
 } // namespace
 
 void UnbindOwnWindow(HWND window) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(window, kHandlerSlot, 0);
 }
 
 HWND CreateOwnWindow(const OwnWindowClass& windowClass, MessageHandler& handler, DWORD exStyle, DWORD style,

@@ -1,0 +1,13 @@
+#include "pending_paints.h"
+
+namespace kv::win32 {
+
+void PendingPaints::letThroughNowAndThen(HWND window) {
+    const DWORD now = GetTickCount();
+    if (now - letThroughAt_ < kIntervalMs || !window)
+        return;
+    letThroughAt_ = now;
+    RedrawWindow(GetAncestor(window, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+} // namespace kv::win32
