@@ -1,6 +1,7 @@
 #include "availability.h"
 
 #include "cp1251.h"
+#include "errors.h"
 #include "expand.h"
 
 namespace kv {
@@ -32,6 +33,8 @@ bool IsAvailable(TMyRun& run, const AvailabilityContext& context) {
             return true;
         run.PathCheck = ExpandEnvVars(run.PathCheck, context.environment);
         return Exists(context.files, run.PathCheck);
+    } catch (const CallAbandoned&) {
+        throw;
     } catch (...) {
         context.message(std::string("Ошибка проверки пути:"_cp) + command);
         return false;

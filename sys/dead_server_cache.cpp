@@ -70,7 +70,7 @@ bool DeadServerCache::test(const std::string& path, bool (FileSystem::*question)
     if (!place.empty() && dead_.contains(place))
         return false;
     try {
-        return (files_.*question)(path);
+        return waiter_.run([&] { return (files_.*question)(path); });
     } catch (const ServerDidNotAnswer&) {
         if (!place.empty())
             dead_.insert(place);

@@ -35,7 +35,7 @@ void IconSet::LoadIco() {
     std::string path = iconFolder + std::string("стандарт.ico"_cp);
     ui::Icon working;
     if (services.files.fileExists(path)) {
-        working = services.icons.loadFile(path, ui::kSmallIconPixels);
+        working = loadIconFile(path);
         window_.il1.add(working);
     }
     MenuTree& tree = window_.tv1.tree();
@@ -55,18 +55,24 @@ bool IconSet::pictureOf(const MenuNode& node, const std::string& iconFolder, std
     if (StaysInIconFolder(node.caption())) {
         ComposeIconPath(path, iconFolder, node.caption());
         if (services.files.fileExists(path)) {
-            working = services.icons.loadFile(path, ui::kSmallIconPixels);
+            working = loadIconFile(path);
             return true;
         }
     }
     const std::string& command = node.data().Command;
     if (command.empty() || !services.files.fileExists(command))
         return false;
-    ui::ProgramIcon program = services.icons.firstIconOf(command);
+    // A program on a share may take its time to give its icon, like any file there.
+    ui::ProgramIcon program = services.files.waiter().run([&] { return services.icons.firstIconOf(command); });
     if (program.kind != ui::ProgramIconKind::Icon)
         return false;
     working = std::move(program.icon);
     return true;
+}
+
+ui::Icon IconSet::loadIconFile(const std::string& path) {
+    const ui::SystemServices& services = window_.services;
+    return services.files.waiter().run([&] { return services.icons.loadFile(path, ui::kSmallIconPixels); });
 }
 
 void IconSet::btnSaveIcoClick() {

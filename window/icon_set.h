@@ -18,6 +18,8 @@ public:
     void btnSaveIcoClick();
 
 private:
+    // An icon file read and decoded where the refresh waits for its file calls.
+    ui::Icon loadIconFile(const std::string& path);
     bool pictureOf(const MenuNode& node, const std::string& iconFolder, std::string& path, ui::Icon& working);
 
     MenuContext& window_;

@@ -17,8 +17,22 @@ void MenuRefresh::Load2() {
     if (window_.treeLock.locked())
         return;
     const ScopedFlag running = window_.treeLock.hold();
-    window_.services.files.reset();
+    ui::DeadServerCache& files = window_.services.files;
+    files.reset();
+    // The calls wait for their answers off the window's thread, which goes on painting, moving,
+    // hiding to the tray and answering the tray icon; the commands that would change the tree
+    // meanwhile are refused by the lock held above.
+    ui::Application& app = window_.application;
+    const ui::CallWaiter::Session waiting =
+        files.waiter().waitWith({[&app] { app.processMessages(); }, [&app] { return app.terminated(); }});
+    try {
+        rebuild();
+    } catch (const CallAbandoned&) {
+        // The program ends; what the tree holds no longer matters.
+    }
+}
 
+void MenuRefresh::rebuild() {
     std::optional<IniImage> menu = openMenuFile(program_.menuFilePath());
     if (!menu)
         return;
@@ -47,6 +61,8 @@ std::optional<IniImage> MenuRefresh::openMenuFile(const std::string& path) {
     bool reachable = false;
     try {
         reachable = window_.services.files.fileExists(path);
+    } catch (const CallAbandoned&) {
+        throw;
     } catch (...) {
         window_.application.showMessage(std::string("Ошибка проверки пути к файлу на доступность:"_cp) + path);
         return std::nullopt;
@@ -61,6 +77,8 @@ std::optional<IniImage> MenuRefresh::openMenuFile(const std::string& path) {
     stat1.setColor(ui::Color::ButtonFace());
     try {
         return IniImage(window_.services.files.readFile(path));
+    } catch (const CallAbandoned&) {
+        throw;
     } catch (...) {
         window_.application.showMessage(std::string("Ошибка чтения файла:"_cp) + path);
         return std::nullopt;

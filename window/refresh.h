@@ -23,6 +23,8 @@ public:
     void LoadIco() override { icons_.LoadIco(); }
 
 private:
+    // The steps of a refresh that went ahead.
+    void rebuild();
     // The menu file in memory, or none when it cannot be reached or read (the status line or a
     // message says so, and the tree stays as it was).
     std::optional<IniImage> openMenuFile(const std::string& path);

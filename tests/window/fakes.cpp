@@ -25,6 +25,8 @@ std::string ParentFolder(const std::string& path) {
 
 bool MemoryFileSystem::test(const char* operation, const std::string& path) {
     calls.push_back({operation, path});
+    if (beforeAnswer)
+        beforeAnswer(path);
     for (const std::string& server : downServers)
         if (StartsWith(path, server + "\\"))
             throw ui::ServerDidNotAnswer("The network path was not found.");
@@ -46,6 +48,8 @@ bool MemoryFileSystem::folderExists(const std::string& path) {
 
 std::string MemoryFileSystem::readFile(const std::string& path) {
     calls.push_back({"read", path});
+    if (beforeAnswer)
+        beforeAnswer(path);
     const auto found = files.find(path);
     if (found == files.end() || unreadable.contains(path))
         throw CannotOpenFile(path, "Access is denied.");

@@ -42,6 +42,8 @@ public:
     std::set<std::string> unreadable;
     std::set<std::string> downServers; // "\\server" prefixes
     std::vector<Call> calls;
+    // Runs before each test and read answers, on the thread that asked: a slow server.
+    std::function<void(const std::string& path)> beforeAnswer;
 
 private:
     bool test(const char* operation, const std::string& path);
