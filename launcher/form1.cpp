@@ -118,7 +118,7 @@ void TForm1::tmrTimeTimer() {
 void TForm1::tmrUpdateTimer() {
     // Edits in progress in setup mode are not overwritten.
     if (!SetupMode)
-        refresh.Load2();
+        refresh.Load2IfChanged();
 }
 
 void TForm1::btnVClick() {

@@ -65,6 +65,13 @@ bool DeadServerCache::folderExists(const std::string& path) {
     return test(path, &FileSystem::folderExists);
 }
 
+std::optional<FileStamp> DeadServerCache::stampOf(const std::string& path) {
+    const std::string place = NetworkPlaceOf(path);
+    if (!place.empty() && dead_.contains(place))
+        return std::nullopt;
+    return waiter_.run([&] { return files_.stampOf(path); });
+}
+
 bool DeadServerCache::test(const std::string& path, bool (FileSystem::*question)(const std::string&)) {
     const std::string place = NetworkPlaceOf(path);
     if (!place.empty() && dead_.contains(place))

@@ -36,6 +36,9 @@ public:
         waiter_.run([&] { files_.replaceFile(path, content); });
     }
 
+    // None for a path on a server that gave no answer.
+    std::optional<FileStamp> stampOf(const std::string& path) override;
+
     // Gives every server another chance; the window calls it at the start of each refresh.
     void reset() { dead_.clear(); }
     // Where the window waits for the answers of its refresh; the icon set sends its icon calls

@@ -3,8 +3,11 @@
 #include "core/availability.h"
 #include "core/cp1251.h"
 #include "core/menu_file.h"
+#include "core/same_menu.h"
 #include "core/tree_update.h"
 #include "sys/dead_server_cache.h"
+
+#include <vector>
 
 namespace kv {
 
@@ -12,6 +15,14 @@ MenuRefresh::MenuRefresh(MenuContext& window, MenuProgram& program, IconSet& ico
     : window_(window), program_(program), icons_(icons) {}
 
 void MenuRefresh::Load2() {
+    refresh(Reading::Always);
+}
+
+void MenuRefresh::Load2IfChanged() {
+    refresh(Reading::WhenChanged);
+}
+
+void MenuRefresh::refresh(Reading reading) {
     // A timer tick inside a message box of a running refresh must not release the tree that
     // the refresh is still walking, nor may the icon saving or the item editor meet a new one.
     if (window_.treeLock.locked())
@@ -26,29 +37,65 @@ void MenuRefresh::Load2() {
     const ui::CallWaiter::Session waiting =
         files.waiter().waitWith({[&app] { app.processMessages(); }, [&app] { return app.terminated(); }});
     try {
-        rebuild();
+        rebuild(reading);
     } catch (const CallAbandoned&) {
         // The program ends; what the tree holds no longer matters.
     }
 }
 
-void MenuRefresh::rebuild() {
-    std::optional<IniImage> menu = openMenuFile(program_.menuFilePath());
+void MenuRefresh::rebuild(Reading reading) {
+    const std::string path = program_.menuFilePath();
+    if (!reachable(path))
+        return;
+    const std::optional<FileStamp> stamp = window_.services.files.stampOf(path);
+    if (reading == Reading::WhenChanged && stamp && lastRead_ && lastRead_->path == path &&
+        lastRead_->stamp == *stamp) {
+        recheckAvailability(lastRead_->menu);
+        return;
+    }
+    std::optional<IniImage> menu = readMenuFile(path);
     if (!menu)
         return;
+    lastRead_.reset();
+    program_.readGlobals(*menu);
+    showMenu(*menu);
+    // Only a menu shown whole spares the next reads: after an error the next refresh tries again.
+    if (stamp)
+        lastRead_ = LastRead{path, *stamp, std::move(*menu)};
+}
+
+void MenuRefresh::showMenu(const IniImage& menu) {
     MenuTree& tree = window_.tv1.tree();
     TreeUpdate update(tree);
-    program_.readGlobals(*menu);
     ClearMenuTree();
-    ReadMenuItems(*menu, tree, [this](const std::string& name) { window_.stat1.setText(name); });
-    menu.reset();
+    ReadMenuItems(menu, tree, [this](const std::string& name) { window_.stat1.setText(name); });
     if (!window_.SetupMode) {
         window_.stat1.setText(std::string("Контроль пустых"_cp));
         ui::Application& app = window_.application;
-        const MessageSink message = [&app](const std::string& text) { app.showMessage(text); };
-        PruneUnavailable(tree, tree.firstNode(), {window_.services.files, window_.environment, message});
+        prune(tree, [&app](const std::string& text) { app.showMessage(text); });
     }
     LoadIco();
+}
+
+void MenuRefresh::recheckAvailability(const IniImage& menu) {
+    MenuTree offered;
+    ReadMenuItems(menu, offered, [](const std::string&) {});
+    std::vector<std::string> messages;
+    if (!window_.SetupMode)
+        prune(offered, [&messages](const std::string& text) { messages.push_back(text); });
+    if (!SameMenu(offered, window_.tv1.tree())) {
+        showMenu(menu);
+        return;
+    }
+    // The same messages as a refresh that rebuilt the tree would show; expanded groups and the
+    // selected item stay.
+    for (const std::string& text : messages)
+        window_.application.showMessage(text);
+    window_.stat1.setText({});
+}
+
+void MenuRefresh::prune(MenuTree& tree, const MessageSink& message) {
+    PruneUnavailable(tree, tree.firstNode(), {window_.services.files, window_.environment, message});
 }
 
 void MenuRefresh::ClearMenuTree() {
@@ -57,24 +104,28 @@ void MenuRefresh::ClearMenuTree() {
     window_.il1.clear();
 }
 
-std::optional<IniImage> MenuRefresh::openMenuFile(const std::string& path) {
-    bool reachable = false;
+bool MenuRefresh::reachable(const std::string& path) {
+    bool found = false;
     try {
-        reachable = window_.services.files.fileExists(path);
+        found = window_.services.files.fileExists(path);
     } catch (const CallAbandoned&) {
         throw;
     } catch (...) {
         window_.application.showMessage(std::string("Ошибка проверки пути к файлу на доступность:"_cp) + path);
-        return std::nullopt;
+        return false;
     }
     ui::StatusBar& stat1 = window_.stat1;
-    if (!reachable) {
+    if (!found) {
         // The last menu that could be read stays on screen.
         stat1.setColor(ui::Color::Fixed(255, 0, 0));
         stat1.setText(std::string("Файл:"_cp) + path + std::string(" Не доступен"_cp));
-        return std::nullopt;
+        return false;
     }
     stat1.setColor(ui::Color::ButtonFace());
+    return true;
+}
+
+std::optional<IniImage> MenuRefresh::readMenuFile(const std::string& path) {
     try {
         return IniImage(window_.services.files.readFile(path));
     } catch (const CallAbandoned&) {

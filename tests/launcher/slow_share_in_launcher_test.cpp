@@ -18,6 +18,8 @@ struct WaitingLauncher : Launcher {
     WaitingLauncher() : Launcher(kMenu) {
         disk.files["C:\\plain.exe"] = ProgramFile("plain");
         start();
+        // Written anew, so that the timed refresh reads it.
+        writeMenu({{"Plain", "C:\\plain.exe"}, {"Next", ""}});
         disk.beforeAnswer = gate.holding(kMenuFile);
     }
     AnswerGate gate;
@@ -52,7 +54,7 @@ TEST(LauncherOnASlowShare, HidesToTheTrayAndComesBackWhileTheTimedRefreshWaits) 
     EXPECT_FALSE(l.app.terminated());
     EXPECT_EQ(l.disk.callsOn("file", kMenuFile), 1);
     EXPECT_EQ(l.menuReads(), 1);
-    EXPECT_EQ(Shape(l.form.tv1.tree()), "Plain");
+    EXPECT_EQ(Shape(l.form.tv1.tree()), "Plain,Next");
     EXPECT_TRUE(l.host.boxes.empty());
 }
 

@@ -56,6 +56,14 @@ std::string MemoryFileSystem::readFile(const std::string& path) {
     return found->second;
 }
 
+std::optional<FileStamp> MemoryFileSystem::stampOf(const std::string& path) {
+    calls.push_back({"stamp", path});
+    const auto found = files.find(path);
+    if (found == files.end())
+        return std::nullopt;
+    return FileStamp{found->second.size(), static_cast<std::int64_t>(std::hash<std::string>{}(found->second))};
+}
+
 void MemoryFileSystem::replaceFile(const std::string& path, std::string_view content) {
     calls.push_back({"write", path});
     if (!folders.contains(ParentFolder(path)))

@@ -23,7 +23,7 @@ namespace kv::test {
 class MemoryFileSystem : public FileSystem {
 public:
     struct Call {
-        std::string operation; // "file", "folder", "read", "write"
+        std::string operation; // "file", "folder", "read", "write", "stamp"
         std::string path;
     };
 
@@ -31,6 +31,9 @@ public:
     bool folderExists(const std::string& path) override;
     std::string readFile(const std::string& path) override;
     void replaceFile(const std::string& path, std::string_view content) override;
+    // The size of the content, and as its time of change a hash of it: every new content is a
+    // change, as every write is on a disk.
+    std::optional<FileStamp> stampOf(const std::string& path) override;
 
     // How many calls of this operation began with `prefix`.
     int callsOn(const std::string& operation, const std::string& prefix) const;
