@@ -25,6 +25,7 @@ Settings LoadSettings(const SettingsSeams& seams) {
             const IniImage ini(seams.files.readFile(path));
             settings.MenuPath = ini.readString("main", "MenuPath", folder);
             settings.MenuFileName = ini.readString("main", "MenuFileName", seams.defaultMenuFileName);
+            settings.LocalCopy = ini.readInteger("main", "LocalCopy", 1) != 0;
         } catch (...) {
             // An unreadable settings file leaves the settings empty; the refresh then says where
             // it looked for the menu.

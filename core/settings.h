@@ -13,6 +13,8 @@ namespace kv {
 struct Settings {
     std::string MenuPath;
     std::string MenuFileName;
+    // LocalCopy=0 turns off the launcher's last good copy of the menu.
+    bool LocalCopy = true;
 };
 
 inline constexpr std::string_view kLauncherMenuFileName = "start.txt";

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "core/cp1251.h"
+#include "sys/dead_server_cache.h"
 
 #include <functional>
 
@@ -12,12 +13,15 @@ constexpr int kClockIntervalMs = 1000;
 
 } // namespace
 
-TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment)
+TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment,
+               ui::LocalFolder* localFolder)
     : MenuWindow(application, services, *this, RefreshPlace::RightPanel, std::move(environment)),
       btnExpandAll(&pnlRight, "btnExpandAll"), btnCollapseAll(&pnlRight, "btnCollapseAll"), btnV(&pnlRight, "btnV"),
       lblTime(&pnlRight, "lblTime"), tmrUpdate(this, "tmrUpdate", kRefreshIntervalMs),
       tmrTime(this, "tmrTime", kClockIntervalMs), CoolTrayIcon1(*this, "CoolTrayIcon1"), pm1(this, "pm1") {
     application.setMainForm(*this);
+    if (localFolder)
+        copy_.emplace(services.files, *localFolder);
     layOut();
     bindEvents();
 }

@@ -16,15 +16,19 @@
 #include "ui/timer.h"
 #include "ui/tray_icon.h"
 #include "window/main_window.h"
+#include "window/menu_copy.h"
 #include "window/menu_program.h"
+
+#include <optional>
 
 namespace kv {
 
 class TForm1 : public MenuWindow, private MenuProgram {
 public:
-    // Becomes the application's main form: closing it ends the program.
-    TForm1(ui::Application& application, const ui::SystemServices& services,
-           EnvLookup environment = ProcessEnvironment);
+    // Becomes the application's main form: closing it ends the program. The last good copy of
+    // the menu is kept in `localFolder`, which outlives the window; none keeps no copy.
+    TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment = ProcessEnvironment,
+           ui::LocalFolder* localFolder = nullptr);
 
     void FormCreate();
     void FormShow();
@@ -52,9 +56,12 @@ private:
     std::string proposedMenuFileName() const override;
     void launchSucceeded() override;
     std::unique_ptr<TAboutBox> createAboutBox() override;
+    MenuCopyKeeper* menuCopy() override { return copy_ && LocalCopy() ? &*copy_ : nullptr; }
 
     void layOut();
     void bindEvents();
+
+    std::optional<MenuCopyKeeper> copy_;
 };
 
 } // namespace kv

@@ -27,16 +27,18 @@ void ComposeIconPath(std::string& path, const std::string& iconFolder, const std
 
 } // namespace
 
-void IconSet::LoadIco() {
+void IconSet::LoadIcoFrom(const std::string& iconFolder) {
     const ui::SystemServices& services = window_.services;
     window_.stat1.setText(std::string("Загрузка иконок"_cp));
-    const std::string iconFolder = IconFolderOf(window_.settings.MenuPath);
+    used_.clear();
     // One path and one working icon serve every node of the run.
-    std::string path = iconFolder + std::string("стандарт.ico"_cp);
+    const std::string standard = std::string("стандарт.ico"_cp);
+    std::string path = iconFolder + standard;
     ui::Icon working;
     if (services.files.fileExists(path)) {
         working = loadIconFile(path);
         window_.il1.add(working);
+        used_.push_back(standard);
     }
     MenuTree& tree = window_.tv1.tree();
     WalkWithProgress(tree, window_.stat1, window_.g1, [&](MenuNode& node) {
@@ -56,6 +58,7 @@ bool IconSet::pictureOf(const MenuNode& node, const std::string& iconFolder, std
         ComposeIconPath(path, iconFolder, node.caption());
         if (services.files.fileExists(path)) {
             working = loadIconFile(path);
+            used_.push_back(path.substr(iconFolder.size()));
             return true;
         }
     }

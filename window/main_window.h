@@ -54,6 +54,7 @@ public:
 
     const std::string& MenuPath() const { return settings_.MenuPath; }
     const std::string& MenuFileName() const { return settings_.MenuFileName; }
+    bool LocalCopy() const { return settings_.LocalCopy; }
 
     ui::Panel pnlTop;
     ui::Panel pnlCenter;

@@ -5,11 +5,19 @@
 #include "core/menu_file.h"
 #include "core/same_menu.h"
 #include "core/tree_update.h"
+#include "icon_file_name.h"
 #include "sys/dead_server_cache.h"
 
 #include <vector>
 
 namespace kv {
+namespace {
+
+std::string UnreachableText(const std::string& path) {
+    return std::string("Файл:"_cp) + path + std::string(" Не доступен"_cp);
+}
+
+} // namespace
 
 MenuRefresh::MenuRefresh(MenuContext& window, MenuProgram& program, IconSet& icons)
     : window_(window), program_(program), icons_(icons) {}
@@ -45,8 +53,10 @@ void MenuRefresh::refresh(Reading reading) {
 
 void MenuRefresh::rebuild(Reading reading) {
     const std::string path = program_.menuFilePath();
-    if (!reachable(path))
+    if (!reachable(path)) {
+        showCopy(path);
         return;
+    }
     const std::optional<FileStamp> stamp = window_.services.files.stampOf(path);
     if (reading == Reading::WhenChanged && stamp && lastRead_ && lastRead_->path == path &&
         lastRead_->stamp == *stamp) {
@@ -58,23 +68,41 @@ void MenuRefresh::rebuild(Reading reading) {
         return;
     lastRead_.reset();
     program_.readGlobals(*menu);
-    showMenu(*menu);
+    const std::string iconFolder = IconFolderOf(window_.settings.MenuPath);
+    showMenu(*menu, iconFolder);
+    copyTaken_.clear();
+    if (MenuCopyKeeper* copy = program_.menuCopy())
+        copy->keep(path, menu->text(), iconFolder, icons_.iconFilesUsed());
     // Only a menu shown whole spares the next reads: after an error the next refresh tries again.
     if (stamp)
         lastRead_ = LastRead{path, *stamp, std::move(*menu)};
 }
 
-void MenuRefresh::showMenu(const IniImage& menu) {
+void MenuRefresh::showCopy(const std::string& path) {
+    MenuCopyKeeper* copy = program_.menuCopy();
+    if (!shown_ && copy) {
+        std::optional<MenuCopy> kept = copy->load(path);
+        if (!kept)
+            return;
+        showMenu(IniImage(std::move(kept->menu)), kept->iconFolder);
+        copyTaken_ = std::move(kept->taken);
+    }
+    if (!copyTaken_.empty())
+        window_.stat1.setText(UnreachableText(path) + std::string(", показана копия от "_cp) + copyTaken_);
+}
+
+void MenuRefresh::showMenu(const IniImage& menu, const std::string& iconFolder) {
     MenuTree& tree = window_.tv1.tree();
     TreeUpdate update(tree);
     ClearMenuTree();
+    shown_ = true;
     ReadMenuItems(menu, tree, [this](const std::string& name) { window_.stat1.setText(name); });
     if (!window_.SetupMode) {
         window_.stat1.setText(std::string("Контроль пустых"_cp));
         ui::Application& app = window_.application;
         prune(tree, [&app](const std::string& text) { app.showMessage(text); });
     }
-    LoadIco();
+    icons_.LoadIcoFrom(iconFolder);
 }
 
 void MenuRefresh::recheckAvailability(const IniImage& menu) {
@@ -84,7 +112,7 @@ void MenuRefresh::recheckAvailability(const IniImage& menu) {
     if (!window_.SetupMode)
         prune(offered, [&messages](const std::string& text) { messages.push_back(text); });
     if (!SameMenu(offered, window_.tv1.tree())) {
-        showMenu(menu);
+        showMenu(menu, IconFolderOf(window_.settings.MenuPath));
         return;
     }
     // The same messages as a refresh that rebuilt the tree would show; expanded groups and the
@@ -118,7 +146,7 @@ bool MenuRefresh::reachable(const std::string& path) {
     if (!found) {
         // The last menu that could be read stays on screen.
         stat1.setColor(ui::Color::Fixed(255, 0, 0));
-        stat1.setText(std::string("Файл:"_cp) + path + std::string(" Не доступен"_cp));
+        stat1.setText(UnreachableText(path));
         return false;
     }
     stat1.setColor(ui::Color::ButtonFace());

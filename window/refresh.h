@@ -33,8 +33,11 @@ private:
     void refresh(Reading reading);
     // The steps of a refresh that went ahead.
     void rebuild(Reading reading);
-    // Replaces the tree with the menu's items, pruned outside setup mode, with their icons.
-    void showMenu(const IniImage& menu);
+    // Replaces the tree with the menu's items, pruned outside setup mode, with the icons of
+    // `iconFolder`.
+    void showMenu(const IniImage& menu, const std::string& iconFolder);
+    // At start, with the menu file out of reach: the last good copy in its place, if there is one.
+    void showCopy(const std::string& path);
     // The menu file unchanged: its items checked again off screen; the tree is rebuilt only when
     // what this computer offers of them changed.
     void recheckAvailability(const IniImage& menu);
@@ -56,6 +59,10 @@ private:
         IniImage menu;
     };
     std::optional<LastRead> lastRead_;
+    // Whether a menu is on screen, and when the copy on screen was taken (empty when the menu on
+    // screen was read from its file).
+    bool shown_ = false;
+    std::string copyTaken_;
 };
 
 } // namespace kv

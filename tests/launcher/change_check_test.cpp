@@ -55,8 +55,9 @@ TEST(ChangeCheck, AProgramInstalledMeanwhileAppearsWithoutReadingTheMenu) {
     l.form.tmrUpdate.fire();
     EXPECT_EQ(l.menuReads(), 0);
     EXPECT_EQ(Shape(l.form.tv1.tree()), "Tools[Editor,Viewer]");
-    EXPECT_EQ(l.status.events, (std::vector<std::string>{"<face>", "Tools", "Editor", "Viewer", Cp("Контроль пустых"_cp),
-                                                         Cp("Загрузка иконок"_cp), "Tools", "Editor", "Viewer", ""}));
+    EXPECT_EQ(l.status.events,
+              (std::vector<std::string>{"<face>", "Tools", "Editor", "Viewer", Cp("Контроль пустых"_cp),
+                                        Cp("Загрузка иконок"_cp), "Tools", "Editor", "Viewer", ""}));
 }
 
 TEST(ChangeCheck, AChangedFileOrTheRefreshButtonReads) {

@@ -85,6 +85,37 @@ bool MemoryFileSystem::touched(const std::string& path) const {
     return false;
 }
 
+std::string MemoryLocalFolder::path() {
+    makeSubfolder({});
+    return kRoot;
+}
+
+std::vector<std::string> MemoryLocalFolder::subfolders() {
+    std::vector<std::string> names;
+    for (const std::string& folder : files_.folders)
+        if (StartsWith(folder, kRoot) && folder.find('\\', kRoot.size()) == std::string::npos)
+            names.push_back(folder.substr(kRoot.size()));
+    return names;
+}
+
+void MemoryLocalFolder::makeSubfolder(const std::string& name) {
+    // Every folder on the way, as the system makes them.
+    const std::string path = kRoot + name;
+    for (std::size_t end = path.find('\\'); end != std::string::npos; end = path.find('\\', end + 1))
+        files_.folders.insert(path.substr(0, end));
+    if (path.back() != '\\')
+        files_.folders.insert(path);
+}
+
+void MemoryLocalFolder::removeSubfolder(const std::string& name) {
+    const std::string folder = kRoot + name;
+    const auto within = [&folder](const std::string& path) {
+        return path == folder || StartsWith(path, folder + "\\");
+    };
+    std::erase_if(files_.folders, within);
+    std::erase_if(files_.files, [&](const auto& entry) { return within(entry.first); });
+}
+
 ui::Icon FakeIcon(const std::string& picture) {
     return ui::Icon(std::make_shared<const FakeIconData>(picture));
 }

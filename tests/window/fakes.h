@@ -4,6 +4,7 @@
 
 #include "core/file_system.h"
 #include "sys/icons.h"
+#include "sys/local_folder.h"
 #include "sys/shell.h"
 #include "sys/system_info.h"
 #include "sys/version_info.h"
@@ -50,6 +51,23 @@ public:
 
 private:
     bool test(const char* operation, const std::string& path);
+};
+
+// The program's local folder, L:\local\kvilon\, inside the memory file system.
+class MemoryLocalFolder : public ui::LocalFolder {
+public:
+    static inline const std::string kRoot = "L:\\local\\kvilon\\";
+    explicit MemoryLocalFolder(MemoryFileSystem& files) : files_(files) {}
+    std::string path() override;
+    std::vector<std::string> subfolders() override;
+    void makeSubfolder(const std::string& name) override;
+    void removeSubfolder(const std::string& name) override;
+    std::string nowText() override { return now; }
+
+    std::string now = "25.12.2026 9:05:07";
+
+private:
+    MemoryFileSystem& files_;
 };
 
 // An icon of the fake icon system: a picture name.
