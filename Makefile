@@ -34,6 +34,8 @@ bench: deps
 	$(CONFIGURE) -B build/windows -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake
 	$(BUILD) build/windows --parallel $(JOBS) --target refresh_bench_win
 	tools/run-refresh-bench build/bench build/windows
+	$(BUILD) build/bench --parallel $(JOBS) --target kv_share_load
+	build/bench/bench/kv_share_load
 
 fuzz: deps fuzz-targets
 	tools/run-fuzz build/fuzz $(FUZZ_SECONDS)

@@ -8,9 +8,21 @@
 namespace kv::ui {
 namespace {
 
-// Short enough that a window whose calls wait keeps painting and moving smoothly; a call that
-// answers at once, as local files do, costs no slice at all.
+// Short enough that a window whose calls wait keeps painting and moving smoothly.
 constexpr std::chrono::milliseconds kSlice{5};
+// A file test of a local disk or a warm cache answers within microseconds: both threads look for
+// the next step this long before they sleep, so that such calls cost no sleep and wake-up each.
+constexpr std::chrono::microseconds kSpin{50};
+
+template <class Ready> bool SpinUntil(Ready&& ready) {
+    const auto deadline = std::chrono::steady_clock::now() + kSpin;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
 
 } // namespace
 
@@ -21,23 +33,27 @@ struct CallWaiter::Worker {
     std::condition_variable wake;
     std::condition_variable answered;
     Job job;
-    bool pending = false;
-    bool done = false;
-    bool stop = false;
+    std::atomic<bool> pending{false};
+    std::atomic<bool> done{false};
+    std::atomic<bool> stop{false};
 
     static void Serve(const std::shared_ptr<Worker>& self) {
-        std::unique_lock lock(self->mutex);
+        Worker& worker = *self;
+        const auto ready = [&] { return worker.pending.load() || worker.stop.load(); };
         for (;;) {
-            self->wake.wait(lock, [&] { return self->pending || self->stop; });
-            if (self->stop)
+            if (!SpinUntil(ready)) {
+                std::unique_lock lock(worker.mutex);
+                worker.wake.wait(lock, ready);
+            }
+            if (worker.stop)
                 return;
-            self->pending = false;
-            const Job job = self->job;
-            lock.unlock();
-            job.invoke(job.context);
-            lock.lock();
-            self->done = true;
-            self->answered.notify_one();
+            worker.pending = false;
+            worker.job.invoke(worker.job.context);
+            {
+                const std::lock_guard lock(worker.mutex);
+                worker.done = true;
+            }
+            worker.answered.notify_one();
         }
     }
 };
@@ -48,8 +64,10 @@ CallWaiter::~CallWaiter() {
     if (!worker_)
         return;
     // An idle worker ends; a blocked one ends with the process.
-    const std::lock_guard lock(worker_->mutex);
-    worker_->stop = true;
+    {
+        const std::lock_guard lock(worker_->mutex);
+        worker_->stop = true;
+    }
     worker_->wake.notify_one();
 }
 
@@ -69,12 +87,18 @@ void CallWaiter::await(Job job) {
         ~Waiting() { flag = false; }
     } const waiting{waiting_};
     waiting_ = true;
-    std::unique_lock lock(worker.mutex);
     worker.job = job;
     worker.done = false;
-    worker.pending = true;
+    {
+        const std::lock_guard lock(worker.mutex);
+        worker.pending = true;
+    }
     worker.wake.notify_one();
-    while (!worker.answered.wait_for(lock, kSlice, [&] { return worker.done; })) {
+    const auto answered = [&] { return worker.done.load(); };
+    if (SpinUntil(answered))
+        return;
+    std::unique_lock lock(worker.mutex);
+    while (!worker.answered.wait_for(lock, kSlice, answered)) {
         lock.unlock();
         hooks_->letMessagesRun();
         if (hooks_->programEnding()) {
