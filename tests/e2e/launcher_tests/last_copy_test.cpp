@@ -2,7 +2,9 @@
 // user's local application data at a start without the menu file, with the red status line that
 // says when the copy was taken.
 #include "driver/files.h"
+#include "driver/screenshot.h"
 #include "driver/status_bar.h"
+#include "driver/window_actions.h"
 #include "driver/windows.h"
 #include "launcher_tests/launcher_test.h"
 #include "launcher_tests/test_menu.h"
@@ -35,6 +37,8 @@ TEST_F(LastCopyTest, AStartWithoutTheMenuFileAfterOneGoodRunShowsTheCopyInRed) {
         Wide(Joined({"Файл:"_cp, Cp1251(Folder()), "\\menu.ini Не доступен, показана копия от "_cp}));
     EXPECT_TRUE(WaitUntil([&] { return StatusText(bar).rfind(unreachable, 0) == 0; }))
         << Printable(Cp1251(StatusText(bar)));
+    ASSERT_TRUE(BringToFront(window));
+    EXPECT_TRUE(SaveWindowScreenshot(window, ArtifactPath("launcher_last_copy.bmp")));
 }
 
 } // namespace
