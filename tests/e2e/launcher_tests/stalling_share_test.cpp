@@ -25,7 +25,8 @@ protected:
             << "run by tests/e2e/stalling_share/run-stalling.sh, which mounts the share";
         // A menu folder of this test's own on the share.
         folder_ = std::wstring(share) + L"\\" + Wide(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_TRUE(WriteFileBytes(InFolder("start.ini"), WithCrLf(Joined({"[main]\nMenuPath=", Cp1251(folder_), "\n\n"}))));
+        ASSERT_TRUE(
+            WriteFileBytes(InFolder("start.ini"), WithCrLf(Joined({"[main]\nMenuPath=", Cp1251(folder_), "\n\n"}))));
     }
 
     // Starts the launcher, waits for the menu of its first read, and presses "Обновить" or
