@@ -18,7 +18,7 @@ MENU = ("[0]\r\nname=Share\r\ncommand=\r\nparametr=\r\npathCheck=\r\nparentIndex
 
 class StallingShare(Operations):
     def __init__(self):
-        self.lock = threading.Lock()
+        self.guard = threading.Lock()
         self.opens = {}
         self.answered = set()
         self.handles = 0
@@ -31,7 +31,7 @@ class StallingShare(Operations):
         if len(parts) == 2 and parts[1] == "menu.ini":
             return dict(st_mode=stat.S_IFREG | 0o444, st_nlink=1, st_size=len(MENU), st_mtime=0)
         if len(parts) == 2 and parts[1] == "opens":
-            with self.lock:
+            with self.guard:
                 size = self.opens.get(parts[0], 0)
             return dict(st_mode=stat.S_IFREG | 0o444, st_nlink=1, st_size=size, st_mtime=0)
         raise OSError(errno.ENOENT, "")
@@ -40,7 +40,7 @@ class StallingShare(Operations):
         return [".", ".."] + (["menu.ini", "opens"] if path != "/" else [])
 
     def open(self, path, flags):
-        with self.lock:
+        with self.guard:
             self.handles += 1
             folder = path.strip("/").split("/")[0]
             if path.endswith("/menu.ini"):
@@ -52,7 +52,7 @@ class StallingShare(Operations):
             return self.handles
 
     def read(self, path, size, offset, fh):
-        with self.lock:
+        with self.guard:
             answers = fh in self.answered
         if not answers:
             self.never.wait()
@@ -63,4 +63,5 @@ class StallingShare(Operations):
 
 
 if __name__ == "__main__":
-    FUSE(StallingShare(), sys.argv[1], foreground=True, nothreads=False, ro=True)
+    # No cached answers: "opens" must tell the count of the moment.
+    FUSE(StallingShare(), sys.argv[1], foreground=True, nothreads=False, ro=True, attr_timeout=0, entry_timeout=0)
