@@ -8,7 +8,7 @@ SHORT_FUZZ_SECONDS := 20
 
 PACKAGES := cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev \
 	g++-mingw-w64-x86-64 wine wine64 xvfb imagemagick x11-utils xdotool \
-	clang clang-format libclang-rt-14-dev libinih-dev python3
+	clang clang-format libclang-rt-14-dev libinih-dev python3 fuse3 python3-fusepy
 
 CONFIGURE := cmake -S . -G Ninja -Wno-dev
 BUILD := cmake --build
@@ -36,6 +36,8 @@ bench: deps
 	$(CONFIGURE) -B build/windows -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake
 	$(BUILD) build/windows --parallel $(JOBS) --target refresh_bench_win
 	tools/run-refresh-bench build/bench build/windows
+	$(BUILD) build/bench --parallel $(JOBS) --target kv_share_load
+	build/bench/bench/kv_share_load
 
 fuzz: deps fuzz-targets
 	tools/run-fuzz build/fuzz $(FUZZ_SECONDS)

@@ -1,72 +1,16 @@
 // The launcher's refresh end to end, headless, outside setup mode: the menu file read from disk,
 // the tree pruned by real file tests, the icon files read and their images chosen, on menus of
 // 1,000 and 10,000 items in a temporary folder.
-#include "disk_icon_system.h"
-#include "fakes.h"
+#include "headless_launcher.h"
 #include "refresh_menu.h"
-
-#include "core/cp1251.h"
-#include "launcher/form1.h"
-#include "sys/dead_server_cache.h"
-#include "ui/headless_host.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace kv::bench {
 namespace {
-
-// A folder of its own in the system's temporary folder, removed with all it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kv-refresh-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("no temporary folder: " + pattern);
-        path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    // The way the programs write it: Windows-1251, backslashes.
-    std::string windowsPath() const {
-        std::string path = Utf8ToCp1251(path_.string());
-        for (char& c : path)
-            if (c == '/')
-                c = '\\';
-        return path;
-    }
-
-private:
-    std::filesystem::path path_;
-};
-
-// The launcher without peers over the real disk, as if its executable lay in `folder`.
-struct HeadlessLauncher {
-    HeadlessLauncher(const std::string& folder, EnvLookup environment)
-        : form(app, {files, shell, icons, system, versions}, std::move(environment)) {
-        system.executable = folder + "\\kvilon.exe";
-    }
-
-    ui::HeadlessHost host;
-    ui::Application app{host, "kvilon"};
-    StdFileSystem disk;
-    ui::DeadServerCache files{disk};
-    DiskIconSystem icons{files};
-    test::ScriptedShell shell;
-    test::FakeSystemInfo system;
-    test::FakeVersionReader versions;
-    TForm1 form;
-};
 
 void Refresh(benchmark::State& state) {
     const TemporaryFolder folder;
@@ -76,7 +20,7 @@ void Refresh(benchmark::State& state) {
     const RefreshMenu menu = WriteRefreshMenu(disk, menuFolder, static_cast<std::size_t>(state.range(0)));
     WriteStartIni(disk, program, menuFolder);
 
-    HeadlessLauncher launcher(program,
+    HeadlessLauncher launcher(disk, program,
                               [menuFolder](const std::string& name) { return RefreshMenuVariable(menuFolder, name); });
     launcher.form.FormCreate();
     const MenuTree& tree = launcher.form.tv1.tree();

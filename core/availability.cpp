@@ -1,6 +1,7 @@
 #include "availability.h"
 
 #include "cp1251.h"
+#include "errors.h"
 #include "expand.h"
 
 namespace kv {
@@ -35,6 +36,8 @@ Availability TestAvailability(TMyRun& run, const AvailabilityContext& context) {
         run.PathCheck = ExpandEnvVars(run.PathCheck, context.environment);
         const Result result = Exists(context.files, run.PathCheck) ? Result::Available : Result::CheckPathNotFound;
         return {result, std::move(written), run.PathCheck};
+    } catch (const CallAbandoned&) {
+        throw;
     } catch (...) {
         return {Result::TestFailed, run.Command, command};
     }

@@ -130,6 +130,14 @@ inline unsigned char FoldCase(unsigned char c) {
     return cp1251_detail::kFoldTable[c];
 }
 
+// The text with every character folded, for names that must compare equal in any case.
+inline std::string FoldedText(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded)
+        c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+    return folded;
+}
+
 inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;

@@ -30,6 +30,13 @@ class FileCreateError : public PlatformError {
     using PlatformError::PlatformError;
 };
 
+// A file call given up because the program is ending while it still has no answer. No step turns
+// it into a message or counts it as a missing file: it ends the walk that made the call.
+class CallAbandoned : public std::exception {
+public:
+    const char* what() const noexcept override { return "the program is ending"; }
+};
+
 // "'%s' is not a valid integer value"
 ConvertError NotAnInteger(std::string_view text);
 // "List index out of bounds (%d)"

@@ -72,6 +72,18 @@ bool StdFileSystem::folderExists(const std::string& path) {
     return fs::is_directory(NativePath(path), error);
 }
 
+std::optional<FileStamp> StdFileSystem::stampOf(const std::string& path) {
+    const fs::path file = NativePath(path);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error)
+        return std::nullopt;
+    const fs::file_time_type changed = fs::last_write_time(file, error);
+    if (error)
+        return std::nullopt;
+    return FileStamp{size, static_cast<std::int64_t>(changed.time_since_epoch().count())};
+}
+
 std::string StdFileSystem::readFile(const std::string& path) {
     const fs::path file = NativePath(path);
     std::error_code error;

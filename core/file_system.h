@@ -5,11 +5,21 @@
 
 #include "temporary_files.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace kv {
+
+// What a file system tells of a file without reading it: its size and the time of its last
+// change, in the file system's own units. A file written anew differs in one of them.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::int64_t changed = 0;
+    bool operator==(const FileStamp&) const = default;
+};
 
 class FileSystem {
 public:
@@ -25,6 +35,9 @@ public:
     // failed write leaves the old file as it was. A write-protected file is not replaced.
     // FileCreateError ("Cannot create file ...").
     virtual void replaceFile(const std::string& path, std::string_view content) = 0;
+    // The stamp of an existing file; none when there is no such file or the file system cannot
+    // tell, and a caller that must know what the file holds then reads it.
+    virtual std::optional<FileStamp> stampOf(const std::string& /*path*/) { return std::nullopt; }
 };
 
 // The standard library's file system. On Windows paths are used as they stand; elsewhere a
@@ -38,6 +51,7 @@ public:
     bool folderExists(const std::string& path) override;
     std::string readFile(const std::string& path) override;
     void replaceFile(const std::string& path, std::string_view content) override;
+    std::optional<FileStamp> stampOf(const std::string& path) override;
 
 private:
     TemporarySweeps sweeps_;

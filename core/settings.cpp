@@ -26,6 +26,7 @@ Settings LoadSettings(const SettingsSeams& seams) {
             settings.MenuPath = ini.readString("main", "MenuPath", folder);
             settings.MenuFileName = ini.readString("main", "MenuFileName", seams.defaultMenuFileName);
             settings.Hotkey = ini.readString("main", "Hotkey", "");
+            settings.LocalCopy = ini.readInteger("main", "LocalCopy", 1) != 0;
         } catch (...) {
             // An unreadable settings file leaves the settings empty; the refresh then says where
             // it looked for the menu.

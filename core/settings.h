@@ -16,6 +16,8 @@ struct Settings {
     // The launcher's key combination that brings it up from anywhere ("Ctrl+Alt+M"); empty for
     // none.
     std::string Hotkey;
+    // LocalCopy=0 turns off the launcher's last good copy of the menu.
+    bool LocalCopy = true;
 };
 
 inline constexpr std::string_view kLauncherMenuFileName = "start.txt";

@@ -2,6 +2,7 @@
 
 #include "core/cp1251.h"
 #include "hotkey_claim.h"
+#include "sys/dead_server_cache.h"
 
 #include <functional>
 
@@ -14,13 +15,15 @@ constexpr int kClockIntervalMs = 1000;
 } // namespace
 
 TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment,
-               ui::GlobalHotkeys* hotkeys)
+               ui::GlobalHotkeys* hotkeys, ui::LocalFolder* localFolder)
     : MenuWindow(application, services, *this, RefreshPlace::RightPanel, std::move(environment)),
       btnExpandAll(&pnlRight, "btnExpandAll"), btnCollapseAll(&pnlRight, "btnCollapseAll"), btnV(&pnlRight, "btnV"),
       lblTime(&pnlRight, "lblTime"), tmrUpdate(this, "tmrUpdate", kRefreshIntervalMs),
       tmrTime(this, "tmrTime", kClockIntervalMs), CoolTrayIcon1(*this, "CoolTrayIcon1"), pm1(this, "pm1"),
       hotkeys_(hotkeys) {
     application.setMainForm(*this);
+    if (localFolder)
+        copy_.emplace(services.files, *localFolder);
     layOut();
     bindEvents();
 }
@@ -145,7 +148,7 @@ void TForm1::tmrTimeTimer() {
 void TForm1::tmrUpdateTimer() {
     // Edits in progress in setup mode are not overwritten.
     if (!SetupMode)
-        refresh.Load2();
+        refresh.Load2IfChanged();
 }
 
 void TForm1::btnVClick() {

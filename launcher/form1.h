@@ -17,16 +17,20 @@
 #include "ui/timer.h"
 #include "ui/tray_icon.h"
 #include "window/main_window.h"
+#include "window/menu_copy.h"
 #include "window/menu_program.h"
+
+#include <optional>
 
 namespace kv {
 
 class TForm1 : public MenuWindow, private MenuProgram {
 public:
     // Becomes the application's main form: closing it ends the program. Without `hotkeys` the
-    // key of "start.ini" is not asked for.
+    // key of "start.ini" is not asked for. The last good copy of the menu is kept in
+    // `localFolder`, which outlives the window; none keeps no copy.
     TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment = ProcessEnvironment,
-           ui::GlobalHotkeys* hotkeys = nullptr);
+           ui::GlobalHotkeys* hotkeys = nullptr, ui::LocalFolder* localFolder = nullptr);
 
     void FormCreate();
     void FormShow();
@@ -59,12 +63,14 @@ private:
     std::unique_ptr<TAboutBox> createAboutBox() override;
     // Esc with no filter: as a close, outside setup mode.
     void escapePressed() override;
+    MenuCopyKeeper* menuCopy() override { return copy_ && LocalCopy() ? &*copy_ : nullptr; }
 
     void layOut();
     void bindEvents();
     void hideToTray();
 
     ui::GlobalHotkeys* hotkeys_;
+    std::optional<MenuCopyKeeper> copy_;
 };
 
 } // namespace kv

@@ -4,6 +4,7 @@
 #include "core/cp1251.h"
 #include "launcher/form1.h"
 #include "sys/win32/instance_guard.h"
+#include "sys/win32/local_folder.h"
 #include "sys/win32/system_info.h"
 #include "ui/win32/host/win32_program.h"
 
@@ -44,7 +45,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         if (AnotherLauncherAnswers(program, guard))
             return;
         app.setTitle(std::string("Квилон"_cp));
-        kv::TForm1 form(app, program.services(), kv::ProcessEnvironment, &program.hotkeys());
+        kv::win32::Win32LocalFolder localFolder;
+        kv::TForm1 form(app, program.services(), kv::ProcessEnvironment, &program.hotkeys(), &localFolder);
         app.host().realize(form);
         form.FormCreate();
         app.run();

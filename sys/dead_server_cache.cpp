@@ -23,25 +23,18 @@ bool StartsWithUnc(std::string_view path) {
     return path.size() >= 4 && EqualsIgnoreCase(path.substr(0, 3), "UNC") && IsSeparator(path[3]);
 }
 
-std::string Folded(std::string_view text) {
-    std::string folded;
-    for (const char c : text)
-        folded.push_back(static_cast<char>(FoldCase(static_cast<unsigned char>(c))));
-    return folded;
-}
-
 std::string ServerAt(std::string_view rest) {
     std::size_t end = 0;
     while (end < rest.size() && !IsSeparator(rest[end]))
         ++end;
-    return Folded(rest.substr(0, end));
+    return FoldedText(rest.substr(0, end));
 }
 
 } // namespace
 
 std::string NetworkPlaceOf(std::string_view path) {
     if (StartsWithDrive(path))
-        return Folded(path.substr(0, 2));
+        return FoldedText(path.substr(0, 2));
     if (path.size() < 2 || !IsSeparator(path[0]) || !IsSeparator(path[1]))
         return {};
     std::string_view rest = path.substr(2);
@@ -49,7 +42,7 @@ std::string NetworkPlaceOf(std::string_view path) {
     if (rest.size() >= 2 && (rest[0] == '?' || rest[0] == '.') && IsSeparator(rest[1])) {
         rest.remove_prefix(2);
         if (StartsWithDrive(rest))
-            return Folded(rest.substr(0, 2));
+            return FoldedText(rest.substr(0, 2));
         if (StartsWithUnc(rest))
             return ServerAt(rest.substr(4));
         return {};
@@ -69,12 +62,19 @@ bool DeadServerCache::answered(const std::string& path) const {
     return !dead_.contains(NetworkPlaceOf(path));
 }
 
+std::optional<FileStamp> DeadServerCache::stampOf(const std::string& path) {
+    const std::string place = NetworkPlaceOf(path);
+    if (!place.empty() && dead_.contains(place))
+        return std::nullopt;
+    return waiter_.run([&] { return files_.stampOf(path); });
+}
+
 bool DeadServerCache::test(const std::string& path, bool (FileSystem::*question)(const std::string&)) {
     const std::string place = NetworkPlaceOf(path);
     if (!place.empty() && dead_.contains(place))
         return false;
     try {
-        return (files_.*question)(path);
+        return waiter_.run([&] { return (files_.*question)(path); });
     } catch (const ServerDidNotAnswer&) {
         if (!place.empty())
             dead_.insert(place);

@@ -3,6 +3,7 @@
 // many paths on the same servers; this cache lets a dead server cost one timeout per refresh
 // instead of one per menu item.
 
+#include "call_waiter.h"
 #include "core/file_system.h"
 
 #include <set>
@@ -20,27 +21,39 @@ std::string NetworkPlaceOf(std::string_view path);
 // Wraps a file system whose file and folder tests raise ServerDidNotAnswer for a server that
 // gives no answer. Once a server gave none, every test of a path on it answers "no" without
 // asking, until reset(). Reading and writing pass through unchanged: they follow a test that
-// answered "yes" or a user's explicit command.
+// answered "yes" or a user's explicit command. While the waiter has a session, every call goes to
+// its worker, so that the window's messages run while a server takes its time.
 class DeadServerCache : public FileSystem {
 public:
     explicit DeadServerCache(FileSystem& files) : files_(files) {}
 
     bool fileExists(const std::string& path) override;
     bool folderExists(const std::string& path) override;
-    std::string readFile(const std::string& path) override { return files_.readFile(path); }
-    void replaceFile(const std::string& path, std::string_view content) override { files_.replaceFile(path, content); }
+    std::string readFile(const std::string& path) override {
+        return waiter_.run([&] { return files_.readFile(path); });
+    }
+    void replaceFile(const std::string& path, std::string_view content) override {
+        waiter_.run([&] { files_.replaceFile(path, content); });
+    }
+
+    // None for a path on a server that gave no answer.
+    std::optional<FileStamp> stampOf(const std::string& path) override;
 
     // False when the network place of the path gave no answer since the last reset.
     bool answered(const std::string& path) const;
 
     // Gives every server another chance; the window calls it at the start of each refresh.
     void reset() { dead_.clear(); }
+    // Where the window waits for the answers of its refresh; the icon set sends its icon calls
+    // there too.
+    CallWaiter& waiter() { return waiter_; }
 
 private:
     bool test(const std::string& path, bool (FileSystem::*question)(const std::string&));
 
     FileSystem& files_;
     std::set<std::string> dead_;
+    CallWaiter waiter_;
 };
 
 } // namespace kv::ui

@@ -27,16 +27,18 @@ void ComposeIconPath(std::string& path, const std::string& iconFolder, const std
 
 } // namespace
 
-void IconSet::LoadIco() {
+void IconSet::LoadIcoFrom(const std::string& iconFolder) {
     const ui::SystemServices& services = window_.services;
     window_.stat1.setText(std::string("Загрузка иконок"_cp));
-    const std::string iconFolder = IconFolderOf(window_.settings.MenuPath);
+    used_.clear();
     // One path and one working icon serve every node of the run.
-    std::string path = iconFolder + std::string("стандарт.ico"_cp);
+    const std::string standard = std::string("стандарт.ico"_cp);
+    std::string path = iconFolder + standard;
     ui::Icon working;
     if (services.files.fileExists(path)) {
-        working = services.icons.loadFile(path, ui::kSmallIconPixels);
+        working = loadIconFile(path);
         window_.il1.add(working);
+        used_.push_back(standard);
     }
     MenuTree& tree = window_.tv1.tree();
     WalkWithProgress(tree, window_.stat1, window_.g1, [&](MenuNode& node) {
@@ -55,18 +57,25 @@ bool IconSet::pictureOf(const MenuNode& node, const std::string& iconFolder, std
     if (StaysInIconFolder(node.caption())) {
         ComposeIconPath(path, iconFolder, node.caption());
         if (services.files.fileExists(path)) {
-            working = services.icons.loadFile(path, ui::kSmallIconPixels);
+            working = loadIconFile(path);
+            used_.push_back(path.substr(iconFolder.size()));
             return true;
         }
     }
     const std::string& command = node.data().Command;
     if (command.empty() || !services.files.fileExists(command))
         return false;
-    ui::ProgramIcon program = services.icons.firstIconOf(command);
+    // A program on a share may take its time to give its icon, like any file there.
+    ui::ProgramIcon program = services.files.waiter().run([&] { return services.icons.firstIconOf(command); });
     if (program.kind != ui::ProgramIconKind::Icon)
         return false;
     working = std::move(program.icon);
     return true;
+}
+
+ui::Icon IconSet::loadIconFile(const std::string& path) {
+    const ui::SystemServices& services = window_.services;
+    return services.files.waiter().run([&] { return services.icons.loadFile(path, ui::kSmallIconPixels); });
 }
 
 void IconSet::btnSaveIcoClick() {

@@ -57,6 +57,7 @@ public:
     const std::string& MenuPath() const { return settings_.MenuPath; }
     const std::string& MenuFileName() const { return settings_.MenuFileName; }
     const Settings& settings() const { return settings_; }
+    bool LocalCopy() const { return settings_.LocalCopy; }
 
     ui::Panel pnlTop;
     ui::Panel pnlCenter;

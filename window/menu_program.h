@@ -4,6 +4,7 @@
 
 #include "about_box.h"
 #include "core/ini_image.h"
+#include "menu_copy.h"
 
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ public:
     virtual std::string proposedMenuFileName() const = 0;
     // What the program does once the shell accepted a launch.
     virtual void launchSucceeded() = 0;
+    // Where the refresh keeps the last good copy of the menu, and finds it when the menu file
+    // cannot be reached at start; none where the program keeps no copy.
+    virtual MenuCopyKeeper* menuCopy() { return nullptr; }
     // The program's About box, to be shown once.
     virtual std::unique_ptr<TAboutBox> createAboutBox() = 0;
     // Esc in the tree with no filter to clear.

@@ -3,41 +3,130 @@
 #include "core/availability.h"
 #include "core/cp1251.h"
 #include "core/menu_file.h"
+#include "core/same_menu.h"
 #include "core/text_encoding.h"
 #include "core/tree_update.h"
+#include "icon_file_name.h"
 #include "sys/dead_server_cache.h"
 
+#include <vector>
+
 namespace kv {
+namespace {
+
+std::string UnreachableText(const std::string& path) {
+    return std::string("Файл:"_cp) + path + std::string(" Не доступен"_cp);
+}
+
+} // namespace
 
 MenuRefresh::MenuRefresh(MenuContext& window, MenuProgram& program, IconSet& icons)
     : window_(window), program_(program), icons_(icons) {}
 
 void MenuRefresh::Load2() {
+    refresh(Reading::Always);
+}
+
+void MenuRefresh::Load2IfChanged() {
+    refresh(Reading::WhenChanged);
+}
+
+void MenuRefresh::refresh(Reading reading) {
     // A timer tick inside a message box of a running refresh must not release the tree that
     // the refresh is still walking, nor may the icon saving or the item editor meet a new one.
     if (window_.treeLock.locked())
         return;
     const ScopedFlag running = window_.treeLock.hold();
-    window_.services.files.reset();
+    ui::DeadServerCache& files = window_.services.files;
+    files.reset();
+    // The calls wait for their answers off the window's thread, which goes on painting, moving,
+    // hiding to the tray and answering the tray icon; the commands that would change the tree
+    // meanwhile are refused by the lock held above.
+    ui::Application& app = window_.application;
+    const ui::CallWaiter::Session waiting =
+        files.waiter().waitWith({[&app] { app.processMessages(); }, [&app] { return app.terminated(); }});
+    try {
+        rebuild(reading);
+    } catch (const CallAbandoned&) {
+        // The program ends; what the tree holds no longer matters.
+    }
+}
 
-    std::optional<IniImage> menu = openMenuFile(program_.menuFilePath());
+void MenuRefresh::rebuild(Reading reading) {
+    const std::string path = program_.menuFilePath();
+    if (!reachable(path)) {
+        showCopy(path);
+        return;
+    }
+    const std::optional<FileStamp> stamp = window_.services.files.stampOf(path);
+    if (reading == Reading::WhenChanged && stamp && lastRead_ && lastRead_->path == path &&
+        lastRead_->stamp == *stamp) {
+        recheckAvailability(lastRead_->menu);
+        return;
+    }
+    std::optional<IniImage> menu = readMenuFile(path);
     if (!menu)
         return;
+    lastRead_.reset();
+    program_.readGlobals(*menu);
+    const std::string iconFolder = IconFolderOf(window_.settings.MenuPath);
+    showMenu(*menu, iconFolder);
+    copyTaken_.clear();
+    if (MenuCopyKeeper* copy = program_.menuCopy())
+        copy->keep(path, menu->text(), iconFolder, icons_.iconFilesUsed());
+    // Only a menu shown whole spares the next reads: after an error the next refresh tries again.
+    if (stamp)
+        lastRead_ = LastRead{path, *stamp, std::move(*menu)};
+}
+
+void MenuRefresh::showCopy(const std::string& path) {
+    MenuCopyKeeper* copy = program_.menuCopy();
+    if (!shown_ && copy) {
+        std::optional<MenuCopy> kept = copy->load(path);
+        if (!kept)
+            return;
+        showMenu(IniImage(std::move(kept->menu)), kept->iconFolder);
+        copyTaken_ = std::move(kept->taken);
+    }
+    if (!copyTaken_.empty())
+        window_.stat1.setText(UnreachableText(path) + std::string(", показана копия от "_cp) + copyTaken_);
+}
+
+void MenuRefresh::showMenu(const IniImage& menu, const std::string& iconFolder) {
     MenuTree& tree = window_.tv1.tree();
     TreeUpdate update(tree);
-    program_.readGlobals(*menu);
     ClearMenuTree();
-    ReadMenuItems(*menu, tree, [this](const std::string& name) { window_.stat1.setText(name); });
-    menu.reset();
+    shown_ = true;
+    ReadMenuItems(menu, tree, [this](const std::string& name) { window_.stat1.setText(name); });
     if (!window_.SetupMode) {
         window_.stat1.setText(std::string("Контроль пустых"_cp));
         ui::Application& app = window_.application;
-        const MessageSink message = [&app](const std::string& text) { app.showMessage(text); };
-        PruneUnavailable(tree, tree.firstNode(), {window_.services.files, window_.environment, message});
+        prune(tree, [&app](const std::string& text) { app.showMessage(text); });
     }
-    LoadIco();
+    icons_.LoadIcoFrom(iconFolder);
     if (onReloaded)
         onReloaded();
+}
+
+void MenuRefresh::recheckAvailability(const IniImage& menu) {
+    MenuTree offered;
+    ReadMenuItems(menu, offered, [](const std::string&) {});
+    std::vector<std::string> messages;
+    if (!window_.SetupMode)
+        prune(offered, [&messages](const std::string& text) { messages.push_back(text); });
+    if (!SameMenu(offered, window_.tv1.tree())) {
+        showMenu(menu, IconFolderOf(window_.settings.MenuPath));
+        return;
+    }
+    // The same messages as a refresh that rebuilt the tree would show; expanded groups and the
+    // selected item stay.
+    for (const std::string& text : messages)
+        window_.application.showMessage(text);
+    window_.stat1.setText({});
+}
+
+void MenuRefresh::prune(MenuTree& tree, const MessageSink& message) {
+    PruneUnavailable(tree, tree.firstNode(), {window_.services.files, window_.environment, message});
 }
 
 void MenuRefresh::ClearMenuTree() {
@@ -46,24 +135,32 @@ void MenuRefresh::ClearMenuTree() {
     window_.il1.clear();
 }
 
-std::optional<IniImage> MenuRefresh::openMenuFile(const std::string& path) {
-    bool reachable = false;
+bool MenuRefresh::reachable(const std::string& path) {
+    bool found = false;
     try {
-        reachable = window_.services.files.fileExists(path);
+        found = window_.services.files.fileExists(path);
+    } catch (const CallAbandoned&) {
+        throw;
     } catch (...) {
         window_.application.showMessage(std::string("Ошибка проверки пути к файлу на доступность:"_cp) + path);
-        return std::nullopt;
+        return false;
     }
     ui::StatusBar& stat1 = window_.stat1;
-    if (!reachable) {
+    if (!found) {
         // The last menu that could be read stays on screen.
         stat1.setColor(ui::Color::Fixed(255, 0, 0));
-        stat1.setText(std::string("Файл:"_cp) + path + std::string(" Не доступен"_cp));
-        return std::nullopt;
+        stat1.setText(UnreachableText(path));
+        return false;
     }
     stat1.setColor(ui::Color::ButtonFace());
+    return true;
+}
+
+std::optional<IniImage> MenuRefresh::readMenuFile(const std::string& path) {
     try {
         return IniImage(DecodeFileText(window_.services.files.readFile(path)).text);
+    } catch (const CallAbandoned&) {
+        throw;
     } catch (...) {
         window_.application.showMessage(std::string("Ошибка чтения файла:"_cp) + path);
         return std::nullopt;

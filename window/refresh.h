@@ -2,6 +2,7 @@
 // The refresh ("Обновить", the launcher's timer, every switch of mode): the menu file read again
 // into the tree, pruned outside setup mode, with its icons.
 
+#include "core/file_system.h"
 #include "core/ini_image.h"
 #include "icon_set.h"
 #include "menu_context.h"
@@ -18,8 +19,13 @@ class MenuRefresh : public TreeRebuild {
 public:
     MenuRefresh(MenuContext& window, MenuProgram& program, IconSet& icons);
 
-    // A refresh that would begin while the tree is locked is dropped.
+    // Reads the menu file whatever it holds. A refresh that would begin while the tree is locked
+    // is dropped.
     void Load2();
+    // The timed refresh, which spares the file server: when the menu file's size and time of
+    // change are those of the last read, only the availability of the items is checked again, on
+    // the menu kept from that read, and the tree on screen stays as it is unless that changed.
+    void Load2IfChanged();
     void ClearMenuTree() override;
     void LoadIco() override { icons_.LoadIco(); }
 
@@ -27,13 +33,40 @@ public:
     std::function<void()> onReloaded;
 
 private:
-    // The menu file in memory, or none when it cannot be reached or read (the status line or a
-    // message says so, and the tree stays as it was).
-    std::optional<IniImage> openMenuFile(const std::string& path);
+    enum class Reading { Always, WhenChanged };
+    void refresh(Reading reading);
+    // The steps of a refresh that went ahead.
+    void rebuild(Reading reading);
+    // Replaces the tree with the menu's items, pruned outside setup mode, with the icons of
+    // `iconFolder`.
+    void showMenu(const IniImage& menu, const std::string& iconFolder);
+    // At start, with the menu file out of reach: the last good copy in its place, if there is one.
+    void showCopy(const std::string& path);
+    // The menu file unchanged: its items checked again off screen; the tree is rebuilt only when
+    // what this computer offers of them changed.
+    void recheckAvailability(const IniImage& menu);
+    void prune(MenuTree& tree, const MessageSink& message);
+
+    // Whether the menu file is there; the status line or a message says when it is not.
+    bool reachable(const std::string& path);
+    // The menu file in memory, or none when it cannot be read (a message says so).
+    std::optional<IniImage> readMenuFile(const std::string& path);
 
     MenuContext& window_;
     MenuProgram& program_;
     IconSet& icons_;
+
+    // The last menu file that a refresh read and showed whole, with its stamp.
+    struct LastRead {
+        std::string path;
+        FileStamp stamp;
+        IniImage menu;
+    };
+    std::optional<LastRead> lastRead_;
+    // Whether a menu is on screen, and when the copy on screen was taken (empty when the menu on
+    // screen was read from its file).
+    bool shown_ = false;
+    std::string copyTaken_;
 };
 
 } // namespace kv

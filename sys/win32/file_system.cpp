@@ -47,6 +47,19 @@ bool Win32FileSystem::folderExists(const std::string& path) {
     return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+std::optional<FileStamp> Win32FileSystem::stampOf(const std::string& path) {
+    if (ui::NamesADevice(path))
+        return std::nullopt;
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return std::nullopt;
+    const auto wide = [](DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; };
+    return FileStamp{
+        wide(data.nFileSizeHigh, data.nFileSizeLow),
+        static_cast<std::int64_t>(wide(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime))};
+}
+
 std::string Win32FileSystem::readFile(const std::string& path) {
     // Opening a serial port may itself never return.
     if (ui::NamesADevice(path))

@@ -27,6 +27,8 @@ public:
     std::string readFile(const std::string& path) override;
     // FileCreateError with the system's text for the cause.
     void replaceFile(const std::string& path, std::string_view content) override;
+    // Size and time of last change from the file's attributes, without opening it.
+    std::optional<FileStamp> stampOf(const std::string& path) override;
 
 private:
     TemporarySweeps sweeps_;

@@ -119,6 +119,32 @@ TEST(LoadSettings, ReadsTheLaunchersHotkeyAsWritten) {
     }
 }
 
+TEST(LoadSettings, LocalCopyIsOnUnlessTheKeyTurnsItOff) {
+    const struct {
+        const char* line;
+        bool on;
+    } cases[] = {
+        {"", true},
+        {"LocalCopy=0\r\n", false},
+        {"LocalCopy=1\r\n", true},
+        {"localcopy=0\r\n", false},
+        {"LocalCopy=no\r\n", true},
+        {"LocalCopy=\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        test::FakeFileSystem files;
+        files.files["C:\\Kvilon\\start.ini"] = std::string("[main]\r\nMenuPath=X\r\n") + c.line;
+        EXPECT_EQ(Start(files, "C:\\Kvilon\\", kLauncherMenuFileName).settings.LocalCopy, c.on);
+    }
+    // A file created at start keeps to the two keys it always had: the copy is on.
+    TempDir dir;
+    StdFileSystem real;
+    const std::string folder = dir.path() + "\\";
+    EXPECT_TRUE(Start(real, folder, kLauncherMenuFileName).settings.LocalCopy);
+    EXPECT_EQ(test::ReadFile(folder + "start.ini"), "[main]\r\nMenuPath=" + folder + "\r\n\r\n");
+}
+
 TEST(LoadSettings, IgnoresAFileThatCannotBeRead) {
     {
         // A folder in the place of the file.

@@ -19,7 +19,9 @@ struct Launcher : ProgramRig {
     }
     int menuReads() const { return disk.callsOn("read", kMenuFile); }
 
-    TForm1 form{app, services(), lookup()};
+    // The launcher keeps its copy of the menu here.
+    MemoryLocalFolder local{disk};
+    TForm1 form{app, services(), lookup(), nullptr, &local};
     StatusLog& status = RecordStatus(form.stat1);
 };
 

@@ -120,9 +120,13 @@ TEST(LauncherTimers, TheClockShowsTheSystemsTimeOnEveryTick) {
 
 TEST(LauncherTimers, TheRefreshTimerRereadsTheMenuShownOrHiddenButNotInSetupMode) {
     ShownLauncher l;
+    // A menu file written anew each time, which the timed refresh reads.
+    const auto changeMenu = [&l] { l.disk.files[kMenuFile] += "\r\n"; };
+    changeMenu();
     l.form.tmrUpdate.fire();
     EXPECT_EQ(l.menuReads(), 1);
     l.form.close();
+    changeMenu();
     l.form.tmrUpdate.fire();
     EXPECT_EQ(l.menuReads(), 2);
 
@@ -131,6 +135,7 @@ TEST(LauncherTimers, TheRefreshTimerRereadsTheMenuShownOrHiddenButNotInSetupMode
     const int afterSwitch = l.menuReads();
     // An edit in progress is not overwritten.
     l.form.tv1.tree().addChild(nullptr, "Edited");
+    changeMenu();
     l.form.tmrUpdate.fire();
     EXPECT_EQ(l.menuReads(), afterSwitch);
     EXPECT_NE(FindNode(l.form.tv1.tree(), "Edited"), nullptr);

@@ -25,6 +25,8 @@ std::string ParentFolder(const std::string& path) {
 
 bool MemoryFileSystem::test(const char* operation, const std::string& path) {
     calls.push_back({operation, path});
+    if (beforeAnswer)
+        beforeAnswer(path);
     for (const std::string& server : downServers)
         if (StartsWith(path, server + "\\"))
             throw ui::ServerDidNotAnswer("The network path was not found.");
@@ -46,10 +48,20 @@ bool MemoryFileSystem::folderExists(const std::string& path) {
 
 std::string MemoryFileSystem::readFile(const std::string& path) {
     calls.push_back({"read", path});
+    if (beforeAnswer)
+        beforeAnswer(path);
     const auto found = files.find(path);
     if (found == files.end() || unreadable.contains(path))
         throw CannotOpenFile(path, "Access is denied.");
     return found->second;
+}
+
+std::optional<FileStamp> MemoryFileSystem::stampOf(const std::string& path) {
+    calls.push_back({"stamp", path});
+    const auto found = files.find(path);
+    if (found == files.end())
+        return std::nullopt;
+    return FileStamp{found->second.size(), static_cast<std::int64_t>(std::hash<std::string>{}(found->second))};
 }
 
 void MemoryFileSystem::replaceFile(const std::string& path, std::string_view content) {
@@ -71,6 +83,37 @@ bool MemoryFileSystem::touched(const std::string& path) const {
         if (call.path == path)
             return true;
     return false;
+}
+
+std::string MemoryLocalFolder::path() {
+    makeSubfolder({});
+    return kRoot;
+}
+
+std::vector<std::string> MemoryLocalFolder::subfolders() {
+    std::vector<std::string> names;
+    for (const std::string& folder : files_.folders)
+        if (StartsWith(folder, kRoot) && folder.find('\\', kRoot.size()) == std::string::npos)
+            names.push_back(folder.substr(kRoot.size()));
+    return names;
+}
+
+void MemoryLocalFolder::makeSubfolder(const std::string& name) {
+    // Every folder on the way, as the system makes them.
+    const std::string path = kRoot + name;
+    for (std::size_t end = path.find('\\'); end != std::string::npos; end = path.find('\\', end + 1))
+        files_.folders.insert(path.substr(0, end));
+    if (path.back() != '\\')
+        files_.folders.insert(path);
+}
+
+void MemoryLocalFolder::removeSubfolder(const std::string& name) {
+    const std::string folder = kRoot + name;
+    const auto within = [&folder](const std::string& path) {
+        return path == folder || StartsWith(path, folder + "\\");
+    };
+    std::erase_if(files_.folders, within);
+    std::erase_if(files_.files, [&](const auto& entry) { return within(entry.first); });
 }
 
 ui::Icon FakeIcon(const std::string& picture) {

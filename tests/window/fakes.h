@@ -4,6 +4,7 @@
 
 #include "core/file_system.h"
 #include "sys/icons.h"
+#include "sys/local_folder.h"
 #include "sys/shell.h"
 #include "sys/system_info.h"
 #include "sys/version_info.h"
@@ -23,7 +24,7 @@ namespace kv::test {
 class MemoryFileSystem : public FileSystem {
 public:
     struct Call {
-        std::string operation; // "file", "folder", "read", "write"
+        std::string operation; // "file", "folder", "read", "write", "stamp"
         std::string path;
     };
 
@@ -31,6 +32,9 @@ public:
     bool folderExists(const std::string& path) override;
     std::string readFile(const std::string& path) override;
     void replaceFile(const std::string& path, std::string_view content) override;
+    // The size of the content, and as its time of change a hash of it: every new content is a
+    // change, as every write is on a disk.
+    std::optional<FileStamp> stampOf(const std::string& path) override;
 
     // How many calls of this operation began with `prefix`.
     int callsOn(const std::string& operation, const std::string& prefix) const;
@@ -42,9 +46,28 @@ public:
     std::set<std::string> unreadable;
     std::set<std::string> downServers; // "\\server" prefixes
     std::vector<Call> calls;
+    // Runs before each test and read answers, on the thread that asked: a slow server.
+    std::function<void(const std::string& path)> beforeAnswer;
 
 private:
     bool test(const char* operation, const std::string& path);
+};
+
+// The program's local folder, L:\local\kvilon\, inside the memory file system.
+class MemoryLocalFolder : public ui::LocalFolder {
+public:
+    static inline const std::string kRoot = "L:\\local\\kvilon\\";
+    explicit MemoryLocalFolder(MemoryFileSystem& files) : files_(files) {}
+    std::string path() override;
+    std::vector<std::string> subfolders() override;
+    void makeSubfolder(const std::string& name) override;
+    void removeSubfolder(const std::string& name) override;
+    std::string nowText() override { return now; }
+
+    std::string now = "25.12.2026 9:05:07";
+
+private:
+    MemoryFileSystem& files_;
 };
 
 // An icon of the fake icon system: a picture name.

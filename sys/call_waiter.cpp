@@ -1,0 +1,114 @@
+#include "call_waiter.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace kv::ui {
+namespace {
+
+// Short enough that a window whose calls wait keeps painting and moving smoothly.
+constexpr std::chrono::milliseconds kSlice{5};
+// A file test of a local disk or a warm cache answers within microseconds: both threads look for
+// the next step this long before they sleep, so that such calls cost no sleep and wake-up each.
+constexpr std::chrono::microseconds kSpin{50};
+
+template <class Ready> bool SpinUntil(Ready&& ready) {
+    const auto deadline = std::chrono::steady_clock::now() + kSpin;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+} // namespace
+
+// Shared by the waiter and its thread, so that a thread left blocked at the end of the program
+// never meets a waiter that is gone.
+struct CallWaiter::Worker {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable answered;
+    Job job;
+    std::atomic<bool> pending{false};
+    std::atomic<bool> done{false};
+    std::atomic<bool> stop{false};
+
+    static void Serve(const std::shared_ptr<Worker>& self) {
+        Worker& worker = *self;
+        const auto ready = [&] { return worker.pending.load() || worker.stop.load(); };
+        for (;;) {
+            if (!SpinUntil(ready)) {
+                std::unique_lock lock(worker.mutex);
+                worker.wake.wait(lock, ready);
+            }
+            if (worker.stop)
+                return;
+            worker.pending = false;
+            worker.job.invoke(worker.job.context);
+            {
+                const std::lock_guard lock(worker.mutex);
+                worker.done = true;
+            }
+            worker.answered.notify_one();
+        }
+    }
+};
+
+CallWaiter::CallWaiter() = default;
+
+CallWaiter::~CallWaiter() {
+    if (!worker_)
+        return;
+    // An idle worker ends; a blocked one ends with the process.
+    {
+        const std::lock_guard lock(worker_->mutex);
+        worker_->stop = true;
+    }
+    worker_->wake.notify_one();
+}
+
+CallWaiter::Session CallWaiter::waitWith(WhileWaiting hooks) {
+    hooks_ = std::move(hooks);
+    return Session(*this);
+}
+
+void CallWaiter::await(Job job) {
+    if (!worker_) {
+        worker_ = std::make_shared<Worker>();
+        std::thread([worker = worker_] { Worker::Serve(worker); }).detach();
+    }
+    Worker& worker = *worker_;
+    struct Waiting {
+        std::atomic<bool>& flag;
+        ~Waiting() { flag = false; }
+    } const waiting{waiting_};
+    waiting_ = true;
+    worker.job = job;
+    worker.done = false;
+    {
+        const std::lock_guard lock(worker.mutex);
+        worker.pending = true;
+    }
+    worker.wake.notify_one();
+    const auto answered = [&] { return worker.done.load(); };
+    if (SpinUntil(answered))
+        return;
+    std::unique_lock lock(worker.mutex);
+    while (!worker.answered.wait_for(lock, kSlice, answered)) {
+        lock.unlock();
+        hooks_->letMessagesRun();
+        if (hooks_->programEnding()) {
+            // The blocked worker keeps its state; a later call gets a worker of its own.
+            worker_.reset();
+            abandoned_ = true;
+            throw CallAbandoned();
+        }
+        lock.lock();
+    }
+}
+
+} // namespace kv::ui

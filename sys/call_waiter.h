@@ -1,0 +1,103 @@
+#pragma once
+// A file test on a server that takes its time can block for tens of seconds, and a window whose
+// thread waits that long answers nothing: not a click, not the tray icon. While a walk that lets
+// messages run is under way (a refresh, which holds the tree lock), its calls go to one worker
+// thread, and the window's thread waits for each answer in slices of a few milliseconds, letting
+// its messages run between them. Outside such a walk, and for a call made while messages run
+// inside a wait, a call runs where it is made, as it always did.
+//
+// One worker serves every call in turn, so the calls of a walk keep their order and a menu of
+// many items costs no thread per call.
+
+#include "core/errors.h"
+
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace kv::ui {
+
+// When the program is ending while a call still has no answer, the caller gives the call and its
+// walk up with CallAbandoned; the worker is left blocked until the process ends, since a blocked
+// system call cannot be interrupted and a process that waited for it would not end at once.
+
+struct WhileWaiting {
+    std::function<void()> letMessagesRun;
+    std::function<bool()> programEnding;
+};
+
+class CallWaiter {
+public:
+    CallWaiter();
+    ~CallWaiter();
+    CallWaiter(const CallWaiter&) = delete;
+    CallWaiter& operator=(const CallWaiter&) = delete;
+
+    class Session {
+    public:
+        explicit Session(CallWaiter& waiter) : waiter_(waiter) {}
+        ~Session() {
+            waiter_.hooks_.reset();
+            waiter_.abandoned_ = false;
+        }
+        Session(const Session&) = delete;
+        Session& operator=(const Session&) = delete;
+
+    private:
+        CallWaiter& waiter_;
+    };
+    // Sends the calls to the worker, waiting with these hooks, for the life of the guard.
+    [[nodiscard]] Session waitWith(WhileWaiting hooks);
+
+    // The call's result, or its error; CallAbandoned when the program ends first, and for every
+    // later call of the session.
+    template <class Call> std::invoke_result_t<Call&> run(Call&& call) {
+        using Result = std::invoke_result_t<Call&>;
+        if (!hooks_ || waiting_)
+            return call();
+        if (abandoned_)
+            throw CallAbandoned();
+        if constexpr (std::is_void_v<Result>) {
+            runJob([&] { call(); });
+        } else {
+            std::optional<Result> result;
+            runJob([&] { result.emplace(call()); });
+            return std::move(*result);
+        }
+    }
+
+    struct Job {
+        void* context = nullptr;
+        void (*invoke)(void*) = nullptr;
+    };
+    struct Worker;
+
+private:
+    template <class Body> void runJob(Body&& body) {
+        std::exception_ptr error;
+        auto job = [&] {
+            try {
+                body();
+            } catch (...) {
+                error = std::current_exception();
+            }
+        };
+        await({&job, [](void* context) { (*static_cast<decltype(job)*>(context))(); }});
+        if (error)
+            std::rethrow_exception(error);
+    }
+    void await(Job job);
+
+    std::optional<WhileWaiting> hooks_;
+    // Set while the window's thread waits: the calls of the messages that run meanwhile, and the
+    // worker's own nested calls (an icon read through the file system), run straight through.
+    std::atomic<bool> waiting_{false};
+    bool abandoned_ = false;
+    std::shared_ptr<Worker> worker_;
+};
+
+} // namespace kv::ui

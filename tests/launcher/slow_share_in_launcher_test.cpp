@@ -1,0 +1,72 @@
+// The launcher while its refresh waits for a share: it hides to the tray, comes back from it and
+// keeps its timers, its timed refresh is not doubled, and it ends at once when asked.
+
+#include "answer_gate.h"
+#include "launcher_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kv::test {
+namespace {
+
+const std::vector<Item> kMenu = {{"Plain", "C:\\plain.exe"}};
+
+struct WaitingLauncher : Launcher {
+    WaitingLauncher() : Launcher(kMenu) {
+        disk.files["C:\\plain.exe"] = ProgramFile("plain");
+        start();
+        // Written anew, so that the timed refresh reads it.
+        writeMenu({{"Plain", "C:\\plain.exe"}, {"Next", ""}});
+        disk.beforeAnswer = gate.holding(kMenuFile);
+    }
+    AnswerGate gate;
+};
+
+TEST(LauncherOnASlowShare, HidesToTheTrayAndComesBackWhileTheTimedRefreshWaits) {
+    WaitingLauncher l;
+    std::vector<bool> shown;
+    int runs = 0;
+    l.host.whileProcessingMessages = [&] {
+        switch (++runs) {
+        case 1:
+            l.form.close();
+            shown.push_back(l.form.visible());
+            break;
+        case 2:
+            l.form.tmrUpdate.fire();
+            break;
+        case 3:
+            l.form.CoolTrayIcon1Click();
+            shown.push_back(l.form.visible());
+            break;
+        case 4:
+            l.form.minimizedByUser();
+            shown.push_back(l.form.visible());
+            l.gate.open();
+            break;
+        }
+    };
+    l.form.tmrUpdate.fire();
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(l.app.terminated());
+    EXPECT_EQ(l.disk.callsOn("file", kMenuFile), 1);
+    EXPECT_EQ(l.menuReads(), 1);
+    EXPECT_EQ(Shape(l.form.tv1.tree()), "Plain,Next");
+    EXPECT_TRUE(l.host.boxes.empty());
+}
+
+TEST(LauncherOnASlowShare, ClosingInSetupModeEndsItWhileTheServerNeverAnswers) {
+    WaitingLauncher l;
+    l.host.whileProcessingMessages = [&] { l.form.close(); };
+    // Setup mode, whose refresh waits for the share that never answers.
+    l.form.btnVClick();
+    EXPECT_TRUE(l.app.terminated());
+    EXPECT_EQ(l.gate.held(), 1);
+    EXPECT_EQ(Shape(l.form.tv1.tree()), "Plain");
+}
+
+} // namespace
+} // namespace kv::test

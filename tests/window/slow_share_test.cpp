@@ -1,0 +1,108 @@
+// A refresh over a share that takes its time: the window's messages run while it waits, and what
+// the refresh shows, asks and builds is the same as over a share that answers at once.
+
+#include "answer_gate.h"
+#include "core/cp1251.h"
+#include "test_window.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kv::test {
+namespace {
+
+// A group, an item that exists with its own icon, one whose program is missing, and one whose
+// path test fails with a message box.
+const std::vector<Item> kMenu = {
+    {"Tools", ""},
+    {"Editor", "C:\\apps\\editor.exe", 0},
+    {"Gone", "C:\\gone.exe"},
+    {"Broken", "C:\\broken\\x.exe"},
+};
+
+struct Outcome {
+    std::vector<std::string> status;
+    std::vector<std::string> boxes;
+    std::string shape;
+    std::vector<int> gauge;
+    std::string editorPicture;
+    bool operator==(const Outcome&) const = default;
+};
+
+// One refresh of the menu after the window was created; `slowDown` makes the share slow first.
+template <class SlowDown> Outcome RefreshWith(SlowDown&& slowDown, int* messageRuns = nullptr) {
+    OpenWindow w(kMenu);
+    w.disk.files["C:\\apps\\editor.exe"] = ProgramFile("editor");
+    w.disk.files[kIconFolder + "Editor.ico"] = IcoFile("own");
+    w.disk.failingTests.insert("C:\\broken\\x.exe");
+    w.forget();
+    slowDown(w);
+    w.window.refresh.Load2();
+    if (messageRuns)
+        *messageRuns = w.host.processMessagesCalls;
+    return {w.status.events, w.host.texts(), Shape(w.window.tv1.tree()), w.gauge.values, w.window.pictureOf("Editor")};
+}
+
+TEST(SlowShare, EveryAnswerLateGivesTheSameRefreshWhileTheMessagesRun) {
+    const Outcome atOnce = RefreshWith([](OpenWindow&) {});
+    int messageRuns = 0;
+    const Outcome late = RefreshWith(
+        [](OpenWindow& w) {
+            w.disk.beforeAnswer = [](const std::string&) { std::this_thread::sleep_for(std::chrono::milliseconds(8)); };
+        },
+        &messageRuns);
+    EXPECT_EQ(late, atOnce);
+    EXPECT_EQ(atOnce.shape, "Tools[Editor]");
+    EXPECT_EQ(atOnce.editorPicture, "own");
+    EXPECT_EQ(atOnce.boxes.size(), 1u);
+    // At least one run of the messages for every late answer.
+    EXPECT_GE(messageRuns, 10);
+}
+
+TEST(SlowShare, AMenuFileThatHoldsItsAnswerLetsTheWindowWorkAndRefusesASecondRefresh) {
+    OpenWindow w(kMenu);
+    const std::string before = Shape(w.window.tv1.tree());
+    w.writeMenu({{"Fresh", ""}});
+    w.forget();
+    const AnswerGate gate;
+    w.disk.beforeAnswer = gate.holding(kMenuFile);
+    int runs = 0;
+    std::string shapeWhileWaiting;
+    w.host.whileProcessingMessages = [&] {
+        if (++runs == 2) {
+            shapeWhileWaiting = Shape(w.window.tv1.tree());
+            // A second refresh inside the first is dropped before it asks the share anything.
+            w.window.btnLoad.click();
+            gate.open();
+        }
+    };
+    w.window.refresh.Load2();
+    EXPECT_GE(runs, 2);
+    EXPECT_EQ(shapeWhileWaiting, before);
+    EXPECT_EQ(Shape(w.window.tv1.tree()), "Fresh");
+    EXPECT_EQ(w.disk.callsOn("file", kMenuFile), 1);
+    EXPECT_EQ(w.disk.callsOn("read", kMenuFile), 1);
+    EXPECT_TRUE(w.host.boxes.empty());
+}
+
+TEST(SlowShare, AServerThatNeverAnswersDoesNotKeepTheEndingProgram) {
+    OpenWindow w(kMenu);
+    const std::string before = Shape(w.window.tv1.tree());
+    w.forget();
+    const AnswerGate never;
+    w.disk.beforeAnswer = never.holding(kMenuFile);
+    w.host.whileProcessingMessages = [&] { w.app.terminate(); };
+    w.window.refresh.Load2();
+    EXPECT_TRUE(w.app.terminated());
+    EXPECT_EQ(never.held(), 1);
+    EXPECT_EQ(Shape(w.window.tv1.tree()), before);
+    EXPECT_TRUE(w.status.events.empty());
+    EXPECT_TRUE(w.host.boxes.empty());
+}
+
+} // namespace
+} // namespace kv::test
