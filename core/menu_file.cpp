@@ -33,12 +33,29 @@ void WriteSection(IniImage& ini, const MenuNode& node, long long index, long lon
     ini.writeString(section, "parentIndex", Decimal(parentIndex, parent));
 }
 
-std::string Text(const IniSection* section, std::string_view key) {
-    if (!section)
-        return {};
-    auto value = section->find(key);
-    return value ? std::string(*value) : std::string();
-}
+// The keys of an item section, taken in one pass over its lines; the last line of a key wins, as
+// in a lookup.
+struct ItemKeys {
+    std::string_view name, command, params, pathCheck;
+    std::optional<std::string_view> parentIndex;
+
+    explicit ItemKeys(const IniSection* section) {
+        if (!section)
+            return;
+        for (const IniEntry& e : section->entries()) {
+            if (EqualsIgnoreCase(e.key, "name"))
+                name = e.value;
+            else if (EqualsIgnoreCase(e.key, "command"))
+                command = e.value;
+            else if (EqualsIgnoreCase(e.key, "parametr"))
+                params = e.value;
+            else if (EqualsIgnoreCase(e.key, "pathCheck"))
+                pathCheck = e.value;
+            else if (EqualsIgnoreCase(e.key, "parentIndex"))
+                parentIndex = e.value;
+        }
+    }
+};
 
 // The number that an item section's name stands for, when it is written as the saver writes it
 // and stands below `count`.
@@ -54,15 +71,21 @@ std::optional<std::size_t> ItemNumber(std::string_view name, std::int32_t count)
     return static_cast<std::size_t>(number);
 }
 
-// How many items the reader creates for this "Count" (see kMaxItemsBeyondSections).
-std::size_t ItemsToRead(const IniImage& ini, std::int32_t count) {
+// The item sections by number, the last occurrence of a number winning as in a lookup by name,
+// for as many items as the reader creates for this "Count" (see kMaxItemsBeyondSections).
+std::vector<const IniSection*> ItemSections(const IniImage& ini, std::int32_t count) {
     if (count <= 0)
-        return 0;
+        return {};
     std::size_t upToLastSection = 0;
     for (std::size_t i = 0; i < ini.sectionCount(); ++i)
         if (auto number = ItemNumber(ini.sectionAt(i).name(), count))
             upToLastSection = std::max(upToLastSection, *number + 1);
-    return std::min({static_cast<std::size_t>(count), upToLastSection + kMaxItemsBeyondSections, kMaxMenuItems});
+    std::vector<const IniSection*> sections(
+        std::min({static_cast<std::size_t>(count), upToLastSection + kMaxItemsBeyondSections, kMaxMenuItems}));
+    for (std::size_t i = 0; i < ini.sectionCount(); ++i)
+        if (auto number = ItemNumber(ini.sectionAt(i).name(), count); number && *number < sections.size())
+            sections[*number] = &ini.sectionAt(i);
+    return sections;
 }
 
 } // namespace
@@ -84,19 +107,17 @@ void SaveNodesToIni(IniImage& ini, const MenuTree& tree, const MenuNode* node) {
 }
 
 void ReadMenuItems(const IniImage& ini, MenuTree& tree, const StatusSink& status) {
-    const std::size_t items = ItemsToRead(ini, ini.readInteger(kGlobal, "Count", 0));
-    PreorderIndex index;
+    const std::vector<const IniSection*> sections = ItemSections(ini, ini.readInteger(kGlobal, "Count", 0));
+    PreorderIndex index(sections.size());
     std::int32_t parentIndex = 0;
-    for (std::size_t i = 0; i < items; ++i) {
-        char name[24];
-        const IniSection* section = ini.section(Decimal(static_cast<long long>(i), name));
-        TMyRun run{Text(section, "name"), Text(section, "command"), Text(section, "parametr"),
-                   Text(section, "pathCheck")};
+    for (const IniSection* section : sections) {
+        const ItemKeys keys(section);
+        TMyRun run{std::string(keys.name), std::string(keys.command), std::string(keys.params),
+                   std::string(keys.pathCheck)};
         status(run.Name);
-        if (section)
-            if (auto value = section->find("parentIndex"))
-                if (auto number = ParseInteger(*value))
-                    parentIndex = *number;
+        if (keys.parentIndex)
+            if (auto number = ParseInteger(*keys.parentIndex))
+                parentIndex = *number;
         std::string caption = run.Name;
         if (parentIndex == -1) {
             index.addedRoot(tree.addChild(nullptr, std::move(caption), std::move(run)));

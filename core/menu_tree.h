@@ -5,6 +5,7 @@
 // MenuTree, which tells its observer so that a view can follow.
 
 #include "my_run.h"
+#include "slot_pool.h"
 
 #include <cstddef>
 #include <string>
@@ -124,13 +125,15 @@ private:
     void linkBefore(MenuNode& node, MenuNode& dest);
     void afterMove(MenuNode& node, MenuNode* formerParent);
     void collapseIfChildless(MenuNode* node);
-    static std::size_t destroySubtree(MenuNode* node);
+    std::size_t destroySubtree(MenuNode* node);
 
     MenuNode* firstRoot_ = nullptr;
     MenuNode* lastRoot_ = nullptr;
     std::size_t count_ = 0;
     int updateDepth_ = 0;
     TreeObserver* observer_ = nullptr;
+    // The room of every node; the destructor has destroyed the nodes before it goes.
+    SlotPool<MenuNode> nodes_;
 };
 
 } // namespace kv
