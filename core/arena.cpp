@@ -1,24 +1,16 @@
 #include "arena.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 namespace kv {
 
-void* Arena::allocate(std::size_t size, std::size_t alignment) {
-    std::size_t padding = (alignment - reinterpret_cast<std::uintptr_t>(free_) % alignment) % alignment;
-    if (!free_ || left_ < padding + size) {
-        const std::size_t block = std::max(nextBlock_, size + alignment);
-        free_ = blocks_.emplace_back(std::make_unique_for_overwrite<std::byte[]>(block)).get();
-        left_ = block;
-        nextBlock_ = block * 2;
-        padding = (alignment - reinterpret_cast<std::uintptr_t>(free_) % alignment) % alignment;
-    }
-    std::byte* start = free_ + padding;
-    free_ = start + size;
-    left_ -= padding + size;
-    return start;
+void* Arena::allocateInNewBlock(std::size_t size, std::size_t alignment) {
+    const std::size_t block = std::max(nextBlock_, size + alignment);
+    free_ = blocks_.emplace_back(std::make_unique_for_overwrite<std::byte[]>(block)).get();
+    left_ = block;
+    nextBlock_ = block * 2;
+    return allocate(size, alignment);
 }
 
 std::string_view Arena::keep(std::string_view text) {

@@ -4,6 +4,7 @@
 // which would otherwise cost an allocation each. Only what needs no destructor lives here.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -42,9 +43,19 @@ public:
     std::string_view keep(std::string_view text);
 
     // Raw room, for whoever constructs and destroys what lives in it.
-    void* allocate(std::size_t size, std::size_t alignment);
+    void* allocate(std::size_t size, std::size_t alignment) {
+        const std::size_t padding = (alignment - reinterpret_cast<std::uintptr_t>(free_) % alignment) % alignment;
+        if (!free_ || left_ < padding + size)
+            return allocateInNewBlock(size, alignment);
+        std::byte* start = free_ + padding;
+        free_ = start + size;
+        left_ -= padding + size;
+        return start;
+    }
 
 private:
+    void* allocateInNewBlock(std::size_t size, std::size_t alignment);
+
     std::vector<std::unique_ptr<std::byte[]>> blocks_;
     std::byte* free_ = nullptr;
     std::size_t left_ = 0;

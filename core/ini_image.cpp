@@ -57,11 +57,6 @@ IniImage::IniImage(std::string text)
             pending.push_back({Strip(line.substr(0, eq)), Strip(line.substr(eq + 1))});
     });
     endSection();
-    // Indexed once the sections are known, so that the index is sized by what the file holds;
-    // in file order, so that the last occurrence of a name is the one found.
-    sectionIndex_.reserve(sections_.size());
-    for (std::size_t i = 0; i < sections_.size(); ++i)
-        indexSection(i);
 }
 
 void IniImage::placeEntries(IniSection& section, std::span<const IniEntry> entries, std::size_t capacity) {
@@ -97,11 +92,26 @@ void IniImage::append(IniSection& section, IniEntry entry) {
         indexIfLong(section);
 }
 
-void IniImage::indexSection(std::size_t i) {
+void IniImage::indexSection(std::size_t i) const {
     sectionIndex_.set(sections_[i]->name(), i, [this](std::size_t at) { return sections_[at]->name(); });
 }
 
 std::ptrdiff_t IniImage::sectionPosition(std::string_view name) const {
+    if (!sectionsIndexed_ && !sectionLookedUp_) {
+        sectionLookedUp_ = true;
+        for (std::size_t i = sections_.size(); i-- > 0;)
+            if (EqualsIgnoreCase(sections_[i]->name(), name))
+                return static_cast<std::ptrdiff_t>(i);
+        return -1;
+    }
+    if (!sectionsIndexed_) {
+        // Sized by what the image holds; in file order, so that the last occurrence of a name is
+        // the one found.
+        sectionIndex_.reserve(sections_.size());
+        for (std::size_t i = 0; i < sections_.size(); ++i)
+            indexSection(i);
+        sectionsIndexed_ = true;
+    }
     return sectionIndex_.find(name, [this](std::size_t i) { return sections_[i]->name(); });
 }
 
@@ -131,7 +141,8 @@ IniSection& IniImage::writableSection(std::string_view name) {
         return *sections_[static_cast<std::size_t>(i)];
     IniSection& created = arena_.make<IniSection>(arena_.keep(name));
     sections_.push_back(&created);
-    indexSection(sections_.size() - 1);
+    if (sectionsIndexed_)
+        indexSection(sections_.size() - 1);
     return created;
 }
 

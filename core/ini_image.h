@@ -77,7 +77,7 @@ public:
 
 private:
     std::ptrdiff_t sectionPosition(std::string_view name) const;
-    void indexSection(std::size_t i);
+    void indexSection(std::size_t i) const;
     void indexKey(IniSection& section, std::size_t i);
     void placeEntries(IniSection& section, std::span<const IniEntry> entries, std::size_t capacity);
     void indexIfLong(IniSection& section);
@@ -90,7 +90,11 @@ private:
     Arena arena_;
     std::vector<IniSection*> sections_;
     std::vector<std::unique_ptr<FoldedNameIndex>> keyIndexes_;
-    FoldedNameIndex sectionIndex_;
+    // Built at the second lookup of a section by name: a reader that looks up one section (the
+    // menu's GLOBAL) scans for it once instead of hashing every name of the file.
+    mutable FoldedNameIndex sectionIndex_;
+    mutable bool sectionsIndexed_ = false;
+    mutable bool sectionLookedUp_ = false;
 };
 
 } // namespace kv

@@ -33,7 +33,15 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Every line followed by CR LF, the last one included.
 std::string JoinLines(const std::vector<std::string>& lines);
 
-// The text without blanks and control characters at either end.
-std::string_view Strip(std::string_view text);
+// The text without blanks and control characters at either end. Inline: the INI image strips
+// every line, key and value it reads.
+inline std::string_view Strip(std::string_view text) {
+    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
 
 } // namespace kv
