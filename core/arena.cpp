@@ -1,7 +1,6 @@
 #include "arena.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace kv {
 
@@ -11,14 +10,6 @@ void* Arena::allocateInNewBlock(std::size_t size, std::size_t alignment) {
     left_ = block;
     nextBlock_ = block * 2;
     return allocate(size, alignment);
-}
-
-std::string_view Arena::keep(std::string_view text) {
-    if (text.empty())
-        return {};
-    char* copy = allocateArray<char>(text.size());
-    std::memcpy(copy, text.data(), text.size());
-    return {copy, text.size()};
 }
 
 } // namespace kv

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -40,7 +41,13 @@ public:
     }
 
     // A copy of the text that lives as long as the arena.
-    std::string_view keep(std::string_view text);
+    std::string_view keep(std::string_view text) {
+        if (text.empty())
+            return {};
+        char* copy = allocateArray<char>(text.size());
+        std::memcpy(copy, text.data(), text.size());
+        return {copy, text.size()};
+    }
 
     // Raw room, for whoever constructs and destroys what lives in it.
     void* allocate(std::size_t size, std::size_t alignment) {

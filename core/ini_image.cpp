@@ -5,11 +5,12 @@
 #include "text_lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kv {
 namespace {
 constexpr std::size_t kScanLimit = 16; // sections with more keys than this get a hash index
-constexpr std::size_t kUsualKeys = 8;  // the menu's sections hold five
+constexpr std::size_t kUsualKeys = 5;  // as many as the menu's sections hold
 } // namespace
 
 std::ptrdiff_t IniSection::indexOf(std::string_view key) const {
@@ -139,6 +140,10 @@ IniSection& IniImage::writableSection(std::string_view name) {
     const auto i = sectionPosition(name);
     if (i >= 0)
         return *sections_[static_cast<std::size_t>(i)];
+    return addSection(name);
+}
+
+IniSection& IniImage::addSection(std::string_view name) {
     IniSection& created = arena_.make<IniSection>(arena_.keep(name));
     sections_.push_back(&created);
     if (sectionsIndexed_)
@@ -175,19 +180,26 @@ std::string IniImage::text() const {
         for (const IniEntry& e : s->entries())
             size += e.key.size() + e.value.size() + 3;
     }
-    std::string out;
-    out.reserve(size);
+    // Sized once and filled by plain copies: the text of a large menu is a million short pieces.
+    std::string out(size, '\0');
+    char* at = out.data();
+    const auto put = [&at](std::string_view piece) {
+        if (piece.empty()) // an empty view may have no data to copy from
+            return;
+        std::memcpy(at, piece.data(), piece.size());
+        at += piece.size();
+    };
     for (const IniSection* s : sections_) {
-        out += '[';
-        out += s->name();
-        out += "]\r\n";
+        put("[");
+        put(s->name());
+        put("]\r\n");
         for (const IniEntry& e : s->entries()) {
-            out += e.key;
-            out += '=';
-            out += e.value;
-            out += "\r\n";
+            put(e.key);
+            put("=");
+            put(e.value);
+            put("\r\n");
         }
-        out += "\r\n";
+        put("\r\n");
     }
     return out;
 }

@@ -58,6 +58,7 @@ public:
     // Every section in file order, each occurrence of a name included.
     std::size_t sectionCount() const { return sections_.size(); }
     const IniSection& sectionAt(std::size_t i) const { return *sections_[i]; }
+    IniSection& sectionAt(std::size_t i) { return *sections_[i]; }
 
     std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const;
     // The default for a missing key, an empty value or a value that is not a whole number.
@@ -70,6 +71,9 @@ public:
     // For a writer that puts many keys into one section: the section found once, created at the
     // end of the file when missing. It stays where it is for the life of the image.
     IniSection& writableSection(std::string_view name);
+    // A new section at the end of the file, for a writer that has found none of that name
+    // itself; should there be one, the new one is the last occurrence.
+    IniSection& addSection(std::string_view name);
     void writeString(IniSection& section, std::string_view key, std::string_view value);
 
     // The file as written: per section its header, its key=value lines and one empty line, CR LF.

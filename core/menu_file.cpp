@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -21,10 +22,8 @@ std::string_view Decimal(long long value, char (&buffer)[24]) {
     return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
 }
 
-void WriteSection(IniImage& ini, const MenuNode& node, long long index, long long parentIndex) {
-    char name[24];
+void WriteSection(IniImage& ini, IniSection& section, const MenuNode& node, long long parentIndex) {
     char parent[24];
-    IniSection& section = ini.writableSection(Decimal(index, name));
     const TMyRun& run = node.data();
     ini.writeString(section, "name", node.caption());
     ini.writeString(section, "command", run.Command);
@@ -71,21 +70,29 @@ std::optional<std::size_t> ItemNumber(std::string_view name, std::int32_t count)
     return static_cast<std::size_t>(number);
 }
 
-// The item sections by number, the last occurrence of a number winning as in a lookup by name,
-// for as many items as the reader creates for this "Count" (see kMaxItemsBeyondSections).
-std::vector<const IniSection*> ItemSections(const IniImage& ini, std::int32_t count) {
+// How many items the reader creates for this "Count" (see kMaxItemsBeyondSections).
+std::size_t ItemsToRead(const IniImage& ini, std::int32_t count) {
     if (count <= 0)
-        return {};
+        return 0;
     std::size_t upToLastSection = 0;
     for (std::size_t i = 0; i < ini.sectionCount(); ++i)
         if (auto number = ItemNumber(ini.sectionAt(i).name(), count))
             upToLastSection = std::max(upToLastSection, *number + 1);
-    std::vector<const IniSection*> sections(
-        std::min({static_cast<std::size_t>(count), upToLastSection + kMaxItemsBeyondSections, kMaxMenuItems}));
+    return std::min({static_cast<std::size_t>(count), upToLastSection + kMaxItemsBeyondSections, kMaxMenuItems});
+}
+
+constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
+
+// The position in the image of the section of each item below `items`, or kNoSection: in one
+// walk, where a lookup by name for each item would hash every name once more. The last
+// occurrence of a number wins, as in a lookup.
+std::vector<std::size_t> ItemSectionPositions(const IniImage& ini, std::size_t items) {
+    std::vector<std::size_t> positions(items, kNoSection);
+    const auto below = static_cast<std::int32_t>(std::min<std::size_t>(items, INT32_MAX));
     for (std::size_t i = 0; i < ini.sectionCount(); ++i)
-        if (auto number = ItemNumber(ini.sectionAt(i).name(), count); number && *number < sections.size())
-            sections[*number] = &ini.sectionAt(i);
-    return sections;
+        if (auto number = ItemNumber(ini.sectionAt(i).name(), below))
+            positions[*number] = i;
+    return positions;
 }
 
 } // namespace
@@ -96,22 +103,27 @@ void SaveNodesToIni(IniImage& ini, const MenuTree& tree, const MenuNode* node) {
     long long index = static_cast<long long>(tree.absoluteIndex(*node));
     const long long chainParentIndex =
         node->parent() ? static_cast<long long>(tree.absoluteIndex(*node->parent())) : -1;
+    // An item whose section the image lacks gets a new one at the end, as a lookup would give it.
+    const std::vector<std::size_t> existing = ItemSectionPositions(ini, tree.count());
     // The absolute index of the last node written at each depth: the parent of the next node one
     // level deeper.
     std::vector<long long> lastAtDepth;
     WalkSiblingsAndDescendants(node, [&](const MenuNode& n, std::size_t depth) {
-        WriteSection(ini, n, index, depth == 0 ? chainParentIndex : lastAtDepth[depth - 1]);
+        const std::size_t at = existing[static_cast<std::size_t>(index)];
+        char name[24];
+        IniSection& section = at == kNoSection ? ini.addSection(Decimal(index, name)) : ini.sectionAt(at);
+        WriteSection(ini, section, n, depth == 0 ? chainParentIndex : lastAtDepth[depth - 1]);
         lastAtDepth.resize(depth + 1);
         lastAtDepth[depth] = index++;
     });
 }
 
 void ReadMenuItems(const IniImage& ini, MenuTree& tree, const StatusSink& status) {
-    const std::vector<const IniSection*> sections = ItemSections(ini, ini.readInteger(kGlobal, "Count", 0));
-    PreorderIndex index(sections.size());
+    const std::size_t items = ItemsToRead(ini, ini.readInteger(kGlobal, "Count", 0));
+    PreorderIndex index(items);
     std::int32_t parentIndex = 0;
-    for (const IniSection* section : sections) {
-        const ItemKeys keys(section);
+    for (std::size_t position : ItemSectionPositions(ini, items)) {
+        const ItemKeys keys(position == kNoSection ? nullptr : &ini.sectionAt(position));
         TMyRun run{std::string(keys.name), std::string(keys.command), std::string(keys.params),
                    std::string(keys.pathCheck)};
         status(run.Name);
