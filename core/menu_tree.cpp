@@ -60,7 +60,7 @@ MenuNode& MenuTree::addChild(MenuNode* parent, std::string caption, TMyRun data)
     return link(parent, std::move(caption), std::move(data));
 }
 
-MenuNode& MenuTree::link(MenuNode* parent, std::string caption, TMyRun data) {
+MenuNode& MenuTree::link(MenuNode* parent, std::string&& caption, TMyRun&& data) {
     auto* node = new (nodes_.take()) MenuNode(std::move(caption), std::move(data));
     linkLast(*node, parent);
     ++count_;

@@ -41,7 +41,7 @@ public:
 
 private:
     friend class MenuTree;
-    MenuNode(std::string caption, TMyRun data) : caption_(std::move(caption)), data_(std::move(data)) {}
+    MenuNode(std::string&& caption, TMyRun&& data) : caption_(std::move(caption)), data_(std::move(data)) {}
 
     std::string caption_;
     TMyRun data_;
@@ -119,7 +119,8 @@ public:
     bool updating() const { return updateDepth_ > 0; }
 
 private:
-    MenuNode& link(MenuNode* parent, std::string caption, TMyRun data);
+    // Takes the texts by reference: a menu being read hands over five of them per node.
+    MenuNode& link(MenuNode* parent, std::string&& caption, TMyRun&& data);
     void unlink(MenuNode& node);
     void linkLast(MenuNode& node, MenuNode* parent);
     void linkBefore(MenuNode& node, MenuNode& dest);
