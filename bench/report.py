@@ -1,4 +1,5 @@
-"""Prints how our menu reader and saver compare with the others on the same files.
+"""Prints how our menu reader and saver compare with the others on the same files, by the medians of
+the repetitions.
 
 report.py BENCHMARK_JSON CONFIGPARSER_JSON: the first is Google Benchmark's --benchmark_out, the
 second what configparser_bench.py printed for the menu of 10,000 items.
@@ -12,9 +13,14 @@ TARGET_SIZE = 10000
 
 
 def benchmark_seconds(path):
+    """The median of each benchmark's repetitions, by its name."""
     with open(path) as results:
         entries = json.load(results)["benchmarks"]
-    return {e["name"]: e["real_time"] * UNIT_SECONDS[e["time_unit"]] for e in entries if "error_occurred" not in e}
+    return {
+        e["run_name"]: e["real_time"] * UNIT_SECONDS[e["time_unit"]]
+        for e in entries
+        if e.get("aggregate_name") == "median" and "error_occurred" not in e
+    }
 
 
 def verdict(met):
