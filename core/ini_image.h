@@ -2,7 +2,8 @@
 // An INI file held whole in memory: loaded from a text, read and changed by section and key
 // (names compared without regard to letter case, Cyrillic included; the last occurrence of a
 // name wins), and written back as a whole in its own fixed form. Lookups are hashed, so reading
-// every key of a large file costs time linear in its size.
+// every key of a large file costs time linear in its size. A lookup builds the index of section
+// names on the way, so one image serves one thread at a time, reading included.
 
 #include "arena.h"
 #include "folded_name_index.h"
