@@ -13,14 +13,15 @@ TARGET_SIZE = 10000
 
 
 def benchmark_seconds(path):
-    """The median of each benchmark's repetitions, by its name."""
     with open(path) as results:
         entries = json.load(results)["benchmarks"]
-    return {
-        e["run_name"]: e["real_time"] * UNIT_SECONDS[e["time_unit"]]
-        for e in entries
-        if e.get("aggregate_name") == "median" and "error_occurred" not in e
-    }
+    return {e["name"]: e["real_time"] * UNIT_SECONDS[e["time_unit"]] for e in entries if "error_occurred" not in e}
+
+
+def medians(path):
+    """The median of each benchmark's repetitions, by the benchmark's name."""
+    suffix = "_median"
+    return {name[: -len(suffix)]: value for name, value in benchmark_seconds(path).items() if name.endswith(suffix)}
 
 
 def verdict(met):
@@ -76,7 +77,7 @@ def print_others(seconds, configparser):
 
 
 def main():
-    seconds = benchmark_seconds(sys.argv[1])
+    seconds = medians(sys.argv[1])
     with open(sys.argv[2]) as results:
         configparser = json.load(results)
     print_sizes(seconds)
