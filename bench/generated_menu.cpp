@@ -88,18 +88,15 @@ std::string HandEditedMenuText(std::size_t items, HandEditedOrder order) {
     const bool chain = order == HandEditedOrder::AlternatingDepths;
     const std::size_t first = chain ? std::min(kChainDepth, items) : 2;
     const auto bottom = static_cast<long long>(first) - 1;
-    IniImage ini;
+    IniImage ini(MenuText(items));
     for (std::size_t i = 0; i < items; ++i) {
         long long parent = 0;
         if (i < first)
             parent = chain ? static_cast<long long>(i) - 1 : -1;
         else if (chain && i % 2 == 1)
             parent = bottom;
-        IniSection& section = ini.writableSection(std::to_string(i));
-        ini.writeString(section, "name", Numbered("Пункт"_cp, i));
-        ini.writeString(section, "parentIndex", std::to_string(parent));
+        ini.writeString(std::to_string(i), "parentIndex", std::to_string(parent));
     }
-    ini.writeInteger("GLOBAL", "Count", static_cast<std::int32_t>(items));
     return ini.text();
 }
 

@@ -35,7 +35,8 @@ enum class HandEditedOrder {
     AlternatingDepths,
 };
 
-// "menu.ini" of `items` items in that order: names and "parentIndex" only, and "Count".
+// The "menu.ini" of MenuText(items) with its items hung in that order: the same sections, keys and
+// texts but for "parentIndex", so that only the order tells the two readings apart.
 std::string HandEditedMenuText(std::size_t items, HandEditedOrder order);
 
 } // namespace kv::bench

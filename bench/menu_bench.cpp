@@ -1,6 +1,11 @@
-// Our reader and saver of "menu.ini" on menus of 1,000 to 100,000 items.
-#include "generated_menu.h"
+// Our reader and saver of "menu.ini" on menus of 1,000 to 100,000 items: the read from the file
+// into the tree, as the launcher's refresh does it, and the save of the tree into the file's text.
+#include "menu_bench.h"
 
+#include "generated_menu.h"
+#include "menu_files.h"
+
+#include "core/file_system.h"
 #include "core/ini_image.h"
 #include "core/menu_file.h"
 
@@ -9,40 +14,22 @@
 namespace kv::bench {
 namespace {
 
-void ReadMenu(benchmark::State& state) {
-    const std::string text = MenuText(static_cast<std::size_t>(state.range(0)));
+void ReadMenuFile(benchmark::State& state, const std::string& path) {
+    StdFileSystem files;
+    const std::size_t bytes = files.readFile(path).size();
     for (auto _ : state) {
-        const IniImage ini(text);
+        const IniImage ini(files.readFile(path));
         MenuTree tree;
         ReadMenuItems(ini, tree, [](const std::string&) {});
         benchmark::DoNotOptimize(tree.firstNode());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-    state.counters["file_bytes"] = static_cast<double>(text.size());
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(ReadMenu)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void ReadHandEditedMenu(benchmark::State& state) {
-    const auto order = static_cast<HandEditedOrder>(state.range(1));
-    const std::string text = HandEditedMenuText(static_cast<std::size_t>(state.range(0)), order);
-    for (auto _ : state) {
-        const IniImage ini(text);
-        MenuTree tree;
-        ReadMenuItems(ini, tree, [](const std::string&) {});
-        benchmark::DoNotOptimize(tree.firstNode());
-    }
-    state.SetLabel(order == HandEditedOrder::UnderFirstOfTwoRoots ? "under the first of two roots"
-                                                                  : "alternating depths");
-}
-BENCHMARK(ReadHandEditedMenu)
-    ->ArgsProduct({{10000, 40000, 100000},
-                   {static_cast<std::int64_t>(HandEditedOrder::UnderFirstOfTwoRoots),
-                    static_cast<std::int64_t>(HandEditedOrder::AlternatingDepths)}})
-    ->Unit(benchmark::kMillisecond);
-
-void SaveMenu(benchmark::State& state) {
+void SaveMenu(benchmark::State& state, std::size_t items) {
     MenuTree tree;
-    BuildMenu(tree, static_cast<std::size_t>(state.range(0)));
+    BuildMenu(tree, items);
     std::size_t bytes = 0;
     for (auto _ : state) {
         IniImage ini;
@@ -53,7 +40,22 @@ void SaveMenu(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(SaveMenu)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+void RegisterMenuBenchmarks(const std::string& menuFolder) {
+    for (std::size_t items : kMenuSizes) {
+        const std::string n = std::to_string(items);
+        benchmark::RegisterBenchmark(("ReadMenu/" + n).c_str(), ReadMenuFile, MenuFilePath(menuFolder, items))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ReadMenuHandEdited/" + n).c_str(), ReadMenuFile,
+                                     HandEditedMenuFilePath(menuFolder, items, HandEditedOrder::UnderFirstOfTwoRoots))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ReadMenuHandEditedAlternating/" + n).c_str(), ReadMenuFile,
+                                     HandEditedMenuFilePath(menuFolder, items, HandEditedOrder::AlternatingDepths))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("SaveMenu/" + n).c_str(), SaveMenu, items)->Unit(benchmark::kMillisecond);
+    }
+}
+
 } // namespace kv::bench

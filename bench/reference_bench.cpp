@@ -1,5 +1,7 @@
 #include "reference_bench.h"
 
+#include "menu_files.h"
+
 #include <benchmark/benchmark.h>
 #include <ini.h>
 
@@ -72,9 +74,13 @@ void FileLineEnds(benchmark::State& state, const std::string& path) {
 
 } // namespace
 
-void RegisterReferenceBenchmarks(const std::string& menuFile) {
-    benchmark::RegisterBenchmark("LibinihToMap/10000", LibinihToMap, menuFile)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("FileLineEnds/10000", FileLineEnds, menuFile)->Unit(benchmark::kMillisecond);
+void RegisterReferenceBenchmarks(const std::string& menuFolder) {
+    for (std::size_t items : kMenuSizes) {
+        const std::string n = std::to_string(items);
+        const std::string file = MenuFilePath(menuFolder, items);
+        benchmark::RegisterBenchmark(("LibinihToMap/" + n).c_str(), LibinihToMap, file)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("FileLineEnds/" + n).c_str(), FileLineEnds, file)->Unit(benchmark::kMillisecond);
+    }
 }
 
 } // namespace kv::bench

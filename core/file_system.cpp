@@ -4,6 +4,7 @@
 #include "errors.h"
 #include "temporary_files.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -92,13 +93,18 @@ std::string StdFileSystem::readFile(const std::string& path) {
         throw CannotOpenFile(path, SystemText(error));
     if (!fs::is_regular_file(status))
         throw CannotOpenFile(path, SystemText(WhyNoRegularFile(status)));
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
         throw CannotOpenFile(path, SystemText(errno));
     try {
-        std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // One read of the size that the file has when it is opened, straight into the text.
+        const std::streamoff size = in.tellg();
+        in.seekg(0);
+        std::string content(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)), '\0');
+        in.read(content.data(), static_cast<std::streamsize>(content.size()));
         if (in.bad())
             throw CannotOpenFile(path, SystemText(errno));
+        content.resize(static_cast<std::size_t>(in.gcount()));
         return content;
     } catch (const std::ios_base::failure& failure) {
         // The stream buffer reports a failed read by throwing, whatever the stream's exception

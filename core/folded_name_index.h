@@ -18,34 +18,43 @@ public:
     template <typename NameAt> std::ptrdiff_t find(std::string_view name, const NameAt& nameAt) const {
         if (slots_.empty())
             return -1;
-        for (std::size_t i = Hash(name) & mask(); slots_[i] != kEmpty; i = (i + 1) & mask())
-            if (EqualsIgnoreCase(nameAt(slots_[i]), name))
-                return static_cast<std::ptrdiff_t>(slots_[i]);
+        const auto hash = static_cast<std::uint32_t>(Hash(name));
+        for (std::size_t i = hash & mask(); slots_[i].position != kEmpty; i = (i + 1) & mask())
+            if (slots_[i].hash == hash && EqualsIgnoreCase(nameAt(slots_[i].position), name))
+                return static_cast<std::ptrdiff_t>(slots_[i].position);
         return -1;
     }
 
     // Points the name at `position`; a name indexed before now stands for the later item.
     template <typename NameAt> void set(std::string_view name, std::size_t position, const NameAt& nameAt) {
         if ((size_ + 1) * 2 > slots_.size())
-            grow(nameAt);
-        std::size_t i = Hash(name) & mask();
-        for (; slots_[i] != kEmpty; i = (i + 1) & mask()) {
-            if (EqualsIgnoreCase(nameAt(slots_[i]), name)) {
-                slots_[i] = static_cast<std::uint32_t>(position);
+            grow();
+        const auto hash = static_cast<std::uint32_t>(Hash(name));
+        std::size_t i = hash & mask();
+        for (; slots_[i].position != kEmpty; i = (i + 1) & mask()) {
+            if (slots_[i].hash == hash && EqualsIgnoreCase(nameAt(slots_[i].position), name)) {
+                slots_[i].position = static_cast<std::uint32_t>(position);
                 return;
             }
         }
-        slots_[i] = static_cast<std::uint32_t>(position);
+        slots_[i] = {static_cast<std::uint32_t>(position), hash};
         ++size_;
     }
 
     void reserve(std::size_t names) {
         if (size_ == 0 && names * 2 > slots_.size())
-            slots_.assign(CapacityFor(names), kEmpty);
+            slots_.assign(CapacityFor(names), Slot{});
     }
 
 private:
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+
+    // The name's hash beside its position: a probe that meets another name is told apart without
+    // reading that name, and growing needs no name at all. The table is indexed by the low bits.
+    struct Slot {
+        std::uint32_t position = kEmpty;
+        std::uint32_t hash = 0;
+    };
 
     static std::size_t Hash(std::string_view s) {
         std::size_t h = 1469598103934665603ull;
@@ -69,20 +78,20 @@ private:
 
     std::size_t mask() const { return slots_.size() - 1; }
 
-    template <typename NameAt> void grow(const NameAt& nameAt) {
-        std::vector<std::uint32_t> old = std::move(slots_);
-        slots_.assign(CapacityFor(size_ + 1), kEmpty);
-        for (std::uint32_t position : old) {
-            if (position == kEmpty)
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(CapacityFor(size_ + 1), Slot{});
+        for (const Slot& slot : old) {
+            if (slot.position == kEmpty)
                 continue;
-            std::size_t i = Hash(nameAt(position)) & mask();
-            while (slots_[i] != kEmpty)
+            std::size_t i = slot.hash & mask();
+            while (slots_[i].position != kEmpty)
                 i = (i + 1) & mask();
-            slots_[i] = position;
+            slots_[i] = slot;
         }
     }
 
-    std::vector<std::uint32_t> slots_;
+    std::vector<Slot> slots_;
     std::size_t size_ = 0;
 };
 

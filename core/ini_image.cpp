@@ -9,29 +9,17 @@
 
 namespace kv {
 namespace {
-constexpr std::size_t kScanLimit = 16;        // sections with more keys than this get a hash index
-constexpr std::size_t kBlockSize = 64 * 1024; // texts of writes are kept in blocks of this size
-constexpr std::size_t kUsualKeys = 8;
+constexpr std::size_t kScanLimit = 16; // sections with more keys than this get a hash index
+constexpr std::size_t kUsualKeys = 5;  // as many as the menu's sections hold
 } // namespace
 
 std::ptrdiff_t IniSection::indexOf(std::string_view key) const {
-    if (entries_.size() <= kScanLimit) {
-        for (std::size_t i = entries_.size(); i-- > 0;)
-            if (EqualsIgnoreCase(entries_[i].key, key))
-                return static_cast<std::ptrdiff_t>(i);
-        return -1;
-    }
-    if (!indexed_) {
-        index_.reserve(entries_.size());
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            indexKey(i);
-        indexed_ = true;
-    }
-    return index_.find(key, [this](std::size_t i) { return keyAt(i); });
-}
-
-void IniSection::indexKey(std::size_t i) const {
-    index_.set(entries_[i].key, i, [this](std::size_t at) { return keyAt(at); });
+    if (index_)
+        return index_->find(key, [this](std::size_t i) { return keyAt(i); });
+    for (std::size_t i = count_; i-- > 0;)
+        if (EqualsIgnoreCase(entries_[i].key, key))
+            return static_cast<std::ptrdiff_t>(i);
+    return -1;
 }
 
 std::optional<std::string_view> IniSection::find(std::string_view key) const {
@@ -41,42 +29,96 @@ std::optional<std::string_view> IniSection::find(std::string_view key) const {
     return entries_[static_cast<std::size_t>(i)].value;
 }
 
-IniImage::IniImage(std::string text) : loaded_(std::make_unique<std::string>(std::move(text))) {
+IniImage::IniImage(std::string text)
+    // Sections and entries take somewhat more room than the lines that hold them.
+    : loaded_(std::make_unique<std::string>(std::move(text))),
+      arena_(std::max<std::size_t>(4096, loaded_->size() * 2)) {
     IniSection* current = nullptr;
+    // The entries of the section being read: placed in the arena whole once the section ends.
+    std::vector<IniEntry> pending;
+    const auto endSection = [&] {
+        if (current) {
+            placeEntries(*current, pending, pending.size());
+            indexIfLong(*current);
+        }
+        pending.clear();
+    };
     ForEachLine(*loaded_, [&](std::string_view raw) {
         const std::string_view line = Strip(raw);
         if (line.empty() || line.front() == ';')
             return;
         if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
-            current = &sections_.emplace_back(Strip(line.substr(1, line.size() - 2)));
+            endSection();
+            current = &arena_.make<IniSection>(Strip(line.substr(1, line.size() - 2)));
+            sections_.push_back(current);
             return;
         }
         const auto eq = line.find('=');
-        if (!current || eq == std::string_view::npos)
-            return;
-        // The menu's sections hold five keys: one allocation instead of four growths.
-        if (current->entries_.empty())
-            current->entries_.reserve(kUsualKeys);
-        current->entries_.push_back({Strip(line.substr(0, eq)), Strip(line.substr(eq + 1))});
+        if (current && eq != std::string_view::npos)
+            pending.push_back({Strip(line.substr(0, eq)), Strip(line.substr(eq + 1))});
     });
-    // Indexed once the sections are known, so that the index is sized by what the file holds;
-    // in file order, so that the last occurrence of a name is the one found.
-    sectionIndex_.reserve(sections_.size());
-    for (std::size_t i = 0; i < sections_.size(); ++i)
-        indexSection(i);
+    endSection();
 }
 
-void IniImage::indexSection(std::size_t i) {
-    sectionIndex_.set(sections_[i].name(), i, [this](std::size_t at) { return sections_[at].name(); });
+void IniImage::placeEntries(IniSection& section, std::span<const IniEntry> entries, std::size_t capacity) {
+    IniEntry* placed = capacity ? arena_.allocateArray<IniEntry>(capacity) : nullptr;
+    std::copy(entries.begin(), entries.end(), placed);
+    section.entries_ = placed;
+    section.count_ = entries.size();
+    section.capacity_ = capacity;
+}
+
+void IniImage::indexIfLong(IniSection& section) {
+    if (section.count_ > kScanLimit && !section.index_) {
+        section.index_ = keyIndexes_.emplace_back(std::make_unique<FoldedNameIndex>()).get();
+        section.index_->reserve(section.count_);
+        for (std::size_t i = 0; i < section.count_; ++i)
+            indexKey(section, i);
+    }
+}
+
+void IniImage::indexKey(IniSection& section, std::size_t i) {
+    section.index_->set(section.entries_[i].key, i, [&section](std::size_t at) { return section.keyAt(at); });
+}
+
+void IniImage::append(IniSection& section, IniEntry entry) {
+    // A full section moves to a place twice its size, so that appending costs O(1) on average;
+    // the place it leaves stays unused until the image goes.
+    if (section.count_ == section.capacity_)
+        placeEntries(section, section.entries(), std::max(kUsualKeys, section.capacity_ * 2));
+    section.entries_[section.count_++] = entry;
+    if (section.index_)
+        indexKey(section, section.count_ - 1);
+    else
+        indexIfLong(section);
+}
+
+void IniImage::indexSection(std::size_t i) const {
+    sectionIndex_.set(sections_[i]->name(), i, [this](std::size_t at) { return sections_[at]->name(); });
 }
 
 std::ptrdiff_t IniImage::sectionPosition(std::string_view name) const {
-    return sectionIndex_.find(name, [this](std::size_t i) { return sections_[i].name(); });
+    if (!sectionsIndexed_ && !sectionLookedUp_) {
+        sectionLookedUp_ = true;
+        for (std::size_t i = sections_.size(); i-- > 0;)
+            if (EqualsIgnoreCase(sections_[i]->name(), name))
+                return static_cast<std::ptrdiff_t>(i);
+        return -1;
+    }
+    if (!sectionsIndexed_) {
+        // Sized by what the image holds; in file order, so that the last occurrence of a name is
+        // the one found.
+        sectionIndex_.reserve(sections_.size());
+        for (std::size_t i = 0; i < sections_.size(); ++i)
+            indexSection(i);
+        sectionsIndexed_ = true;
+    }
+    return sectionIndex_.find(name, [this](std::size_t i) { return sections_[i]->name(); });
 }
 
 const IniSection* IniImage::section(std::string_view name) const {
     const auto i = sectionPosition(name);
-    return i < 0 ? nullptr : &sections_[static_cast<std::size_t>(i)];
+    return i < 0 ? nullptr : sections_[static_cast<std::size_t>(i)];
 }
 
 std::string IniImage::readString(std::string_view section, std::string_view key, std::string_view fallback) const {
@@ -94,28 +136,18 @@ std::int32_t IniImage::readInteger(std::string_view section, std::string_view ke
     return fallback;
 }
 
-std::string_view IniImage::keep(std::string_view text) {
-    if (text.empty())
-        return {};
-    if (blockLeft_ < text.size()) {
-        const std::size_t size = std::max<std::size_t>(kBlockSize, text.size());
-        blockFree_ = blocks_.emplace_back(std::make_unique<char[]>(size)).get();
-        blockLeft_ = size;
-    }
-    std::memcpy(blockFree_, text.data(), text.size());
-    std::string_view kept(blockFree_, text.size());
-    blockFree_ += text.size();
-    blockLeft_ -= text.size();
-    return kept;
-}
-
 IniSection& IniImage::writableSection(std::string_view name) {
     const auto i = sectionPosition(name);
     if (i >= 0)
-        return sections_[static_cast<std::size_t>(i)];
-    IniSection& created = sections_.emplace_back(keep(name));
-    created.entries_.reserve(kUsualKeys);
-    indexSection(sections_.size() - 1);
+        return *sections_[static_cast<std::size_t>(i)];
+    return addSection(name);
+}
+
+IniSection& IniImage::addSection(std::string_view name) {
+    IniSection& created = arena_.make<IniSection>(arena_.keep(name));
+    sections_.push_back(&created);
+    if (sectionsIndexed_)
+        indexSection(sections_.size() - 1);
     return created;
 }
 
@@ -125,17 +157,16 @@ void IniImage::writeString(std::string_view section, std::string_view key, std::
 
 void IniImage::writeString(IniSection& s, std::string_view key, std::string_view value) {
     const auto i = s.indexOf(key);
-    if (i >= 0) {
-        IniSection::Entry& entry = s.entries_[static_cast<std::size_t>(i)];
-        // Both spellings fold alike, so the key's place in the section's index stays right.
-        if (entry.key != key)
-            entry.key = keep(key);
-        entry.value = keep(value);
+    if (i < 0) {
+        append(s, {arena_.keep(key), arena_.keep(value)});
         return;
     }
-    s.entries_.push_back({keep(key), keep(value)});
-    if (s.indexed_)
-        s.indexKey(s.entries_.size() - 1);
+    IniEntry& entry = s.entries_[static_cast<std::size_t>(i)];
+    // Both spellings fold alike, so the key's place in the section's index stays right.
+    if (entry.key != key)
+        entry.key = arena_.keep(key);
+    if (entry.value != value)
+        entry.value = arena_.keep(value);
 }
 
 void IniImage::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -144,24 +175,31 @@ void IniImage::writeInteger(std::string_view section, std::string_view key, std:
 
 std::string IniImage::text() const {
     std::size_t size = 0;
-    for (const auto& s : sections_) {
-        size += s.name().size() + 6;
-        for (const auto& e : s.entries_)
+    for (const IniSection* s : sections_) {
+        size += s->name().size() + 6;
+        for (const IniEntry& e : s->entries())
             size += e.key.size() + e.value.size() + 3;
     }
-    std::string out;
-    out.reserve(size);
-    for (const auto& s : sections_) {
-        out += '[';
-        out += s.name();
-        out += "]\r\n";
-        for (const auto& e : s.entries_) {
-            out += e.key;
-            out += '=';
-            out += e.value;
-            out += "\r\n";
+    // Sized once and filled by plain copies: the text of a large menu is a million short pieces.
+    std::string out(size, '\0');
+    char* at = out.data();
+    const auto put = [&at](std::string_view piece) {
+        if (piece.empty()) // an empty view may have no data to copy from
+            return;
+        std::memcpy(at, piece.data(), piece.size());
+        at += piece.size();
+    };
+    for (const IniSection* s : sections_) {
+        put("[");
+        put(s->name());
+        put("]\r\n");
+        for (const IniEntry& e : s->entries()) {
+            put(e.key);
+            put("=");
+            put(e.value);
+            put("\r\n");
         }
-        out += "\r\n";
+        put("\r\n");
     }
     return out;
 }

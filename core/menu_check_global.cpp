@@ -25,9 +25,9 @@ void CheckUnmappable(std::string_view utf8, Findings& out) {
         if (HasUnmappable(section.name()))
             out.push_back(Warn(
                 name, "", std::string("в имени секции символ, которого нет в Windows-1251:"_cp) + std::string(text)));
-        for (std::size_t k = 0; k < section.keyCount(); ++k)
-            if (HasUnmappable(section.keyAt(k)) || HasUnmappable(section.valueAt(k)))
-                out.push_back(Warn(name, Utf8ToCp1251(section.keyAt(k)),
+        for (const IniEntry& entry : section.entries())
+            if (HasUnmappable(entry.key) || HasUnmappable(entry.value))
+                out.push_back(Warn(name, Utf8ToCp1251(entry.key),
                                    std::string("символ, которого нет в Windows-1251:"_cp) + std::string(text)));
     }
 }

@@ -84,12 +84,12 @@ void CheckItemKeys(const IniImage& ini, const EnvLookup& environment, Findings& 
             continue;
         const std::span<const std::string_view> known =
             global ? std::span<const std::string_view>(kGlobalKeys) : std::span<const std::string_view>(kItemKeys);
-        for (std::size_t k = 0; k < section.keyCount(); ++k) {
-            const std::string_view key = section.keyAt(k);
+        for (const IniEntry& entry : section.entries()) {
+            const std::string_view key = entry.key;
             if (!IsOneOf(key, known))
                 out.push_back(UnknownKey(section.name(), key, known));
             else if (!global && IsOneOf(key, kExpandedKeys))
-                CheckReferences(section.name(), key, section.valueAt(k), environment, out);
+                CheckReferences(section.name(), key, entry.value, environment, out);
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -22,10 +23,8 @@ std::string_view Decimal(long long value, char (&buffer)[24]) {
     return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
 }
 
-void WriteSection(IniImage& ini, const MenuNode& node, long long index, long long parentIndex) {
-    char name[24];
+void WriteSection(IniImage& ini, IniSection& section, const MenuNode& node, long long parentIndex) {
     char parent[24];
-    IniSection& section = ini.writableSection(Decimal(index, name));
     const TMyRun& run = node.data();
     ini.writeString(section, "name", node.caption());
     ini.writeString(section, "command", run.Command);
@@ -34,12 +33,29 @@ void WriteSection(IniImage& ini, const MenuNode& node, long long index, long lon
     ini.writeString(section, "parentIndex", Decimal(parentIndex, parent));
 }
 
-std::string Text(const IniSection* section, std::string_view key) {
-    if (!section)
-        return {};
-    auto value = section->find(key);
-    return value ? std::string(*value) : std::string();
-}
+// The keys of an item section, taken in one pass over its lines; the last line of a key wins, as
+// in a lookup.
+struct ItemKeys {
+    std::string_view name, command, params, pathCheck;
+    std::optional<std::string_view> parentIndex;
+
+    explicit ItemKeys(const IniSection* section) {
+        if (!section)
+            return;
+        for (const IniEntry& e : section->entries()) {
+            if (EqualsIgnoreCase(e.key, "name"))
+                name = e.value;
+            else if (EqualsIgnoreCase(e.key, "command"))
+                command = e.value;
+            else if (EqualsIgnoreCase(e.key, "parametr"))
+                params = e.value;
+            else if (EqualsIgnoreCase(e.key, "pathCheck"))
+                pathCheck = e.value;
+            else if (EqualsIgnoreCase(e.key, "parentIndex"))
+                parentIndex = e.value;
+        }
+    }
+};
 
 // The number that an item section's name stands for, when it is written as the saver writes it
 // and stands below `count`.
@@ -66,6 +82,20 @@ std::size_t ItemsToRead(const IniImage& ini, std::int32_t count) {
     return std::min({static_cast<std::size_t>(count), upToLastSection + kMaxItemsBeyondSections, kMaxMenuItems});
 }
 
+constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
+
+// The position in the image of the section of each item below `items`, or kNoSection: in one
+// walk, where a lookup by name for each item would hash every name once more. The last
+// occurrence of a number wins, as in a lookup.
+std::vector<std::size_t> ItemSectionPositions(const IniImage& ini, std::size_t items) {
+    std::vector<std::size_t> positions(items, kNoSection);
+    const auto below = static_cast<std::int32_t>(std::min<std::size_t>(items, INT32_MAX));
+    for (std::size_t i = 0; i < ini.sectionCount(); ++i)
+        if (auto number = ItemNumber(ini.sectionAt(i).name(), below))
+            positions[*number] = i;
+    return positions;
+}
+
 } // namespace
 
 void SaveNodesToIni(IniImage& ini, const MenuTree& tree, const MenuNode* node) {
@@ -74,11 +104,16 @@ void SaveNodesToIni(IniImage& ini, const MenuTree& tree, const MenuNode* node) {
     long long index = static_cast<long long>(tree.absoluteIndex(*node));
     const long long chainParentIndex =
         node->parent() ? static_cast<long long>(tree.absoluteIndex(*node->parent())) : -1;
+    // An item whose section the image lacks gets a new one at the end, as a lookup would give it.
+    const std::vector<std::size_t> existing = ItemSectionPositions(ini, tree.count());
     // The absolute index of the last node written at each depth: the parent of the next node one
     // level deeper.
     std::vector<long long> lastAtDepth;
     WalkSiblingsAndDescendants(node, [&](const MenuNode& n, std::size_t depth) {
-        WriteSection(ini, n, index, depth == 0 ? chainParentIndex : lastAtDepth[depth - 1]);
+        const std::size_t at = existing[static_cast<std::size_t>(index)];
+        char name[24];
+        IniSection& section = at == kNoSection ? ini.addSection(Decimal(index, name)) : ini.sectionAt(at);
+        WriteSection(ini, section, n, depth == 0 ? chainParentIndex : lastAtDepth[depth - 1]);
         lastAtDepth.resize(depth + 1);
         lastAtDepth[depth] = index++;
     });
@@ -86,18 +121,16 @@ void SaveNodesToIni(IniImage& ini, const MenuTree& tree, const MenuNode* node) {
 
 void ReadMenuItems(const IniImage& ini, MenuTree& tree, const StatusSink& status) {
     const std::size_t items = ItemsToRead(ini, ini.readInteger(kGlobal, "Count", 0));
-    PreorderIndex index;
+    PreorderIndex index(items);
     std::int32_t parentIndex = 0;
-    for (std::size_t i = 0; i < items; ++i) {
-        char name[24];
-        const IniSection* section = ini.section(Decimal(static_cast<long long>(i), name));
-        TMyRun run{Text(section, "name"), Text(section, "command"), Text(section, "parametr"),
-                   Text(section, "pathCheck")};
+    for (std::size_t position : ItemSectionPositions(ini, items)) {
+        const ItemKeys keys(position == kNoSection ? nullptr : &ini.sectionAt(position));
+        TMyRun run{std::string(keys.name), std::string(keys.command), std::string(keys.params),
+                   std::string(keys.pathCheck)};
         status(run.Name);
-        if (section)
-            if (auto value = section->find("parentIndex"))
-                if (auto number = ParseInteger(*value))
-                    parentIndex = *number;
+        if (keys.parentIndex)
+            if (auto number = ParseInteger(*keys.parentIndex))
+                parentIndex = *number;
         std::string caption = run.Name;
         if (parentIndex == -1) {
             index.addedRoot(tree.addChild(nullptr, std::move(caption), std::move(run)));

@@ -3,6 +3,7 @@
 #include "errors.h"
 
 #include <exception>
+#include <new>
 
 namespace kv {
 
@@ -59,8 +60,8 @@ MenuNode& MenuTree::addChild(MenuNode* parent, std::string caption, TMyRun data)
     return link(parent, std::move(caption), std::move(data));
 }
 
-MenuNode& MenuTree::link(MenuNode* parent, std::string caption, TMyRun data) {
-    auto* node = new MenuNode(std::move(caption), std::move(data));
+MenuNode& MenuTree::link(MenuNode* parent, std::string&& caption, TMyRun&& data) {
+    auto* node = new (nodes_.take()) MenuNode(std::move(caption), std::move(data));
     linkLast(*node, parent);
     ++count_;
     if (observer_)
@@ -127,7 +128,7 @@ std::size_t MenuTree::destroySubtree(MenuNode* root) {
                 parent->lastChild_ = nullptr;
             following = current->next_ ? current->next_ : parent;
         }
-        delete current;
+        nodes_.give(current);
         ++deleted;
         current = following;
     }

@@ -5,6 +5,7 @@
 // MenuTree, which tells its observer so that a view can follow.
 
 #include "my_run.h"
+#include "slot_pool.h"
 
 #include <cstddef>
 #include <string>
@@ -40,7 +41,7 @@ public:
 
 private:
     friend class MenuTree;
-    MenuNode(std::string caption, TMyRun data) : caption_(std::move(caption)), data_(std::move(data)) {}
+    MenuNode(std::string&& caption, TMyRun&& data) : caption_(std::move(caption)), data_(std::move(data)) {}
 
     std::string caption_;
     TMyRun data_;
@@ -118,19 +119,22 @@ public:
     bool updating() const { return updateDepth_ > 0; }
 
 private:
-    MenuNode& link(MenuNode* parent, std::string caption, TMyRun data);
+    // Takes the texts by reference: a menu being read hands over five of them per node.
+    MenuNode& link(MenuNode* parent, std::string&& caption, TMyRun&& data);
     void unlink(MenuNode& node);
     void linkLast(MenuNode& node, MenuNode* parent);
     void linkBefore(MenuNode& node, MenuNode& dest);
     void afterMove(MenuNode& node, MenuNode* formerParent);
     void collapseIfChildless(MenuNode* node);
-    static std::size_t destroySubtree(MenuNode* node);
+    std::size_t destroySubtree(MenuNode* node);
 
     MenuNode* firstRoot_ = nullptr;
     MenuNode* lastRoot_ = nullptr;
     std::size_t count_ = 0;
     int updateDepth_ = 0;
     TreeObserver* observer_ = nullptr;
+    // The room of every node; the destructor has destroyed the nodes before it goes.
+    SlotPool<MenuNode> nodes_;
 };
 
 } // namespace kv

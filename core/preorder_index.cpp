@@ -4,6 +4,11 @@
 
 namespace kv {
 
+PreorderIndex::PreorderIndex(std::size_t items) {
+    nodes_.reserve(items);
+    levels_.reserve(items);
+}
+
 PreorderIndex::Place PreorderIndex::at(long long index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= nodes_.size())
         throw InvalidIndex();

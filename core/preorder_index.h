@@ -23,6 +23,9 @@ public:
         std::size_t number; // the node's place in the order of adding
     };
 
+    // Room for the nodes of a menu of that many items, taken at once.
+    explicit PreorderIndex(std::size_t items);
+
     // The node at an absolute index of the nodes added so far; InvalidIndexError outside them.
     Place at(long long index) const;
 

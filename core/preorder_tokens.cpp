@@ -120,8 +120,10 @@ void PreorderTokens::insertBefore(std::uint32_t token, std::uint32_t next) {
         tokens_[leafOf].right = token;
     }
     tokens_[token].parent = leafOf;
-    for (std::uint32_t t = leafOf; t != kNone; t = tokens_[t].parent)
-        tokens_[t].openings += tokens_[token].openings;
+    // A closing counts for nothing: only an opening changes the counts above it.
+    if (IsOpening(token))
+        for (std::uint32_t t = leafOf; t != kNone; t = tokens_[t].parent)
+            ++tokens_[t].openings;
     while (tokens_[token].parent != kNone && tokens_[tokens_[token].parent].priority < tokens_[token].priority)
         rotateUp(token);
 }

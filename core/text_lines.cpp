@@ -22,13 +22,4 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string_view Strip(std::string_view text) {
-    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace kv

@@ -249,5 +249,44 @@ TEST(IniImage, WrittenTextReadsBackTheSame) {
     EXPECT_EQ(back.sectionCount(), 4u);
 }
 
+TEST(IniImage, FindsEachSectionBeforeAndAfterItsNamesAreIndexed) {
+    IniImage ini("[a]\r\nk=1\r\n[B]\r\nk=2\r\n[a]\r\nk=3\r\n");
+    ini.writeString(ini.addSection("d"), "k", "4"); // added before any lookup by name
+    const struct {
+        const char* section;
+        std::optional<std::string> value;
+    } lookups[] = {
+        {"A", "3"}, // the first lookup: the last occurrence
+        {"D", "4"}, {"b", "2"}, {"missing", std::nullopt}, {"a", "3"},
+    };
+    for (const auto& l : lookups)
+        EXPECT_EQ(Value(ini, l.section, "k"), l.value) << l.section;
+    ini.writeString(ini.addSection("B"), "k", "5"); // a new last occurrence, after the names are indexed
+    ini.writeString("e", "k", "6");
+    EXPECT_EQ(Value(ini, "b", "k"), "5");
+    EXPECT_EQ(Value(ini, "E", "k"), "6");
+    EXPECT_EQ(ini.text(), "[a]\r\nk=1\r\n\r\n[B]\r\nk=2\r\n\r\n[a]\r\nk=3\r\n\r\n[d]\r\nk=4\r\n\r\n"
+                          "[B]\r\nk=5\r\n\r\n[e]\r\nk=6\r\n\r\n");
+}
+
+TEST(IniImage, ASectionStaysWhereItIsWhileTheImageGrows) {
+    IniImage ini("[first]\r\nk=1\r\n");
+    IniSection& first = ini.writableSection("first");
+    IniSection& added = ini.writableSection("added");
+    for (int i = 0; i < 20000; ++i)
+        ini.writeString(ini.writableSection("s" + std::to_string(i)), "k", std::to_string(i));
+    // Enough keys to move the section's lines to a larger place, and to index them.
+    for (int i = 0; i < 40; ++i)
+        ini.writeString(first, "key" + std::to_string(i), std::to_string(i));
+    ini.writeString(added, "k", "a");
+    EXPECT_EQ(&ini.sectionAt(0), &first);
+    EXPECT_EQ(Value(ini, "FIRST", "k"), "1");
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(Value(ini, "first", "KEY" + std::to_string(i)), std::to_string(i));
+    EXPECT_EQ(Value(ini, "added", "k"), "a");
+    EXPECT_EQ(Value(ini, "s19999", "k"), "19999");
+    EXPECT_EQ(ini.sectionCount(), 20002u);
+}
+
 } // namespace
 } // namespace kv

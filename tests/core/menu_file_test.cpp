@@ -130,6 +130,25 @@ TEST(SaveMenuFile, KeepsWhatItDoesNotWriteInAnExistingFile) {
     EXPECT_EQ(Shape(back.tree), "Mail,Notes");
 }
 
+TEST(SaveMenuFile, WritesIntoTheLastOccurrenceOfEachItemSectionAndAddsTheMissingOnesLast) {
+    test::FakeFileSystem files;
+    files.files["M:\\menu.ini"] = "[1]\r\nname=first of two\r\n"
+                                  "[01]\r\nname=no item section\r\n"
+                                  "[1]\r\nname=second of two\r\nextra=kept\r\n"
+                                  "[GLOBAL]\r\nCount=2\r\n";
+    MenuTree tree;
+    Build(tree, "A,B,C");
+    SaveMenuFile(files, "M:\\menu.ini", tree);
+    const std::string item = "command=\r\nparametr=\r\npathCheck=\r\nparentIndex=-1\r\n\r\n";
+    EXPECT_EQ(files.files["M:\\menu.ini"], "[1]\r\nname=first of two\r\n\r\n"
+                                           "[01]\r\nname=no item section\r\n\r\n"
+                                           "[1]\r\nname=B\r\nextra=kept\r\n" +
+                                               item + "[GLOBAL]\r\nCount=3\r\n\r\n[0]\r\nname=A\r\n" + item +
+                                               "[2]\r\nname=C\r\n" + item);
+    Read back(files.files["M:\\menu.ini"]);
+    EXPECT_EQ(Shape(back.tree), "A,B,C");
+}
+
 TEST(SaveMenuFile, WritesItsOwnSpellingOfTheKeysItFinds) {
     test::FakeFileSystem files;
     files.files["M:\\menu.ini"] = "[global]\r\n"
