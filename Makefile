@@ -16,7 +16,7 @@ BUILD := cmake --build
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 .PHONY: deps build test bench fuzz format clean run run-configurator dist \
-	native windows sanitizer fuzz-targets test-format test-native test-sanitizer test-windows test-fuzz
+	native windows sanitizer fuzz-targets test-format test-native test-sanitizer test-windows test-msi test-fuzz
 
 deps:
 	@tools/install-deps $(PACKAGES)
@@ -25,7 +25,7 @@ build: deps
 	@$(MAKE) --no-print-directory native windows
 
 test: deps
-	@MAKE="$(MAKE)" tools/run-stages format native sanitizer windows fuzz
+	@MAKE="$(MAKE)" tools/run-stages format native sanitizer windows msi fuzz
 
 bench: deps
 	$(CONFIGURE) -B build/bench -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON
@@ -88,6 +88,10 @@ test-sanitizer: sanitizer
 
 test-windows: windows
 	$(CTEST) --test-dir build/windows
+
+# The MSI built from the Windows tree's programs, installed, upgraded and removed under Wine.
+test-msi: windows
+	JOBS=$(JOBS) tests/msi/run.sh build/windows build/msi-test
 
 test-fuzz: fuzz-targets
 	tools/run-fuzz build/fuzz $(SHORT_FUZZ_SECONDS)

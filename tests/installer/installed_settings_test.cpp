@@ -18,9 +18,7 @@ public:
     bool fileExists(const std::string& path) override { return files.contains(path); }
     bool folderExists(const std::string&) override { return false; }
     std::string readFile(const std::string& path) override { return files.at(path); }
-    void replaceFile(const std::string& path, std::string_view content) override {
-        files[path] = std::string(content);
-    }
+    void replaceFile(const std::string& path, std::string_view content) override { files[path] = std::string(content); }
     std::map<std::string, std::string> files;
 };
 
@@ -33,8 +31,8 @@ std::string FirstStartFile(const std::string& folder) {
 }
 
 TEST(InstalledSettings, WithoutAMenuFolderAreTheFileOfTheLaunchersFirstStart) {
-    for (const std::string& folder : {std::string("C:\\Program Files\\Kvilon\\"),
-                                     std::string("D:\\Программы\\Квилон\\"_cp)}) {
+    for (const std::string& folder :
+         {std::string("C:\\Program Files\\Kvilon\\"), std::string("D:\\Программы\\Квилон\\"_cp)}) {
         SCOPED_TRACE(folder);
         const InstalledSettings settings{folder, ""};
         EXPECT_EQ(InstalledSettingsPath(settings), folder + "start.ini");
