@@ -27,13 +27,11 @@ main() {
             failures=$((failures + 1))
         fi
     }
-    wait_for() { # wait_for SECONDS COMMAND...
-        local deadline=$((SECONDS + $1))
+    wait_for() { # wait_for SECONDS COMMAND...: tries ten times a second
+        local tries=$(($1 * 10))
         shift
-        until "$@"; do
-            [ "$SECONDS" -lt "$deadline" ] || return 1
-            sleep 0.1
-        done
+        for _ in $(seq "$tries"); do "$@" && return 0 || sleep 0.1; done
+        return 1
     }
 
     rm -rf "$work/dist" "$work/dist-newer" "$work/prefix" "$work/screens"
