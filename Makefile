@@ -9,7 +9,7 @@ SHORT_FUZZ_SECONDS := 20
 PACKAGES := cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev \
 	g++-mingw-w64-x86-64 wine wine64 xvfb imagemagick x11-utils xdotool \
 	clang clang-format libclang-rt-14-dev libinih-dev python3 \
-	wixl msitools osslsigncode zip openssl
+	wixl msitools osslsigncode zip unzip openssl
 
 CONFIGURE := cmake -S . -G Ninja -Wno-dev
 BUILD := cmake --build

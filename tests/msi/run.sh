@@ -44,7 +44,7 @@ main() {
     IFS=. read -r major minor patch _ <<<"$version"
     newer_version=$major.$minor.$((patch + 1)).0
     cmake -S "$root" -B "$work/newer-build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF \
-        -DKV_VERSION="$newer_version" -DKV_CONFIGURATOR_VERSION="$newer_version" \
+        -DKV_VERSION="$newer_version" \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" >/dev/null
     cmake --build "$work/newer-build" --parallel "${JOBS:-4}" --target kvilon kvilon_config kvilon_write_settings >/dev/null
     "$root/tools/make-dist" "$work/newer-build" "$work/dist-newer" >/dev/null
