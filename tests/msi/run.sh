@@ -69,6 +69,11 @@ main() {
     check "per machine" test "$(property "$msi" ALLUSERS)" = 1
     upgrades_older() { msiinfo export "$msi" Upgrade | tr -d '\r' | grep -q "^$upgrade_code"$'\t\t'"$version"; }
     check "the Upgrade table finds older products of that code" upgrades_older
+    refuses_downgrade() {
+        msiinfo export "$msi" LaunchCondition | tr -d '\r' |
+            grep -qx $'NOT WIX_DOWNGRADE_DETECTED\tA newer version of Kvilon is already installed.'
+    }
+    check "an older package over a newer one stops with a message" refuses_downgrade
     sums_hold() { (cd "$work/dist" && sha256sum --quiet -c SHA256SUMS); }
     check "SHA256SUMS holds for the package and the zip" sums_hold
     zip_listing() { unzip -Z1 "$work/dist/kvilon-$version.zip" | sort | tr '\n' ' '; }
