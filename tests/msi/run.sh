@@ -114,7 +114,7 @@ main() {
     mkdir -p "$WINEPREFIX"
     "$server" -f -p &
     server_pid=$!
-    "$loader" wineboot -i >/dev/null 2>&1
+    "$loader" wineboot -i >"$work/wineboot.log" 2>&1 || { echo "msi test: wineboot failed" >&2; cat "$work/wineboot.log" >&2; exit 1; }
 
     wine() { "$loader" "$@" 2>/dev/null | tr -d '\r'; }
     program_files=$WINEPREFIX/drive_c/Program\ Files/Kvilon
