@@ -8,14 +8,15 @@ SHORT_FUZZ_SECONDS := 20
 
 PACKAGES := cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev \
 	g++-mingw-w64-x86-64 wine wine64 xvfb imagemagick x11-utils xdotool \
-	clang clang-format libclang-rt-14-dev libinih-dev python3 fuse3 python3-fusepy
+	clang clang-format libclang-rt-14-dev libinih-dev python3 fuse3 python3-fusepy \
+	wixl msitools osslsigncode zip unzip openssl
 
 CONFIGURE := cmake -S . -G Ninja -Wno-dev
 BUILD := cmake --build
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: deps build test bench fuzz format clean run run-configurator \
-	native windows sanitizer fuzz-targets test-format test-native test-sanitizer test-windows test-fuzz
+.PHONY: deps build test bench fuzz format clean run run-configurator dist \
+	native windows sanitizer fuzz-targets test-format test-native test-sanitizer test-windows test-msi test-fuzz
 
 deps:
 	@tools/install-deps $(PACKAGES)
@@ -24,7 +25,7 @@ build: deps
 	@$(MAKE) --no-print-directory native windows
 
 test: deps
-	@MAKE="$(MAKE)" tools/run-stages format native sanitizer windows fuzz
+	@MAKE="$(MAKE)" tools/run-stages format native sanitizer windows msi fuzz
 
 bench: deps
 	$(CONFIGURE) -B build/bench -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON
@@ -46,7 +47,15 @@ format: deps
 	tools/check-format --fix
 
 clean:
-	rm -rf build
+	rm -rf build dist
+
+# What an administrator deploys, built afresh in dist/: the MSI, the zip and SHA256SUMS; signed with
+# `make dist SIGN_CERT=cert.pem SIGN_KEY=key.pem`.
+dist: deps
+	$(CONFIGURE) -B build/dist -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake
+	$(BUILD) build/dist --parallel $(JOBS) --target kvilon kvilon_config kvilon_write_settings
+	rm -rf dist
+	tools/make-dist build/dist dist $(SIGN_CERT) $(SIGN_KEY)
 
 run: deps windows
 	tools/run-demo build/windows launcher
@@ -83,6 +92,10 @@ test-sanitizer: sanitizer
 
 test-windows: windows
 	$(CTEST) --test-dir build/windows
+
+# The MSI built from the Windows tree's programs, installed, upgraded and removed under Wine.
+test-msi: windows
+	JOBS=$(JOBS) tests/msi/run.sh build/windows build/msi-test
 
 test-fuzz: fuzz-targets
 	tools/run-fuzz build/fuzz $(SHORT_FUZZ_SECONDS)

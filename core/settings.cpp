@@ -10,6 +10,12 @@ std::string FolderOf(std::string_view path) {
     return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
 }
 
+std::string NewSettingsText(std::string_view menuPath) {
+    IniImage ini;
+    ini.writeString("main", "MenuPath", menuPath);
+    return ini.text();
+}
+
 Settings LoadSettings(const SettingsSeams& seams) {
     const std::string folder = FolderOf(seams.executablePath);
     std::string path = folder;
@@ -35,9 +41,7 @@ Settings LoadSettings(const SettingsSeams& seams) {
     }
     seams.message(std::string("Файл настроек: "_cp) + path + std::string(" не найден ! попытаемся создать "_cp));
     try {
-        IniImage ini;
-        ini.writeString("main", "MenuPath", folder);
-        seams.files.replaceFile(path, ini.text());
+        seams.files.replaceFile(path, NewSettingsText(folder));
     } catch (...) {
         seams.requestEnd();
         return settings;

@@ -34,6 +34,10 @@ struct SettingsSeams {
 // The folder of a path up to and including its last backslash.
 std::string FolderOf(std::string_view path);
 
+// The bytes of the "start.ini" that names this menu folder and nothing else: the file that the
+// settings step creates on a first start, and the one that the installer writes.
+std::string NewSettingsText(std::string_view menuPath);
+
 // Reads the settings, or creates the file with the executable's folder as menu folder when it is
 // missing. An unreadable file is ignored silently; a file that cannot be created asks the
 // program to end.

@@ -1,0 +1,47 @@
+#include "installed_settings.h"
+
+#include "core/settings.h"
+
+#include <vector>
+
+namespace kv::installer {
+
+namespace {
+
+std::string WithBackslash(std::string folder) {
+    if (folder.empty() || folder.back() != '\\')
+        folder += '\\';
+    return folder;
+}
+
+} // namespace
+
+std::optional<InstalledSettings> ParseInstallerData(std::string_view data) {
+    std::vector<std::string> fields;
+    std::string_view tail = data;
+    while (true) {
+        const auto start = tail.find_first_not_of(" \t");
+        if (start == std::string_view::npos)
+            break;
+        if (tail[start] != '"')
+            return std::nullopt;
+        const auto end = tail.find('"', start + 1);
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        fields.emplace_back(tail.substr(start + 1, end - start - 1));
+        tail = tail.substr(end + 1);
+    }
+    if (fields.size() != 2 || fields[0].empty())
+        return std::nullopt;
+    return InstalledSettings{WithBackslash(fields[0]), fields[1]};
+}
+
+std::string InstalledSettingsPath(const InstalledSettings& settings) {
+    return WithBackslash(settings.folder) + "start.ini";
+}
+
+std::string InstalledSettingsText(const InstalledSettings& settings) {
+    return NewSettingsText(settings.menuPath.empty() ? WithBackslash(settings.folder) : settings.menuPath);
+}
+
+} // namespace kv::installer

@@ -1,0 +1,82 @@
+#include "installer/installed_settings.h"
+
+#include "core/cp1251.h"
+#include "core/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace kv::installer {
+namespace {
+
+// Just enough of a file system for the settings step of a first start.
+class FilesOfOneStart : public FileSystem {
+public:
+    bool fileExists(const std::string& path) override { return files.contains(path); }
+    bool folderExists(const std::string&) override { return false; }
+    std::string readFile(const std::string& path) override { return files.at(path); }
+    void replaceFile(const std::string& path, std::string_view content) override { files[path] = std::string(content); }
+    std::map<std::string, std::string> files;
+};
+
+// What the launcher in `folder` writes on its first start when it finds no "start.ini".
+std::string FirstStartFile(const std::string& folder) {
+    FilesOfOneStart files;
+    LoadSettings(SettingsSeams{files, folder + "kvilon.exe", kLauncherMenuFileName, [](const std::string&) {},
+                               [] { FAIL() << "the first start asked to end"; }});
+    return files.files.at(folder + "start.ini");
+}
+
+TEST(InstalledSettings, WithoutAMenuFolderAreTheFileOfTheLaunchersFirstStart) {
+    for (const std::string& folder :
+         {std::string("C:\\Program Files\\Kvilon\\"), std::string("D:\\Программы\\Квилон\\"_cp)}) {
+        SCOPED_TRACE(folder);
+        const InstalledSettings settings{folder, ""};
+        EXPECT_EQ(InstalledSettingsPath(settings), folder + "start.ini");
+        EXPECT_EQ(InstalledSettingsText(settings), FirstStartFile(folder));
+    }
+}
+
+TEST(InstalledSettings, WithAMenuFolderNameItInTheSameBytes) {
+    const InstalledSettings settings{"C:\\Program Files\\Kvilon\\", "\\\\server\\share\\menu"};
+    EXPECT_EQ(InstalledSettingsText(settings), "[main]\r\nMenuPath=\\\\server\\share\\menu\r\n\r\n");
+    const std::string launchers = FirstStartFile("\\\\server\\share\\menu\\");
+    EXPECT_EQ(InstalledSettingsText({"C:\\x\\", "\\\\server\\share\\menu\\"}), launchers);
+}
+
+TEST(InstalledSettings, ReadWhatTheInstallerHandsItsStep) {
+    struct Case {
+        const char* name;
+        std::string data;
+        std::optional<InstalledSettings> expected;
+    } cases[] = {
+        {"trailing backslashes kept", R"("C:\Program Files\Kvilon\" "\\srv\menu\")",
+         InstalledSettings{R"(C:\Program Files\Kvilon\)", R"(\\srv\menu\)"}},
+        {"no menu folder", R"("C:\Kvilon\" "")", InstalledSettings{R"(C:\Kvilon\)", ""}},
+        {"blanks between, folder without backslash", R"(  "C:\Kvilon"   "M:\menu" )",
+         InstalledSettings{R"(C:\Kvilon\)", R"(M:\menu)"}},
+        {"a Cyrillic menu folder", std::string("\"C:\\K\\\" \"\\\\srv\\Меню\""_cp),
+         InstalledSettings{"C:\\K\\", std::string("\\\\srv\\Меню"_cp)}},
+        {"one field only", R"("C:\Kvilon\")", std::nullopt},
+        {"three fields", R"("C:\K\" "M:\" "more")", std::nullopt},
+        {"an empty install folder", R"("" "M:\")", std::nullopt},
+        {"an unquoted field", R"("C:\K\" M:\menu)", std::nullopt},
+        {"an open quote", R"("C:\K\" "M:\menu)", std::nullopt},
+        {"empty", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<InstalledSettings> parsed = ParseInstallerData(c.data);
+        ASSERT_EQ(parsed.has_value(), c.expected.has_value());
+        if (parsed) {
+            EXPECT_EQ(parsed->folder, c.expected->folder);
+            EXPECT_EQ(parsed->menuPath, c.expected->menuPath);
+        }
+    }
+}
+
+} // namespace
+} // namespace kv::installer
