@@ -13,6 +13,8 @@ constexpr std::chrono::milliseconds kSlice{5};
 // A file test of a local disk or a warm cache answers within microseconds: both threads look for
 // the next step this long before they sleep, so that such calls cost no sleep and wake-up each.
 constexpr std::chrono::microseconds kSpin{50};
+// How long a program that is ending waits for a call under way before it gives the call up.
+constexpr std::chrono::milliseconds kGrace{100};
 
 template <class Ready> bool SpinUntil(Ready&& ready) {
     const auto deadline = std::chrono::steady_clock::now() + kSpin;
@@ -32,7 +34,7 @@ struct CallWaiter::Worker {
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable answered;
-    Job job;
+    std::shared_ptr<CallWaiter::Task> task;
     std::atomic<bool> pending{false};
     std::atomic<bool> done{false};
     std::atomic<bool> stop{false};
@@ -48,7 +50,9 @@ struct CallWaiter::Worker {
             if (worker.stop)
                 return;
             worker.pending = false;
-            worker.job.invoke(worker.job.context);
+            // Held here as well, for a call that is given up while it runs.
+            const std::shared_ptr<CallWaiter::Task> task = worker.task;
+            task->invoke();
             {
                 const std::lock_guard lock(worker.mutex);
                 worker.done = true;
@@ -63,12 +67,13 @@ CallWaiter::CallWaiter() = default;
 CallWaiter::~CallWaiter() {
     if (!worker_)
         return;
-    // An idle worker ends; a blocked one ends with the process.
+    // The worker is idle: every call but a given-up one is answered before run() returns.
     {
         const std::lock_guard lock(worker_->mutex);
         worker_->stop = true;
     }
     worker_->wake.notify_one();
+    thread_.join();
 }
 
 CallWaiter::Session CallWaiter::waitWith(WhileWaiting hooks) {
@@ -76,10 +81,10 @@ CallWaiter::Session CallWaiter::waitWith(WhileWaiting hooks) {
     return Session(*this);
 }
 
-void CallWaiter::await(Job job) {
+void CallWaiter::await(const std::shared_ptr<Task>& task) {
     if (!worker_) {
         worker_ = std::make_shared<Worker>();
-        std::thread([worker = worker_] { Worker::Serve(worker); }).detach();
+        thread_ = std::thread([worker = worker_] { Worker::Serve(worker); });
     }
     Worker& worker = *worker_;
     struct Waiting {
@@ -87,7 +92,7 @@ void CallWaiter::await(Job job) {
         ~Waiting() { flag = false; }
     } const waiting{waiting_};
     waiting_ = true;
-    worker.job = job;
+    worker.task = task;
     worker.done = false;
     {
         const std::lock_guard lock(worker.mutex);
@@ -102,9 +107,14 @@ void CallWaiter::await(Job job) {
         lock.unlock();
         hooks_->letMessagesRun();
         if (hooks_->programEnding()) {
-            // The blocked worker keeps its state; a later call gets a worker of its own.
-            worker_.reset();
             abandoned_ = true;
+            // Most calls answer within moments; only one that does not is left to its worker,
+            // which keeps its state, and a later call gets a worker of its own.
+            lock.lock();
+            if (!worker.answered.wait_for(lock, kGrace, answered)) {
+                thread_.detach();
+                worker_.reset();
+            }
             throw CallAbandoned();
         }
         lock.lock();

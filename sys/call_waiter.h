@@ -16,8 +16,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace kv::ui {
 
@@ -61,36 +63,43 @@ public:
             return call();
         if (abandoned_)
             throw CallAbandoned();
-        if constexpr (std::is_void_v<Result>) {
-            runJob([&] { call(); });
-        } else {
-            std::optional<Result> result;
-            runJob([&] { result.emplace(call()); });
-            return std::move(*result);
-        }
+        const auto task = std::make_shared<CallTask<Call>>(call);
+        await(task);
+        if (task->error)
+            std::rethrow_exception(task->error);
+        if constexpr (!std::is_void_v<Result>)
+            return std::move(*task->value);
     }
 
-    struct Job {
-        void* context = nullptr;
-        void (*invoke)(void*) = nullptr;
+    // One call handed to the worker. It lives on the heap, shared with the worker: a call given up
+    // at the end of the program may still return there later, and must then write its answer into
+    // memory that is still its own, not into a stack that has moved on.
+    struct Task {
+        virtual ~Task() = default;
+        virtual void invoke() = 0;
+        std::exception_ptr error;
     };
     struct Worker;
 
 private:
-    template <class Body> void runJob(Body&& body) {
-        std::exception_ptr error;
-        auto job = [&] {
+    template <class Call> struct CallTask final : Task {
+        using Result = std::invoke_result_t<Call&>;
+        explicit CallTask(Call& asked) : call(asked) {}
+        void invoke() override {
             try {
-                body();
+                if constexpr (std::is_void_v<Result>)
+                    call();
+                else
+                    value.emplace(call());
             } catch (...) {
                 error = std::current_exception();
             }
-        };
-        await({&job, [](void* context) { (*static_cast<decltype(job)*>(context))(); }});
-        if (error)
-            std::rethrow_exception(error);
-    }
-    void await(Job job);
+        }
+        Call& call;
+        std::optional<std::conditional_t<std::is_void_v<Result>, std::monostate, Result>> value;
+    };
+
+    void await(const std::shared_ptr<Task>& task);
 
     std::optional<WhileWaiting> hooks_;
     // Set while the window's thread waits: the calls of the messages that run meanwhile, and the
@@ -98,6 +107,9 @@ private:
     std::atomic<bool> waiting_{false};
     bool abandoned_ = false;
     std::shared_ptr<Worker> worker_;
+    // Joined when the waiter goes, so that no thread of ours is still ending while the process
+    // ends; left to itself only when its call was given up.
+    std::thread thread_;
 };
 
 } // namespace kv::ui

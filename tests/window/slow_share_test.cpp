@@ -8,8 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace kv::test {
@@ -47,12 +48,36 @@ template <class SlowDown> Outcome RefreshWith(SlowDown&& slowDown, int* messageR
     return {w.status.events, w.host.texts(), Shape(w.window.tv1.tree()), w.gauge.values, w.window.pictureOf("Editor")};
 }
 
+// Every answer comes only once the window's messages have run again since it was asked, or after
+// two seconds for a window that never lets them run: a share slower than the window, however
+// loaded the machine is.
+class SlowerThanTheWindow {
+public:
+    void messagesRan() {
+        const std::lock_guard lock(mutex_);
+        ++runs_;
+        ran_.notify_all();
+    }
+    void answerLate() {
+        std::unique_lock lock(mutex_);
+        const int before = runs_;
+        ran_.wait_for(lock, std::chrono::seconds(2), [&] { return runs_ > before; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ran_;
+    int runs_ = 0;
+};
+
 TEST(SlowShare, EveryAnswerLateGivesTheSameRefreshWhileTheMessagesRun) {
     const Outcome atOnce = RefreshWith([](OpenWindow&) {});
     int messageRuns = 0;
+    SlowerThanTheWindow share;
     const Outcome late = RefreshWith(
-        [](OpenWindow& w) {
-            w.disk.beforeAnswer = [](const std::string&) { std::this_thread::sleep_for(std::chrono::milliseconds(8)); };
+        [&share](OpenWindow& w) {
+            w.host.whileProcessingMessages = [&share] { share.messagesRan(); };
+            w.disk.beforeAnswer = [&share](const std::string&) { share.answerLate(); };
         },
         &messageRuns);
     EXPECT_EQ(late, atOnce);
