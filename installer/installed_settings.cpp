@@ -16,9 +16,18 @@ std::string WithBackslash(std::string folder) {
 
 } // namespace
 
+std::string InstallerData(const InstalledSettings& settings) {
+    std::string data = '"' + settings.folder + "\" \"" + settings.menuPath + '"';
+    if (!settings.keptText.empty())
+        data += '\n' + settings.keptText;
+    return data;
+}
+
 std::optional<InstalledSettings> ParseInstallerData(std::string_view data) {
+    const auto lineBreak = data.find('\n');
+    const std::string_view kept = lineBreak == std::string_view::npos ? std::string_view() : data.substr(lineBreak + 1);
     std::vector<std::string> fields;
-    std::string_view tail = data;
+    std::string_view tail = data.substr(0, lineBreak);
     while (true) {
         const auto start = tail.find_first_not_of(" \t");
         if (start == std::string_view::npos)
@@ -33,7 +42,7 @@ std::optional<InstalledSettings> ParseInstallerData(std::string_view data) {
     }
     if (fields.size() != 2 || fields[0].empty())
         return std::nullopt;
-    return InstalledSettings{WithBackslash(fields[0]), fields[1]};
+    return InstalledSettings{WithBackslash(fields[0]), fields[1], std::string(kept)};
 }
 
 std::string InstalledSettingsPath(const InstalledSettings& settings) {
@@ -41,7 +50,11 @@ std::string InstalledSettingsPath(const InstalledSettings& settings) {
 }
 
 std::string InstalledSettingsText(const InstalledSettings& settings) {
-    return NewSettingsText(settings.menuPath.empty() ? WithBackslash(settings.folder) : settings.menuPath);
+    if (!settings.menuPath.empty())
+        return NewSettingsText(settings.menuPath);
+    if (!settings.keptText.empty())
+        return settings.keptText;
+    return NewSettingsText(WithBackslash(settings.folder));
 }
 
 } // namespace kv::installer

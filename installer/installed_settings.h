@@ -1,7 +1,8 @@
 #pragma once
 // The "start.ini" that the installer leaves beside the programs. Users cannot write into the
 // program files folder, so a launcher that found no settings file there on its first start could
-// not create one and would end: the installer writes it at every install instead.
+// not create one and would end: the installer writes it at every install instead. An upgrade or a
+// repair without a menu folder keeps the file it finds, so that no computer loses its menu.
 
 #include <optional>
 #include <string>
@@ -12,15 +13,20 @@ namespace kv::installer {
 struct InstalledSettings {
     std::string folder;   // the install folder, with its trailing backslash
     std::string menuPath; // the menu folder the administrator named; empty for none
+    std::string keptText; // the start.ini found before the install; empty for none
 };
 
-// Reads what the installer hands its step: "FOLDER" "MENUPATH", each between double quotes. A
-// Windows path holds no quote, so there are no escapes and a trailing backslash stays a
-// backslash. Nothing for any other shape.
+// What the installer hands its step: "FOLDER" "MENUPATH", each between double quotes, then, when
+// a start.ini is kept, a line break and its bytes. A Windows path holds no quote and no line
+// break, so there are no escapes and a trailing backslash stays a backslash.
+std::string InstallerData(const InstalledSettings& settings);
+
+// Reads that data back. Nothing for any other shape.
 std::optional<InstalledSettings> ParseInstallerData(std::string_view data);
 
-// Where the file goes and what it holds: the bytes that the launcher writes on a first start,
-// with the administrator's menu folder or, without one, the install folder.
+// Where the file goes and what it holds: the administrator's menu folder in the bytes that the
+// launcher writes on a first start; without one the kept file as it was; without both the install
+// folder as menu folder.
 std::string InstalledSettingsPath(const InstalledSettings& settings);
 std::string InstalledSettingsText(const InstalledSettings& settings);
 

@@ -1,6 +1,6 @@
-// The installer's step that writes "start.ini" into the install folder, from a DLL in the
+// The installer's steps that write "start.ini" into the install folder, from a DLL in the
 // package's own table: nothing of it is installed. A failure makes the install fail and roll
-// back, so that no computer is left with programs that cannot start.
+// back, so that no computer is left with programs that cannot start or with a menu folder lost.
 
 #include "installer/installed_settings.h"
 #include "sys/win32/file_system.h"
@@ -13,26 +13,43 @@
 
 namespace {
 
-// A deferred step sees no properties but the one named after it, which the package sets to
-// "[INSTALLDIR]" "[MENUPATH]" just before.
-std::wstring StepData(MSIHANDLE install) {
+std::wstring Property(MSIHANDLE install, const wchar_t* name) {
     wchar_t empty[1] = L"";
     DWORD length = 0;
-    if (MsiGetPropertyW(install, L"CustomActionData", empty, &length) != ERROR_MORE_DATA)
+    if (MsiGetPropertyW(install, name, empty, &length) != ERROR_MORE_DATA)
         return {};
-    std::wstring data(length + 1, L'\0');
-    length = static_cast<DWORD>(data.size());
-    if (MsiGetPropertyW(install, L"CustomActionData", data.data(), &length) != ERROR_SUCCESS)
+    std::wstring value(length + 1, L'\0');
+    length = static_cast<DWORD>(value.size());
+    if (MsiGetPropertyW(install, name, value.data(), &length) != ERROR_SUCCESS)
         return {};
-    data.resize(length);
-    return data;
+    value.resize(length);
+    return value;
 }
 
 } // namespace
 
+// Runs before an upgrade removes the older product and before a repair puts back the package's
+// empty start.ini: without MENUPATH the file found now is the one to keep. A deferred step sees
+// no properties but the one named after it, so this hands it everything it writes.
+extern "C" __declspec(dllexport) UINT __stdcall PrepareSettings(MSIHANDLE install) {
+    kv::installer::InstalledSettings settings{
+        kv::win32::Narrow(Property(install, L"INSTALLDIR")), kv::win32::Narrow(Property(install, L"MENUPATH")), {}};
+    try {
+        kv::win32::Win32FileSystem files;
+        const std::string path = kv::installer::InstalledSettingsPath(settings);
+        if (settings.menuPath.empty() && files.fileExists(path))
+            settings.keptText = files.readFile(path);
+    } catch (...) {
+        return ERROR_INSTALL_FAILURE;
+    }
+    const std::wstring data = kv::win32::Wide(kv::installer::InstallerData(settings));
+    return MsiSetPropertyW(install, L"WriteSettings", data.c_str()) == ERROR_SUCCESS ? ERROR_SUCCESS
+                                                                                     : ERROR_INSTALL_FAILURE;
+}
+
 extern "C" __declspec(dllexport) UINT __stdcall WriteSettings(MSIHANDLE install) {
     const std::optional<kv::installer::InstalledSettings> settings =
-        kv::installer::ParseInstallerData(kv::win32::Narrow(StepData(install)));
+        kv::installer::ParseInstallerData(kv::win32::Narrow(Property(install, L"CustomActionData")));
     if (!settings)
         return ERROR_INSTALL_FAILURE;
     try {

@@ -66,6 +66,10 @@ TEST(InstalledSettings, ReadWhatTheInstallerHandsItsStep) {
         {"an unquoted field", R"("C:\K\" M:\menu)", std::nullopt},
         {"an open quote", R"("C:\K\" "M:\menu)", std::nullopt},
         {"empty", "", std::nullopt},
+        {"a kept file after the line break, quotes and line breaks in it",
+         "\"C:\\K\\\" \"\"\n[main]\r\nMenuPath=\"M:\\\"\r\n\nHotkey=Ctrl+Alt+M\r\n",
+         InstalledSettings{"C:\\K\\", "", "[main]\r\nMenuPath=\"M:\\\"\r\n\nHotkey=Ctrl+Alt+M\r\n"}},
+        {"the fields before the line break still checked", "\"C:\\K\\\"\n\"M:\\\"", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,7 +78,45 @@ TEST(InstalledSettings, ReadWhatTheInstallerHandsItsStep) {
         if (parsed) {
             EXPECT_EQ(parsed->folder, c.expected->folder);
             EXPECT_EQ(parsed->menuPath, c.expected->menuPath);
+            EXPECT_EQ(parsed->keptText, c.expected->keptText);
         }
+    }
+}
+
+// What an upgrade or a repair finds must reach the deferred step unchanged, in every byte the
+// code page has.
+TEST(InstalledSettings, TheDataOfTheStepCarryTheKeptFileByteForByte) {
+    std::string everyByte;
+    for (int b = 1; b < 256; ++b)
+        everyByte += static_cast<char>(b);
+    for (const InstalledSettings& settings : {
+             InstalledSettings{"C:\\Program Files\\Kvilon\\", "\\\\server\\share\\menu", ""},
+             InstalledSettings{"C:\\Program Files\\Kvilon\\", "", "[main]\r\nMenuPath=\\\\srv\\menu\r\n\r\n"},
+             InstalledSettings{std::string("D:\\Программы\\"_cp), "", everyByte},
+         }) {
+        SCOPED_TRACE(settings.folder + " " + settings.menuPath);
+        const std::optional<InstalledSettings> parsed = ParseInstallerData(InstallerData(settings));
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->folder, settings.folder);
+        EXPECT_EQ(parsed->menuPath, settings.menuPath);
+        EXPECT_EQ(parsed->keptText, settings.keptText);
+    }
+}
+
+TEST(InstalledSettings, KeepTheFoundFileOnlyWithoutAMenuFolder) {
+    const std::string kept = "[main]\r\nMenuPath=\\\\old\\menu\r\nHotkey=Ctrl+Alt+M\r\n";
+    struct Case {
+        const char* name;
+        InstalledSettings settings;
+        std::string expected;
+    } cases[] = {
+        {"an upgrade without MENUPATH keeps the file", {"C:\\K\\", "", kept}, kept},
+        {"MENUPATH replaces it", {"C:\\K\\", "\\\\new\\menu", kept}, "[main]\r\nMenuPath=\\\\new\\menu\r\n\r\n"},
+        {"a first install names the install folder", {"C:\\K\\", "", ""}, "[main]\r\nMenuPath=C:\\K\\\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(InstalledSettingsText(c.settings), c.expected);
     }
 }
 

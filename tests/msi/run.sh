@@ -1,6 +1,6 @@
 #!/bin/bash
 # The package, tested for real: built from the programs of a Windows build tree, checked with
-# msiinfo, then installed, upgraded and removed by Wine's msiexec the way group policy and scripts
+# msiinfo, then installed, upgraded, repaired and removed by Wine's msiexec the way group policy and scripts
 # do it, in a Wine prefix and an X display of its own:
 #     run.sh BUILD_DIR WORK_DIR
 # A newer build of the programs, for the upgrade, is made in WORK_DIR/newer-build.
@@ -189,6 +189,34 @@ main() {
     no_logon_entry() { ! logon_entry; }
     check "no logon entry" no_logon_entry
     check "no shortcut" no_shortcut
+    check "no product" test -z "$(products)"
+
+    echo "== an install with a menu folder, then the newer build over it without one"
+    check "msiexec /i kvilon-$version.msi MENUPATH=\\\\server\\old\\menu ends well" \
+        install /i "$msi" 'MENUPATH=\\server\old\menu'
+    check "start.ini names that MENUPATH" settings_are '\\server\old\menu'
+    # What an administrator adds by hand is a setting too.
+    printf 'Hotkey=Ctrl+Alt+M\r\n' >>"$program_files/start.ini"
+    cp "$program_files/start.ini" "$work/kept-start.ini"
+    settings_kept() { cmp -s "$work/kept-start.ini" "$program_files/start.ini"; }
+    check "msiexec /i kvilon-$newer_version.msi ends well" install /i "$newer_msi"
+    check "one product left, $newer_version" test "$(products)" = "Kvilon $newer_version "
+    check "start.ini stays byte for byte: its MenuPath and the added line" settings_kept
+
+    # A repair in the properties that msiexec /fa sets: Wine's msiexec /f answers 1 for a product
+    # code and 69 for a package, while Windows and Wine both repair with these. Every file comes
+    # back from the package, the empty start.ini among them.
+    repair() { install /i "$(property "$newer_msi" ProductCode)" REINSTALL=ALL REINSTALLMODE=amus "$@"; }
+    echo "== repair: msiexec /i {product code} REINSTALL=ALL REINSTALLMODE=amus /qn"
+    check "msiexec ends well" repair
+    check "start.ini stays byte for byte" settings_kept
+    check "with MENUPATH=\\\\server\\new\\menu msiexec ends well" repair 'MENUPATH=\\server\new\menu'
+    check "start.ini names the new MENUPATH" settings_are '\\server\new\menu'
+
+    echo "== removal: msiexec /x kvilon-$newer_version.msi /qn"
+    check "msiexec ends well" install /x "$newer_msi"
+    check "start.ini is gone with the programs" \
+        test "$(listing "$program_files")" = "./ico ./ico/стандарт.ico ./menu.ini "
     check "no product" test -z "$(products)"
 
     echo "== msi test: $failures failed"
