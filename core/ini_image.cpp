@@ -156,17 +156,26 @@ void IniImage::writeString(std::string_view section, std::string_view key, std::
 }
 
 void IniImage::writeString(IniSection& s, std::string_view key, std::string_view value) {
+    write(s, key, value, [this](std::string_view text) { return arena_.keep(text); });
+}
+
+void IniImage::writeStringView(IniSection& s, std::string_view key, std::string_view value) {
+    write(s, key, value, [](std::string_view text) { return text; });
+}
+
+template <typename Keep>
+void IniImage::write(IniSection& s, std::string_view key, std::string_view value, const Keep& keep) {
     const auto i = s.indexOf(key);
     if (i < 0) {
-        append(s, {arena_.keep(key), arena_.keep(value)});
+        append(s, {keep(key), keep(value)});
         return;
     }
     IniEntry& entry = s.entries_[static_cast<std::size_t>(i)];
     // Both spellings fold alike, so the key's place in the section's index stays right.
     if (entry.key != key)
-        entry.key = arena_.keep(key);
+        entry.key = keep(key);
     if (entry.value != value)
-        entry.value = arena_.keep(value);
+        entry.value = keep(value);
 }
 
 void IniImage::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {

@@ -76,6 +76,9 @@ public:
     // itself; should there be one, the new one is the last occurrence.
     IniSection& addSection(std::string_view name);
     void writeString(IniSection& section, std::string_view key, std::string_view value);
+    // The same, keeping the key and the value as views rather than copies: for a writer of many
+    // texts (a menu's save) that live longer than the image, or stay unchanged as long as it does.
+    void writeStringView(IniSection& section, std::string_view key, std::string_view value);
 
     // The file as written: per section its header, its key=value lines and one empty line, CR LF.
     std::string text() const;
@@ -87,6 +90,8 @@ private:
     void placeEntries(IniSection& section, std::span<const IniEntry> entries, std::size_t capacity);
     void indexIfLong(IniSection& section);
     void append(IniSection& section, IniEntry entry);
+    template <typename Keep>
+    void write(IniSection& section, std::string_view key, std::string_view value, const Keep& keep);
 
     // Every name and value is a view into the loaded text or into the arena, which keeps the
     // texts of writes; the arena also holds the sections and their entries. Both keep their

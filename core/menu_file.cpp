@@ -26,10 +26,10 @@ std::string_view Decimal(long long value, char (&buffer)[24]) {
 void WriteSection(IniImage& ini, IniSection& section, const MenuNode& node, long long parentIndex) {
     char parent[24];
     const TMyRun& run = node.data();
-    ini.writeString(section, "name", node.caption());
-    ini.writeString(section, "command", run.Command);
-    ini.writeString(section, "parametr", run.Params);
-    ini.writeString(section, "pathCheck", run.PathCheck);
+    ini.writeStringView(section, "name", node.caption());
+    ini.writeStringView(section, "command", run.Command);
+    ini.writeStringView(section, "parametr", run.Params);
+    ini.writeStringView(section, "pathCheck", run.PathCheck);
     ini.writeString(section, "parentIndex", Decimal(parentIndex, parent));
 }
 

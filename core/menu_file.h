@@ -30,7 +30,8 @@ inline constexpr std::size_t kMaxMenuItems = 262144;
 inline constexpr std::size_t kMaxMenuDepth = 1000;
 
 // Writes `node`, its following siblings and all their descendants, in pre-order, each into the
-// section named by its absolute index.
+// section named by its absolute index. The image refers to the texts of the nodes rather than
+// copy them: it is written out before the tree changes or goes.
 void SaveNodesToIni(IniImage& ini, const MenuTree& tree, const MenuNode* node);
 
 // Reads the "Count" item sections, as far as the bounds above allow, into the empty tree, telling

@@ -218,6 +218,27 @@ TEST(IniImage, WritesInPlaceOrAtTheEndAndNewSectionsLast) {
     EXPECT_EQ(ini.readString("first", "a", ""), "one");
 }
 
+// A writer that keeps views writes the same lines as one that copies, and its texts are the
+// caller's own: a save of a large menu copies none of its values into the image.
+TEST(IniImage, AViewWriteWritesTheSameLinesAndKeepsTheCallersText) {
+    const std::string respelled = "A", kept = "one", added = "z", empty;
+    for (const bool views : {false, true}) {
+        SCOPED_TRACE(views ? "views" : "copies");
+        IniImage ini("[First]\r\na=1\r\nb=2\r\n");
+        IniSection& first = ini.writableSection("first");
+        const auto write = [&](const std::string& key, const std::string& value) {
+            views ? ini.writeStringView(first, key, value) : ini.writeString(first, key, value);
+        };
+        write(respelled, kept); // in place, in the writer's spelling
+        write(added, kept);     // at the end of the section
+        write("b", empty);
+        EXPECT_EQ(ini.text(), "[First]\r\nA=one\r\nb=\r\nz=one\r\n\r\n");
+        EXPECT_EQ(first.find("a")->data() == kept.data(), views);
+        EXPECT_EQ(first.find("Z")->data() == kept.data(), views);
+        EXPECT_EQ(first.entries()[0].key.data() == respelled.data(), views);
+    }
+}
+
 TEST(IniImage, WritesIntoTheLastOccurrenceOfASection) {
     IniImage ini("[s]\r\nk=1\r\n[s]\r\nj=2\r\n");
     ini.writeString("S", "k", "x");
