@@ -229,5 +229,68 @@ TEST(ChooseIcoImage, AcceptsPngImages) {
     EXPECT_EQ(image.size, 16u);
 }
 
+TEST(DecodeIcoImage, GivesBackThePictureThatItsOwnWriterWrote) {
+    const IconPicture picture = TestPicture();
+    const std::string file = EncodeIcoFile(picture);
+    const std::optional<IconPicture> decoded = DecodeIcoImage(file, ChooseIcoImage(file, 16, "a.ico"));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(*decoded, picture);
+}
+
+// The only image of `file` with a palette of `colors`, `extraColors` longer than it was.
+std::string WithColorsUsed(std::string file, std::uint32_t colors, std::uint32_t extraColors) {
+    file[22 + 32] = static_cast<char>(colors);
+    file.append(extraColors * 4, '\0');
+    std::string size;
+    PutU32(size, U32At(file, 14) + extraColors * 4);
+    file.replace(14, 4, size);
+    return file;
+}
+
+TEST(DecodeIcoImage, LeavesToTheSystemWhatIsNoSimpleSixteenPixelImage) {
+    const std::string withTrueColourPalette = WithColorsUsed(IcoFileWith({{16, 24}}), 1, 1);
+    const std::string withLongPalette = WithColorsUsed(IcoFileWith({{16, 4}}), 17, 1);
+    std::string compressed = IcoFileWith({{16, 32}});
+    compressed[22 + 16] = 3; // bit fields
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"32 pixels", IcoFileWith({{32, 32}})},
+        {"1 bit", IcoFileWith({{16, 1}})},
+        {"16 bits", IcoFileWith({{16, 16}})},
+        {"a palette beside true colours", withTrueColourPalette},
+        {"a palette beyond 4-bit indexes", withLongPalette},
+        {"bit fields", compressed},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(DecodeIcoImage(c.file, ChooseIcoImage(c.file, 16, "a.ico"))) << c.what;
+    for (const int bits : {4, 8, 24, 32}) {
+        const std::string file = IcoFileWith({{16, bits}});
+        EXPECT_TRUE(DecodeIcoImage(file, ChooseIcoImage(file, 16, "a.ico"))) << bits << " bits";
+    }
+}
+
+TEST(DecodeIcoImage, AnIndexBeyondAShortPaletteIsLeftToTheSystem) {
+    std::string file = IcoFileWith({{16, 8}});
+    file[22 + 32] = 2; // two colours, but the pixels are 0x55
+    // The palette is shorter now: the bytes after it are pixels, the image has room for them.
+    EXPECT_FALSE(DecodeIcoImage(file, ChooseIcoImage(file, 16, "a.ico")));
+}
+
+TEST(ForIcoFile, GivesColoursWithoutAlphaTheirAlphaFromTheMask) {
+    IconPicture decoded;
+    decoded.colors[0] = 0x123456u;
+    decoded.colors[1] = 0x654321u;
+    decoded.transparent[1] = true;
+    const IconPicture written = ForIcoFile(decoded);
+    EXPECT_EQ(written.colors[0], 0xFF123456u);
+    EXPECT_EQ(written.colors[1], 0u) << "black leaves the background as it is";
+    EXPECT_EQ(written.transparent, decoded.transparent);
+
+    decoded.colors[2] = 0x80FFFFFFu;
+    EXPECT_EQ(ForIcoFile(decoded), decoded) << "colours with alpha stay as they are";
+}
+
 } // namespace
 } // namespace kv::ui
