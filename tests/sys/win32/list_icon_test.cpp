@@ -9,6 +9,7 @@
 #include "sys/win32/icon_system.h"
 #include "sys/win32/image_list.h"
 #include "test_support.h"
+#include "tests/common/ico_file_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,8 @@
 namespace kv::win32 {
 namespace {
 
-void PutU16(std::string& out, std::uint32_t value) {
-    out.push_back(static_cast<char>(value & 0xFF));
-    out.push_back(static_cast<char>((value >> 8) & 0xFF));
-}
-
-void PutU32(std::string& out, std::uint32_t value) {
-    PutU16(out, value & 0xFFFF);
-    PutU16(out, value >> 16);
-}
+using test::PutU16;
+using test::PutU32;
 
 void PutU32BigEndian(std::string& out, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -67,18 +61,10 @@ std::uint32_t AlphaAt(Alpha alpha, int x, int y, int side) {
 }
 
 std::string BmpImage(const ImageSpec& spec) {
-    const auto side = static_cast<std::uint32_t>(spec.side);
     const auto bits = static_cast<std::uint32_t>(spec.bitCount);
-    const std::uint32_t palette = bits <= 8 ? 1u << bits : 0u;
-    const std::uint32_t colorRow = (side * bits + 31) / 32 * 4;
-    const std::uint32_t maskRow = (side + 31) / 32 * 4;
-    std::string body;
-    PutU32(body, 40);
-    PutU32(body, side);
-    PutU32(body, 2 * side);
-    PutU16(body, 1);
-    PutU16(body, bits);
-    body.append(24, '\0');
+    const test::BmpLayout layout = test::BmpLayoutOf(spec.side, spec.bitCount);
+    const std::uint32_t palette = layout.paletteColors;
+    std::string body = test::BmpHeader(spec.side, spec.bitCount);
     for (std::uint32_t i = 0; i < palette; ++i)
         PutU32(body, RgbAt(static_cast<int>(i), static_cast<int>(i / 3)) | 0x5A000000u); // a reserved byte set
     for (int y = spec.side - 1; y >= 0; --y) {
@@ -98,11 +84,11 @@ std::string BmpImage(const ImageSpec& spec) {
                     row.push_back(static_cast<char>((color >> (8 * byte)) & 0xFF));
             }
         }
-        row.resize(colorRow, '\0');
+        row.resize(layout.colorRow, '\0');
         body += row;
     }
     for (int y = spec.side - 1; y >= 0; --y) {
-        std::string row(maskRow, '\0');
+        std::string row(layout.maskRow, '\0');
         for (int x = 0; x < spec.side; ++x)
             if (ClearAt(x, y, spec.side))
                 row[static_cast<std::size_t>(x / 8)] |= static_cast<char>(0x80u >> (x % 8));
@@ -166,27 +152,11 @@ std::string PngImage(const ImageSpec& spec) {
 }
 
 std::string IcoFileOf(const std::vector<ImageSpec>& images) {
-    std::vector<std::string> bodies;
+    std::vector<test::IcoFileImage> files;
     for (const ImageSpec& spec : images)
-        bodies.push_back(spec.bitCount == 0 ? PngImage(spec) : BmpImage(spec));
-    std::string file;
-    PutU16(file, 0);
-    PutU16(file, 1);
-    PutU16(file, static_cast<std::uint32_t>(images.size()));
-    std::size_t offset = 6 + 16 * images.size();
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        file.push_back(static_cast<char>(images[i].side));
-        file.push_back(static_cast<char>(images[i].side));
-        file.append(2, '\0');
-        PutU16(file, 1);
-        PutU16(file, static_cast<std::uint32_t>(images[i].bitCount == 0 ? 32 : images[i].bitCount));
-        PutU32(file, static_cast<std::uint32_t>(bodies[i].size()));
-        PutU32(file, static_cast<std::uint32_t>(offset));
-        offset += bodies[i].size();
-    }
-    for (const std::string& body : bodies)
-        file += body;
-    return file;
+        files.push_back(
+            {spec.side, spec.bitCount == 0 ? 32 : spec.bitCount, spec.bitCount == 0 ? PngImage(spec) : BmpImage(spec)});
+    return test::IcoFileOf(files);
 }
 
 // The colour and the mask pixels of one image of an image list.
