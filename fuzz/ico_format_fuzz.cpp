@@ -112,6 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Entry expected = PlainChoice(PlainEntries(file), pixels);
         FUZZ_CHECK(image->width == expected.width && image->bitCount == expected.bitCount);
     }
+    // Whatever the chosen image holds, decoding it reads only its own bytes.
+    if (small)
+        kv::ui::DecodeIcoImage(file, *small);
 
     const IconPicture picture = PictureOf(file);
     const std::string written = kv::ui::EncodeIcoFile(picture);
@@ -119,5 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(image && image->width == IconPicture::kSide && image->bitCount == 32);
     FUZZ_CHECK(image->offset + image->size == written.size());
     FUZZ_CHECK(PlainPicture(std::string_view(written).substr(image->offset, image->size)) == picture);
+    FUZZ_CHECK(kv::ui::DecodeIcoImage(written, *image) == picture);
     return 0;
 }

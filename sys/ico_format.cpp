@@ -2,6 +2,7 @@
 
 #include "icons.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kv::ui {
@@ -86,7 +87,77 @@ bool Suits(const IcoImage& candidate, const IcoImage& best, int pixels) {
     return candidate.bitCount > best.bitCount;
 }
 
+// The colour of pixel `column` of a row of an uncompressed image, 0xAARRGGBB; none for an index
+// beyond the palette.
+std::optional<std::uint32_t> ColorAt(std::string_view row, int column, int bitCount, std::string_view palette) {
+    const auto at = static_cast<std::size_t>(column);
+    if (bitCount == 32)
+        return GetU32(row, at * 4);
+    if (bitCount == 24)
+        return GetU16(row, at * 3) | static_cast<std::uint32_t>(static_cast<unsigned char>(row[at * 3 + 2])) << 16;
+    const std::uint32_t byte = static_cast<unsigned char>(row[at * static_cast<std::size_t>(bitCount) / 8]);
+    const std::uint32_t index = bitCount == 8 ? byte : (column % 2 == 0 ? byte >> 4 : byte & 0x0F);
+    if ((index + 1) * 4 > palette.size())
+        return std::nullopt;
+    // The palette's fourth byte is reserved, no alpha.
+    return GetU32(palette, index * 4) & 0xFFFFFFu;
+}
+
 } // namespace
+
+std::optional<IconPicture> DecodeIcoImage(std::string_view file, const IcoImage& image) {
+    constexpr int side = IconPicture::kSide;
+    const std::string_view bytes = file.substr(image.offset, image.size);
+    // ChooseIcoImage has checked that an uncompressed image holds what its header promises.
+    if (bytes.substr(0, kPngSignature.size()) == kPngSignature)
+        return std::nullopt;
+    const std::uint32_t headerSize = GetU32(bytes, 0);
+    const int bitCount = static_cast<int>(GetU16(bytes, 14));
+    if (GetU32(bytes, 4) != side || GetU32(bytes, 8) != 2 * side || GetU32(bytes, 16) != 0 ||
+        (bitCount != 4 && bitCount != 8 && bitCount != 24 && bitCount != 32))
+        return std::nullopt;
+    // A palette beside true colours, or longer than the indexes reach, is left to the system.
+    const std::uint32_t colorsUsed = GetU32(bytes, 32);
+    const std::size_t fullPalette = bitCount > 8 ? 0 : std::size_t{1} << bitCount;
+    if (colorsUsed > fullPalette)
+        return std::nullopt;
+    const std::size_t paletteSize = colorsUsed != 0 ? colorsUsed : fullPalette;
+    const std::string_view palette = bytes.substr(headerSize, paletteSize * 4);
+    const auto colorRow = static_cast<std::size_t>(RowBytes(side, static_cast<std::uint64_t>(bitCount)));
+    const auto maskRow = static_cast<std::size_t>(RowBytes(side, 1));
+    const std::size_t colors = headerSize + paletteSize * 4;
+    const std::size_t mask = colors + colorRow * side;
+
+    IconPicture picture;
+    // Both images run from the bottom row up.
+    for (int row = 0; row < side; ++row) {
+        const auto fromBottom = static_cast<std::size_t>(side - 1 - row);
+        const std::string_view colorBytes = bytes.substr(colors + fromBottom * colorRow, colorRow);
+        const std::string_view maskBytes = bytes.substr(mask + fromBottom * maskRow, maskRow);
+        for (int column = 0; column < side; ++column) {
+            const auto i = static_cast<std::size_t>(row * side + column);
+            const std::optional<std::uint32_t> color = ColorAt(colorBytes, column, bitCount, palette);
+            if (!color)
+                return std::nullopt;
+            picture.colors[i] = *color;
+            const auto maskByte = static_cast<unsigned char>(maskBytes[static_cast<std::size_t>(column / 8)]);
+            picture.transparent[i] = (maskByte & (0x80u >> (column % 8))) != 0;
+        }
+    }
+    return picture;
+}
+
+IconPicture ForIcoFile(const IconPicture& decoded) {
+    const bool hasAlpha =
+        std::any_of(decoded.colors.begin(), decoded.colors.end(), [](std::uint32_t c) { return (c >> 24) != 0; });
+    if (hasAlpha)
+        return decoded;
+    IconPicture picture = decoded;
+    for (std::size_t i = 0; i < IconPicture::kPixels; ++i)
+        // Where the mask lets the background through, black leaves it as it is.
+        picture.colors[i] = decoded.transparent[i] ? 0u : (decoded.colors[i] & 0xFFFFFFu) | 0xFF000000u;
+    return picture;
+}
 
 std::string EncodeIcoFile(const IconPicture& picture) {
     constexpr auto side = static_cast<std::uint32_t>(IconPicture::kSide);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,15 @@ struct IcoImage {
 // the file is no icon file or is damaged: a directory or an image that does not fit in the file,
 // or an image whose header promises more bytes than its entry holds.
 IcoImage ChooseIcoImage(std::string_view file, int pixels, std::string_view path);
+
+// The chosen image's pixels as the window system makes them of it, for the simple images that
+// icon files mostly hold: uncompressed, 16 by 16, with 4, 8, 24 or 32 bits per pixel. Colours
+// keep the alpha of a 32-bit image (0 for the others) and, where the mask lets the background
+// through, their own value. None for every other image, which the window system decodes itself.
+std::optional<IconPicture> DecodeIcoImage(std::string_view file, const IcoImage& image);
+
+// The picture as an icon file keeps it: colours without any alpha get it from the mask, so that
+// it looks the same whether a reader blends by alpha or by mask.
+IconPicture ForIcoFile(const IconPicture& decoded);
 
 } // namespace kv::ui

@@ -75,7 +75,7 @@ bool IconSet::pictureOf(const MenuNode& node, const std::string& iconFolder, std
 
 ui::Icon IconSet::loadIconFile(const std::string& path) {
     const ui::SystemServices& services = window_.services;
-    return services.files.waiter().run([&] { return services.icons.loadFile(path, ui::kSmallIconPixels); });
+    return services.files.waiter().run([&] { return services.icons.loadListIcon(path); });
 }
 
 void IconSet::btnSaveIcoClick() {

@@ -3,7 +3,6 @@
 #include "handles.h"
 #include "sys/icons.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace kv::win32 {
@@ -77,17 +76,11 @@ ui::IconPicture PictureOf(HICON icon) {
                                                   : PixelsOf(dc.get(), bitmaps.color.get(), kSide, kSide);
 
     ui::IconPicture picture;
-    const bool hasAlpha = std::any_of(colors.begin(), colors.end(), [](std::uint32_t c) { return (c >> 24) != 0; });
     for (std::size_t i = 0; i < ui::IconPicture::kPixels; ++i) {
-        const bool transparent = (mask[i] & 0xFFFFFFu) != 0;
-        picture.transparent[i] = transparent;
-        if (hasAlpha)
-            picture.colors[i] = colors[i];
-        else
-            // Where the mask lets the background through, black leaves it as it is.
-            picture.colors[i] = transparent ? 0u : (colors[i] & 0xFFFFFFu) | 0xFF000000u;
+        picture.transparent[i] = (mask[i] & 0xFFFFFFu) != 0;
+        picture.colors[i] = colors[i];
     }
-    return picture;
+    return ui::ForIcoFile(picture);
 }
 
 } // namespace kv::win32

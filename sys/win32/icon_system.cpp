@@ -1,5 +1,6 @@
 #include "icon_system.h"
 
+#include "decoded_icon.h"
 #include "icon.h"
 #include "icon_picture.h"
 #include "image_list.h"
@@ -7,20 +8,36 @@
 #include "text.h"
 
 #include <cstdint>
+#include <optional>
 
 #include <shellapi.h>
 
 namespace kv::win32 {
 
-ui::Icon Win32IconSystem::loadFile(const std::string& path, int pixels) {
-    std::string file = files_.readFile(path);
-    const ui::IcoImage image = ui::ChooseIcoImage(file, pixels, path);
+namespace {
+
+ui::Icon SystemIcon(std::string& file, const ui::IcoImage& image, int pixels, const std::string& path) {
     UniqueIcon icon(CreateIconFromResourceEx(reinterpret_cast<BYTE*>(file.data() + image.offset),
                                              static_cast<DWORD>(image.size), TRUE, 0x00030000, pixels, pixels,
                                              LR_DEFAULTCOLOR));
     if (!icon)
         throw ui::InvalidIconFile(path);
     return MakeIcon(std::move(icon));
+}
+
+} // namespace
+
+ui::Icon Win32IconSystem::loadFile(const std::string& path, int pixels) {
+    std::string file = files_.readFile(path);
+    return SystemIcon(file, ui::ChooseIcoImage(file, pixels, path), pixels, path);
+}
+
+ui::Icon Win32IconSystem::loadListIcon(const std::string& path) {
+    std::string file = files_.readFile(path);
+    const ui::IcoImage image = ui::ChooseIcoImage(file, ui::kSmallIconPixels, path);
+    if (const std::optional<ui::IconPicture> picture = ui::DecodeIcoImage(file, image))
+        return MakeDecodedIcon(*picture);
+    return SystemIcon(file, image, ui::kSmallIconPixels, path);
 }
 
 ui::ProgramIcon Win32IconSystem::firstIconOf(const std::string& file) {
@@ -37,6 +54,10 @@ ui::ProgramIcon Win32IconSystem::firstIconOf(const std::string& file) {
 }
 
 void Win32IconSystem::saveFile(const ui::Icon& icon, const std::string& path) {
+    if (const ui::IconPicture* decoded = DecodedPictureOf(icon)) {
+        files_.replaceFile(path, ui::EncodeIcoFile(ui::ForIcoFile(*decoded)));
+        return;
+    }
     const HICON handle = HandleOf(icon);
     if (!handle)
         throw ui::IconError("The icon holds no picture");

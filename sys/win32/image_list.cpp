@@ -1,8 +1,11 @@
 #include "image_list.h"
 
+#include "decoded_icon.h"
+#include "handles.h"
 #include "icon.h"
 #include "sys/icons.h"
 
+#include <array>
 #include <new>
 
 namespace kv::win32 {
@@ -14,9 +17,32 @@ Win32ImageList::Win32ImageList()
         throw std::bad_alloc();
 }
 
+namespace {
+
+constexpr int kSide = ui::IconPicture::kSide;
+
+// The picture's colours and mask as the two bitmaps of one image; -1 when the system cannot make
+// them. A decoded picture is added without the icon handle and the drawing surfaces that adding
+// an icon costs.
+int AddPicture(HIMAGELIST list, const ui::IconPicture& picture) {
+    // A mask row is one 16-bit word, its first pixel the highest bit of the first byte.
+    std::array<unsigned char, kSide * 2> maskBits{};
+    for (std::size_t i = 0; i < ui::IconPicture::kPixels; ++i)
+        if (picture.transparent[i])
+            maskBits[i / 8] = static_cast<unsigned char>(maskBits[i / 8] | 0x80u >> (i % 8));
+    const UniqueBitmap colors(CreateBitmap(kSide, kSide, 1, 32, picture.colors.data()));
+    const UniqueBitmap mask(CreateBitmap(kSide, kSide, 1, 1, maskBits.data()));
+    return colors && mask ? ImageList_Add(list, colors.get(), mask.get()) : -1;
+}
+
+} // namespace
+
 int Win32ImageList::add(const ui::Icon& icon) {
     const HICON handle = HandleOf(icon);
-    const int index = handle ? ImageList_AddIcon(list_.get(), handle) : -1;
+    const ui::IconPicture* decoded = DecodedPictureOf(icon);
+    const int index = handle    ? ImageList_AddIcon(list_.get(), handle)
+                      : decoded ? AddPicture(list_.get(), *decoded)
+                                : -1;
     if (index < 0)
         throw ui::CannotAddIcon();
     return index;

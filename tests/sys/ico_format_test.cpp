@@ -1,6 +1,7 @@
 #include "sys/ico_format.h"
 
 #include "sys/icons.h"
+#include "tests/common/ico_file_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,8 @@ std::uint32_t U32At(const std::string& data, std::size_t at) {
     return U16At(data, at) | U16At(data, at + 2) << 16;
 }
 
-void PutU16(std::string& out, std::uint32_t value) {
-    out.push_back(static_cast<char>(value & 0xFF));
-    out.push_back(static_cast<char>((value >> 8) & 0xFF));
-}
-
-void PutU32(std::string& out, std::uint32_t value) {
-    PutU16(out, value & 0xFFFF);
-    PutU16(out, value >> 16);
-}
+using test::PutU16;
+using test::PutU32;
 
 // An icon file with uncompressed images of the given sizes and colour depths, each with exactly
 // the bytes its header asks for.
@@ -37,41 +31,16 @@ struct ImageSpec {
 };
 
 std::string IcoFileWith(const std::vector<ImageSpec>& images) {
-    std::vector<std::string> bodies;
+    std::vector<test::IcoFileImage> files;
     for (const ImageSpec& spec : images) {
-        const auto width = static_cast<std::uint32_t>(spec.width);
-        const auto bits = static_cast<std::uint32_t>(spec.bitCount);
-        const std::uint32_t palette = bits <= 8 ? 1u << bits : 0u;
-        const std::uint32_t colorRow = (width * bits + 31) / 32 * 4;
-        const std::uint32_t maskRow = (width + 31) / 32 * 4;
-        std::string body;
-        PutU32(body, 40);
-        PutU32(body, width);
-        PutU32(body, 2 * width);
-        PutU16(body, 1);
-        PutU16(body, bits);
-        body.append(24, '\0');
-        body.append(palette * 4 + (colorRow + maskRow) * width, '\x55');
-        bodies.push_back(body);
+        const test::BmpLayout layout = test::BmpLayoutOf(spec.width, spec.bitCount);
+        std::string body = test::BmpHeader(spec.width, spec.bitCount);
+        body.append(layout.paletteColors * 4 +
+                        (layout.colorRow + layout.maskRow) * static_cast<std::uint32_t>(spec.width),
+                    '\x55');
+        files.push_back({spec.width, spec.bitCount, body});
     }
-    std::string file;
-    PutU16(file, 0);
-    PutU16(file, 1);
-    PutU16(file, static_cast<std::uint32_t>(images.size()));
-    std::size_t offset = 6 + 16 * images.size();
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        file.push_back(static_cast<char>(images[i].width == 256 ? 0 : images[i].width));
-        file.push_back(static_cast<char>(images[i].width == 256 ? 0 : images[i].width));
-        file.append(2, '\0');
-        PutU16(file, 1);
-        PutU16(file, static_cast<std::uint32_t>(images[i].bitCount));
-        PutU32(file, static_cast<std::uint32_t>(bodies[i].size()));
-        PutU32(file, static_cast<std::uint32_t>(offset));
-        offset += bodies[i].size();
-    }
-    for (const std::string& body : bodies)
-        file += body;
-    return file;
+    return test::IcoFileOf(files);
 }
 
 IconPicture TestPicture() {
@@ -227,6 +196,69 @@ TEST(ChooseIcoImage, AcceptsPngImages) {
     EXPECT_EQ(image.width, 256);
     EXPECT_EQ(image.offset, 22u);
     EXPECT_EQ(image.size, 16u);
+}
+
+TEST(DecodeIcoImage, GivesBackThePictureThatItsOwnWriterWrote) {
+    const IconPicture picture = TestPicture();
+    const std::string file = EncodeIcoFile(picture);
+    const std::optional<IconPicture> decoded = DecodeIcoImage(file, ChooseIcoImage(file, 16, "a.ico"));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(*decoded, picture);
+}
+
+// The only image of `file` with a palette of `colors`, `extraColors` longer than it was.
+std::string WithColorsUsed(std::string file, std::uint32_t colors, std::uint32_t extraColors) {
+    file[22 + 32] = static_cast<char>(colors);
+    file.append(extraColors * 4, '\0');
+    std::string size;
+    PutU32(size, U32At(file, 14) + extraColors * 4);
+    file.replace(14, 4, size);
+    return file;
+}
+
+TEST(DecodeIcoImage, LeavesToTheSystemWhatIsNoSimpleSixteenPixelImage) {
+    const std::string withTrueColourPalette = WithColorsUsed(IcoFileWith({{16, 24}}), 1, 1);
+    const std::string withLongPalette = WithColorsUsed(IcoFileWith({{16, 4}}), 17, 1);
+    std::string compressed = IcoFileWith({{16, 32}});
+    compressed[22 + 16] = 3; // bit fields
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"32 pixels", IcoFileWith({{32, 32}})},
+        {"1 bit", IcoFileWith({{16, 1}})},
+        {"16 bits", IcoFileWith({{16, 16}})},
+        {"a palette beside true colours", withTrueColourPalette},
+        {"a palette beyond 4-bit indexes", withLongPalette},
+        {"bit fields", compressed},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(DecodeIcoImage(c.file, ChooseIcoImage(c.file, 16, "a.ico"))) << c.what;
+    for (const int bits : {4, 8, 24, 32}) {
+        const std::string file = IcoFileWith({{16, bits}});
+        EXPECT_TRUE(DecodeIcoImage(file, ChooseIcoImage(file, 16, "a.ico"))) << bits << " bits";
+    }
+}
+
+TEST(DecodeIcoImage, AnIndexBeyondAShortPaletteIsLeftToTheSystem) {
+    std::string file = IcoFileWith({{16, 8}});
+    file[22 + 32] = 2; // two colours, but the pixels are 0x55
+    // The palette is shorter now: the bytes after it are pixels, the image has room for them.
+    EXPECT_FALSE(DecodeIcoImage(file, ChooseIcoImage(file, 16, "a.ico")));
+}
+
+TEST(ForIcoFile, GivesColoursWithoutAlphaTheirAlphaFromTheMask) {
+    IconPicture decoded;
+    decoded.colors[0] = 0x123456u;
+    decoded.colors[1] = 0x654321u;
+    decoded.transparent[1] = true;
+    const IconPicture written = ForIcoFile(decoded);
+    EXPECT_EQ(written.colors[0], 0xFF123456u);
+    EXPECT_EQ(written.colors[1], 0u) << "black leaves the background as it is";
+    EXPECT_EQ(written.transparent, decoded.transparent);
+
+    decoded.colors[2] = 0x80FFFFFFu;
+    EXPECT_EQ(ForIcoFile(decoded), decoded) << "colours with alpha stay as they are";
 }
 
 } // namespace
