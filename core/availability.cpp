@@ -29,10 +29,10 @@ bool ShowsAChild(const MenuNode& node, const UnavailableMarks& marks) {
 // The walk handles each node after its whole subtree, as a recursion would, but keeps its place
 // in the tree itself so that a menu nested arbitrarily deep cannot exhaust the stack. `keepsChild`
 // tells whether a node is still left with a child; `takeOut` takes out one that is not and is not
-// available, `leftEmpty` hears of a node that stays, available, without any of its children.
-template <typename KeepsChild, typename TakeOut, typename LeftEmpty>
-void WalkUnavailable(MenuNode* first, const AvailabilityContext& context, KeepsChild keepsChild, TakeOut takeOut,
-                     LeftEmpty leftEmpty) {
+// available (right after its test), `leftEmpty` hears of a node that stays, available, without any
+// of its children.
+template <typename Test, typename KeepsChild, typename TakeOut, typename LeftEmpty>
+void WalkUnavailable(MenuNode* first, Test test, KeepsChild keepsChild, TakeOut takeOut, LeftEmpty leftEmpty) {
     if (!first)
         return;
     MenuNode* const chainParent = first->parent();
@@ -43,7 +43,7 @@ void WalkUnavailable(MenuNode* first, const AvailabilityContext& context, KeepsC
             node = node->firstChild();
             continue;
         }
-        const bool available = IsAvailable(node->data(), context);
+        const bool available = test(*node);
         MenuNode* const next = node->nextSibling(); // taken before any removal
         MenuNode* const parent = node->parent();
         const bool childless = !keepsChild(*node);
@@ -94,14 +94,27 @@ bool IsAvailable(TMyRun& run, const AvailabilityContext& context) {
 
 void PruneUnavailable(MenuTree& tree, MenuNode* first, const AvailabilityContext& context) {
     WalkUnavailable(
-        first, context, [](const MenuNode& node) { return node.hasChildren(); },
+        first, [&](MenuNode& node) { return IsAvailable(node.data(), context); },
+        [](const MenuNode& node) { return node.hasChildren(); },
         [&](MenuNode& node) { RemoveNode(tree, node, context.message); }, [](MenuNode&) {});
 }
 
 void MarkUnavailable(MenuNode* first, const AvailabilityContext& context, UnavailableMarks& marks) {
+    // A marked node keeps its check path as written, which the test may have replaced with its
+    // expansion: the administrator asks about the item as the menu file holds it.
+    std::string writtenCheck;
     WalkUnavailable(
-        first, context, [&marks](const MenuNode& node) { return ShowsAChild(node, marks); },
-        [&marks](MenuNode& node) { marks.mark(node); }, [&marks](MenuNode& node) { marks.markEmptied(node); });
+        first,
+        [&](MenuNode& node) {
+            writtenCheck = node.data().PathCheck;
+            return IsAvailable(node.data(), context);
+        },
+        [&marks](const MenuNode& node) { return ShowsAChild(node, marks); },
+        [&](MenuNode& node) {
+            node.data().PathCheck = writtenCheck;
+            marks.mark(node);
+        },
+        [&marks](MenuNode& node) { marks.markEmptied(node); });
 }
 
 } // namespace kv

@@ -57,7 +57,7 @@ protected:
 
 // The same walk, with the same tests, messages and stored check paths, that leaves the tree whole
 // and marks the nodes PruneUnavailable would remove: a node counts as left without children when
-// every child of it is marked.
+// every child of it is marked. A marked node keeps its check path as written.
 void MarkUnavailable(MenuNode* first, const AvailabilityContext& context, UnavailableMarks& marks);
 
 } // namespace kv
