@@ -121,8 +121,9 @@ TEST(ConfiguratorHiddenItems, WhyHiddenAnswersOnAGreyedItem) {
         const char* answer; // UTF-8
     } cases[] = {
         {"Ghost", "Скрыт: команда «C:\\Missing\\ghost.exe» — нет ни такого файла, ни папки"},
-        {"Licence", "Скрыт: путь проверки «%APPS%\\licence.key» (здесь «D:\\Apps\\licence.key») — нет ни такого файла, ни "
-                    "папки"},
+        {"Licence",
+         "Скрыт: путь проверки «%APPS%\\licence.key» (здесь «D:\\Apps\\licence.key») — нет ни такого файла, ни "
+         "папки"},
         {"Remote", "Скрыт: команда «\\\\srv\\share\\app.exe» — сервер не ответил"},
         {"Games", "Группа не скрывается, но все её пункты скрыты"},
         {"Old", "Скрыт вместе со всеми вложенными: команда «C:\\Missing\\old.exe» — нет ни такого файла, ни папки"},
