@@ -115,6 +115,22 @@ protected:
         SaveWindowScreenshot(window, ArtifactPath(name));
     }
 
+    // A right click on the item opens the tree's popup menu.
+    void OpenPopupMenuOn(const std::wstring& caption) {
+        HTREEITEM item = FindTreeItem(tree_, caption);
+        ASSERT_THAT(item, Ne(nullptr));
+        const std::optional<RECT> rect = TreeItemRect(tree_, item);
+        ASSERT_TRUE(rect);
+        POINT middle{(rect->left + rect->right) / 2, (rect->top + rect->bottom) / 2};
+        ::ClientToScreen(tree_, &middle);
+        ASSERT_TRUE(BringToFront(window_));
+        RightClickAt(middle);
+        ASSERT_TRUE(WaitUntil([] {
+            HWND popup = ::FindWindowW(L"#32768", nullptr);
+            return popup && IsShown(popup);
+        }));
+    }
+
     static LONG Top(HWND window) {
         RECT rect{};
         ::GetWindowRect(window, &rect);
@@ -381,18 +397,7 @@ TEST_F(ConfiguratorTest, AListSavedAndReadBackGivesTheSameTree) {
 
 TEST_F(ConfiguratorTest, WhyHiddenInThePopupMenuShowsInTheStatusLineWhatThisComputerLacks) {
     ASSERT_NO_FATAL_FAILURE(StartOn(kMenu));
-    HTREEITEM mail = FindTreeItem(tree_, L"Mail");
-    ASSERT_THAT(mail, Ne(nullptr));
-    const std::optional<RECT> rect = TreeItemRect(tree_, mail);
-    ASSERT_TRUE(rect);
-    POINT middle{(rect->left + rect->right) / 2, (rect->top + rect->bottom) / 2};
-    ::ClientToScreen(tree_, &middle);
-    ASSERT_TRUE(BringToFront(window_));
-    RightClickAt(middle);
-    ASSERT_TRUE(WaitUntil([] {
-        HWND popup = ::FindWindowW(L"#32768", nullptr);
-        return popup && IsShown(popup);
-    }));
+    ASSERT_NO_FATAL_FAILURE(OpenPopupMenuOn(L"Mail"));
     // "Почему скрыт?" is the second item from the bottom.
     PressKey(VK_UP);
     PressKey(VK_UP);
@@ -408,18 +413,7 @@ TEST_F(ConfiguratorTest, ShowHiddenInTestModeKeepsTheHiddenItemsInTheTreeInGreyT
     ASSERT_TRUE(TreeReads(kWholeMenu));
     SaveOrOpenThrough("Тест"_cp, InFolder("menu.ini"));
     ASSERT_TRUE(TreeReads(kPrunedMenu)) << Utf8(TreeOutline(tree_));
-    HTREEITEM tools = FindTreeItem(tree_, L"Tools");
-    ASSERT_THAT(tools, Ne(nullptr));
-    const std::optional<RECT> toolsRect = TreeItemRect(tree_, tools);
-    ASSERT_TRUE(toolsRect);
-    POINT middle{(toolsRect->left + toolsRect->right) / 2, (toolsRect->top + toolsRect->bottom) / 2};
-    ::ClientToScreen(tree_, &middle);
-    ASSERT_TRUE(BringToFront(window_));
-    RightClickAt(middle);
-    ASSERT_TRUE(WaitUntil([] {
-        HWND popup = ::FindWindowW(L"#32768", nullptr);
-        return popup && IsShown(popup);
-    }));
+    ASSERT_NO_FATAL_FAILURE(OpenPopupMenuOn(L"Tools"));
     // "Показать скрытые" is the last item in test mode.
     PressKey(VK_UP);
     PressKey(VK_RETURN);
