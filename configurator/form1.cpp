@@ -26,7 +26,8 @@ constexpr int kApplicationIconPixels = 32;
 TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment)
     : MenuWindow(application, services, *this, RefreshPlace::TopPanel, std::move(environment)), lbl3(&pnlTop, "lbl3"),
       edtUpdInter(&pnlTop, "edtUpdInter"), lbl7(&pnlTop, "lbl7"), edtIco(&pnlTop, "edtIco"),
-      btnExpandAll(&pnlCenter, "btnExpandAll"), btnGo(&pnlRight, "btnGo"), pm1(this, "pm1"), whyHidden(context()) {
+      btnExpandAll(&pnlCenter, "btnExpandAll"), btnGo(&pnlRight, "btnGo"), pm1(this, "pm1"), whyHidden(context()),
+      hiddenItems(tv1, refresh) {
     application.setMainForm(*this);
     layOut();
     bindEvents();
@@ -106,9 +107,12 @@ void TForm1::bindEvents() {
         {"Go", "Запустить"_cp, [this] { launch.tv1DblClick(); }},
         {"WhyHidden", "Почему скрыт?"_cp, [this] { whyHidden.explainSelected(); }},
         {"CheckMenu", "Проверить меню"_cp, [this] { CheckMenuClick(); }},
+        {"ShowHidden", "Показать скрытые"_cp, [this] { ShowHiddenClick(); }},
     };
     for (const auto& [name, caption, handler] : commands)
         pm1.add(name, std::string(caption), handler);
+    // Setup mode hides nothing, so the item waits for test mode.
+    pm1.setItemState("ShowHidden", false, false);
 
     // No onChange: unlike the launcher, selecting a node leaves the status line alone.
     tv1.onMouseDown = [this](ui::MouseButton button, int x, int y) { tv1MouseDown(button, x, y); };
@@ -129,13 +133,23 @@ void TForm1::btnGoClick() {
     if (SetupMode)
         menuSave.Save2();
     SetupMode = !SetupMode;
+    // Each visit of test mode begins with the view users get.
+    hiddenItems.switchOff();
     showMode();
     refresh.Load2();
 }
 
 void TForm1::showMode() {
     btnGo.setCaption(SetupMode ? std::string("Тест"_cp) : std::string("Настройка"_cp));
+    pm1.setItemState("ShowHidden", !SetupMode, false);
     showSetupMode();
+}
+
+void TForm1::ShowHiddenClick() {
+    if (SetupMode || treeLock.locked())
+        return;
+    hiddenItems.toggle();
+    pm1.setItemState("ShowHidden", true, hiddenItems.shown());
 }
 
 void TForm1::btnExpandAllClick() {

@@ -14,6 +14,7 @@
 #include "ui/edit.h"
 #include "ui/label.h"
 #include "ui/popup_menu.h"
+#include "window/hidden_items_view.h"
 #include "window/main_window.h"
 #include "window/menu_program.h"
 #include "window/why_hidden.h"
@@ -57,6 +58,8 @@ public:
 
     // "Почему скрыт?" of the popup menu.
     WhyHidden whyHidden;
+    // "Показать скрытые" of the popup menu, offered in test mode.
+    HiddenItemsView hiddenItems;
 
 private:
     std::string menuFilePath() const override;
@@ -69,6 +72,7 @@ private:
     void layOut();
     void bindEvents();
     void showMode();
+    void ShowHiddenClick();
     // The icon file named in edtIco becomes the application's icon; when it is missing or
     // unusable the icon stays as it was.
     void loadApplicationIcon();

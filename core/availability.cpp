@@ -19,6 +19,48 @@ void RemoveNode(MenuTree& tree, MenuNode& node, const MessageSink& message) {
     }
 }
 
+bool ShowsAChild(const MenuNode& node, const UnavailableMarks& marks) {
+    for (const MenuNode* child = node.firstChild(); child; child = child->nextSibling())
+        if (!marks.marked(*child))
+            return true;
+    return false;
+}
+
+// The walk handles each node after its whole subtree, as a recursion would, but keeps its place
+// in the tree itself so that a menu nested arbitrarily deep cannot exhaust the stack. `keepsChild`
+// tells whether a node is still left with a child; `takeOut` takes out one that is not and is not
+// available (right after its test), `leftEmpty` hears of a node that stays, available, without any
+// of its children.
+template <typename Test, typename KeepsChild, typename TakeOut, typename LeftEmpty>
+void WalkUnavailable(MenuNode* first, Test test, KeepsChild keepsChild, TakeOut takeOut, LeftEmpty leftEmpty) {
+    if (!first)
+        return;
+    MenuNode* const chainParent = first->parent();
+    MenuNode* node = first;
+    bool descend = true;
+    while (node) {
+        if (descend && node->hasChildren()) {
+            node = node->firstChild();
+            continue;
+        }
+        const bool available = test(*node);
+        MenuNode* const next = node->nextSibling(); // taken before any removal
+        MenuNode* const parent = node->parent();
+        const bool childless = !keepsChild(*node);
+        if (childless && !available)
+            takeOut(*node);
+        else if (childless && node->hasChildren())
+            leftEmpty(*node);
+        if (next) {
+            node = next;
+            descend = true;
+        } else {
+            node = parent == chainParent ? nullptr : parent;
+            descend = false;
+        }
+    }
+}
+
 } // namespace
 
 Availability TestAvailability(TMyRun& run, const AvailabilityContext& context) {
@@ -50,32 +92,29 @@ bool IsAvailable(TMyRun& run, const AvailabilityContext& context) {
     return found.available();
 }
 
-// The walk handles each node after its whole subtree, as a recursion would, but keeps its place
-// in the tree itself so that a menu nested arbitrarily deep cannot exhaust the stack.
 void PruneUnavailable(MenuTree& tree, MenuNode* first, const AvailabilityContext& context) {
-    if (!first)
-        return;
-    MenuNode* const chainParent = first->parent();
-    MenuNode* node = first;
-    bool descend = true;
-    while (node) {
-        if (descend && node->hasChildren()) {
-            node = node->firstChild();
-            continue;
-        }
-        const bool available = IsAvailable(node->data(), context);
-        MenuNode* const next = node->nextSibling(); // taken before any removal
-        MenuNode* const parent = node->parent();
-        if (!node->hasChildren() && !available)
-            RemoveNode(tree, *node, context.message);
-        if (next) {
-            node = next;
-            descend = true;
-        } else {
-            node = parent == chainParent ? nullptr : parent;
-            descend = false;
-        }
-    }
+    WalkUnavailable(
+        first, [&](MenuNode& node) { return IsAvailable(node.data(), context); },
+        [](const MenuNode& node) { return node.hasChildren(); },
+        [&](MenuNode& node) { RemoveNode(tree, node, context.message); }, [](MenuNode&) {});
+}
+
+void MarkUnavailable(MenuNode* first, const AvailabilityContext& context, UnavailableMarks& marks) {
+    // A marked node keeps its check path as written, which the test may have replaced with its
+    // expansion: the administrator asks about the item as the menu file holds it.
+    std::string writtenCheck;
+    WalkUnavailable(
+        first,
+        [&](MenuNode& node) {
+            writtenCheck = node.data().PathCheck;
+            return IsAvailable(node.data(), context);
+        },
+        [&marks](const MenuNode& node) { return ShowsAChild(node, marks); },
+        [&](MenuNode& node) {
+            node.data().PathCheck = writtenCheck;
+            marks.mark(node);
+        },
+        [&marks](MenuNode& node) { marks.markEmptied(node); });
 }
 
 } // namespace kv

@@ -43,4 +43,21 @@ bool IsAvailable(TMyRun& run, const AvailabilityContext& context);
 // children and is not available. Groups stay, also when they are left empty.
 void PruneUnavailable(MenuTree& tree, MenuNode* first, const AvailabilityContext& context);
 
+// Where the nodes that the walk would take out are kept marked instead.
+class UnavailableMarks {
+public:
+    virtual bool marked(const MenuNode& node) const = 0;
+    virtual void mark(MenuNode& node) = 0;
+    // A node that stays, being available, although every child of it is marked.
+    virtual void markEmptied(MenuNode& node) = 0;
+
+protected:
+    ~UnavailableMarks() = default;
+};
+
+// The same walk, with the same tests, messages and stored check paths, that leaves the tree whole
+// and marks the nodes PruneUnavailable would remove: a node counts as left without children when
+// every child of it is marked. A marked node keeps its check path as written.
+void MarkUnavailable(MenuNode* first, const AvailabilityContext& context, UnavailableMarks& marks);
+
 } // namespace kv

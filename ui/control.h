@@ -77,6 +77,7 @@ enum class Property {
     ReadOnly,
     Indent,
     Selection,
+    Greyed,
     // Of the popup menu.
     Items,
     // Of the timer.

@@ -13,12 +13,17 @@ public:
         std::string name;
         std::string caption;
         std::function<void()> onClick;
+        bool visible = true;
+        // Drawn with a check mark.
+        bool checked = false;
     };
     using Control::Control;
     ControlKind kind() const override { return ControlKind::PopupMenu; }
 
     Item& add(std::string name, std::string caption, std::function<void()> onClick);
     const std::vector<Item>& items() const { return items_; }
+    // Shows or hides the named item, with or without its check mark.
+    void setItemState(const std::string& name, bool visible, bool checked);
     // The user chose the item at this position.
     void choose(std::size_t index);
     void choose(const std::string& name);

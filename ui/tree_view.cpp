@@ -1,6 +1,7 @@
 #include "tree_view.h"
 
 #include "core/scoped_flag.h"
+#include "core/tree_walk.h"
 
 #include <stdexcept>
 
@@ -51,6 +52,19 @@ void TreeView::forwardQuietly(const std::function<void(TreeViewPeer&)>& toPeer) 
     toPeer(*peer);
 }
 
+void TreeView::setGreyed(MenuNode& node, bool greyed) {
+    if (greyed ? !greyed_.insert(&node).second : greyed_.erase(&node) == 0)
+        return;
+    notify(Property::Greyed);
+}
+
+void TreeView::forgetGreyed(const MenuNode& root) {
+    if (greyed_.empty())
+        return;
+    greyed_.erase(&root);
+    WalkSiblingsAndDescendants(root.firstChild(), [this](const MenuNode& node, std::size_t) { greyed_.erase(&node); });
+}
+
 void TreeView::doubleClick() {
     raise(onDblClick);
 }
@@ -96,6 +110,7 @@ void TreeView::nodeRemoving(MenuNode& node) {
     // report is made that could reach a record on its way out.
     if (selected_ && selected_->isWithin(node))
         selected_ = nullptr;
+    forgetGreyed(node);
     forwardQuietly([&](TreeViewPeer& peer) { peer.nodeRemoving(node); });
 }
 
@@ -120,6 +135,7 @@ void TreeView::expandedChanged(MenuNode& node) {
 
 void TreeView::treeClearing() {
     selected_ = nullptr;
+    greyed_.clear();
     forwardQuietly([&](TreeViewPeer& peer) { peer.treeClearing(); });
 }
 

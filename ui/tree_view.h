@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 
 namespace kv::ui {
 
@@ -42,6 +43,11 @@ public:
         indent_ = pixels;
         notify(Property::Indent);
     }
+
+    // A greyed node is drawn in grey text: it is shown for what it tells, not for use.
+    bool greyed(const MenuNode& node) const { return anyGreyed() && greyed_.count(&node) != 0; }
+    bool anyGreyed() const { return !greyed_.empty(); }
+    void setGreyed(MenuNode& node, bool greyed);
 
     // The pictures of the nodes, by their image indexes; the list belongs to whoever set it and
     // must outlive the tree's use of it.
@@ -110,6 +116,9 @@ private:
     // nothing reads a released record and a move raises no selection change.
     void forwardQuietly(const std::function<void(TreeViewPeer&)>& toPeer);
     bool followingModel_ = false;
+    // Forgets the greyed nodes of a subtree that leaves the tree, whose places the tree may reuse.
+    void forgetGreyed(const MenuNode& root);
+    std::unordered_set<const MenuNode*> greyed_;
     bool readOnly_ = true;
     int indent_ = 19;
 };

@@ -48,8 +48,19 @@ PopupMenu::Item& PopupMenu::add(std::string name, std::string caption, std::func
     return items_.back();
 }
 
+void PopupMenu::setItemState(const std::string& name, bool visible, bool checked) {
+    for (Item& item : items_)
+        if (item.name == name) {
+            item.visible = visible;
+            item.checked = checked;
+            notify(Property::Items);
+            return;
+        }
+    throw std::invalid_argument("no menu item " + name);
+}
+
 void PopupMenu::choose(std::size_t index) {
-    if (index < items_.size())
+    if (index < items_.size() && items_[index].visible)
         raise(items_[index].onClick);
 }
 

@@ -101,7 +101,12 @@ void MenuRefresh::showMenu(const IniImage& menu, const std::string& iconFolder) 
     if (!window_.SetupMode) {
         window_.stat1.setText(std::string("Контроль пустых"_cp));
         ui::Application& app = window_.application;
-        prune(tree, [&app](const std::string& text) { app.showMessage(text); });
+        const MessageSink message = [&app](const std::string& text) { app.showMessage(text); };
+        if (markInsteadOfPruning)
+            MarkUnavailable(tree.firstNode(), {window_.services.files, window_.environment, message},
+                            *markInsteadOfPruning);
+        else
+            prune(tree, message);
     }
     icons_.LoadIcoFrom(iconFolder);
     if (onReloaded)

@@ -2,6 +2,7 @@
 // The refresh ("Обновить", the launcher's timer, every switch of mode): the menu file read again
 // into the tree, pruned outside setup mode, with its icons.
 
+#include "core/availability.h"
 #include "core/file_system.h"
 #include "core/ini_image.h"
 #include "icon_set.h"
@@ -29,6 +30,9 @@ public:
     void ClearMenuTree() override;
     void LoadIco() override { icons_.LoadIco(); }
 
+    // Outside setup mode, when set, the tree keeps the nodes the walk would remove and they are
+    // marked here instead.
+    UnavailableMarks* markInsteadOfPruning = nullptr;
     // Runs once a refresh has put a new menu into the tree.
     std::function<void()> onReloaded;
 

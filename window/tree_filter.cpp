@@ -67,14 +67,16 @@ void CopyTree(const MenuTree& from, MenuTree& to, Keep&& keep, Opened&& opened, 
 }
 
 // Copies the whole of `from` into the empty `to`, groups open as they are; gives the copy of
-// `current`, if it is in `from`.
-MenuNode* CopyWholeTree(const MenuTree& from, MenuTree& to, const MenuNode* current) {
+// `current`, if it is in `from`. `copied` hears of each copy.
+template <typename Copied>
+MenuNode* CopyWholeTree(const MenuTree& from, MenuTree& to, const MenuNode* current, Copied&& copied) {
     MenuNode* currentCopy = nullptr;
     CopyTree(
         from, to, [](const MenuNode&) { return true; }, [](const MenuNode& node) { return node.expanded(); },
         [&](const MenuNode& node, MenuNode& copy) {
             if (&node == current)
                 currentCopy = &copy;
+            copied(node, copy);
         });
     return currentCopy;
 }
@@ -130,9 +132,13 @@ MenuNode* TreeFilter::restoreWholeTree(const MenuNode* current) {
     {
         TreeUpdate update(tree);
         tree.clear();
-        currentCopy = CopyWholeTree(whole_, tree, current);
+        currentCopy = CopyWholeTree(whole_, tree, current, [this](const MenuNode& node, MenuNode& copy) {
+            if (greyedInWhole_.count(&node) != 0)
+                tv1_.setGreyed(copy, true);
+        });
     }
     whole_.clear();
+    greyedInWhole_.clear();
     originals_.clear();
     currentBefore_ = nullptr;
     return currentCopy;
@@ -160,12 +166,16 @@ void TreeFilter::menuReloaded() {
     if (!active())
         return;
     whole_.clear();
+    greyedInWhole_.clear();
     keepWholeTree();
     showMatches();
 }
 
 void TreeFilter::keepWholeTree() {
-    currentBefore_ = CopyWholeTree(tv1_.tree(), whole_, tv1_.selected());
+    currentBefore_ = CopyWholeTree(tv1_.tree(), whole_, tv1_.selected(), [this](const MenuNode& node, MenuNode& copy) {
+        if (tv1_.greyed(node))
+            greyedInWhole_.insert(&copy);
+    });
 }
 
 void TreeFilter::showMatches() {
@@ -181,6 +191,8 @@ void TreeFilter::showMatches() {
             [&](const MenuNode& node) { return sets.opened.count(&node) != 0; },
             [&](const MenuNode& node, MenuNode& copy) {
                 originals_.push_back(&node);
+                if (greyedInWhole_.count(&node) != 0)
+                    tv1_.setGreyed(copy, true);
                 if (!firstMatch && Matches(node.caption(), text_))
                     firstMatch = &copy;
             });

@@ -9,6 +9,7 @@
 #include "ui/tree_view.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace kv {
@@ -52,6 +53,8 @@ private:
     MenuTree whole_;
     // The node of the whole tree that each node on screen copies, by the screen's pre-order.
     std::vector<const MenuNode*> originals_;
+    // The nodes of the whole tree that were greyed on screen, greyed again wherever they are shown.
+    std::unordered_set<const MenuNode*> greyedInWhole_;
     // The node that was current when the filter began.
     const MenuNode* currentBefore_ = nullptr;
 };

@@ -150,11 +150,11 @@ TEST_P(ConfiguratorPopup, ItemDoesWhatItsButtonDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Configurator, ConfiguratorPopup, ::testing::ValuesIn(kPopupCases), CaseName());
 
-TEST(ConfiguratorPopupMenu, OffersItsNineItemsInOrderOnTheTreeThenTheAdministratorsTwo) {
+TEST(ConfiguratorPopupMenu, OffersItsNineItemsInOrderOnTheTreeThenTheAdministratorsThree) {
     Configurator c;
     EXPECT_EQ(c.form.tv1.popupMenu(), &c.form.pm1);
-    const std::pair<const char*, const char*> administrators[] = {{"WhyHidden", "Почему скрыт?"},
-                                                                  {"CheckMenu", "Проверить меню"}};
+    const std::pair<const char*, const char*> administrators[] = {
+        {"WhyHidden", "Почему скрыт?"}, {"CheckMenu", "Проверить меню"}, {"ShowHidden", "Показать скрытые"}};
     ASSERT_EQ(c.form.pm1.items().size(), std::size(kPopupCases) + std::size(administrators));
     for (std::size_t i = 0; i < std::size(kPopupCases); ++i) {
         EXPECT_EQ(c.form.pm1.items()[i].name, kPopupCases[i].name);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,68 @@ TEST(PruneUnavailable, UsesTheRealFileSystem) {
     EXPECT_EQ(Shape(tree), std::string("Группа(Редактор,Папка,Иконка,Файл)"_cp));
     EXPECT_EQ(Find(tree, std::string("Редактор"_cp)).data().PathCheck, programs + "\\Data");
     EXPECT_TRUE(messages.empty());
+}
+
+// Marks kept by caption, as the greyed view keeps them by node.
+struct CaptionMarks : UnavailableMarks {
+    std::set<const MenuNode*> hidden;
+    std::string marked_, emptied;
+    bool marked(const MenuNode& node) const override { return hidden.count(&node) != 0; }
+    void mark(MenuNode& node) override {
+        hidden.insert(&node);
+        marked_ += node.caption() + " ";
+    }
+    void markEmptied(MenuNode& node) override { emptied += node.caption() + " "; }
+};
+
+TEST(MarkUnavailable, MarksWhatThePruneRemovesWithTheSameTestsAndLeavesTheTreeWhole) {
+    struct Case {
+        const char* name;
+        const char* tree;
+        std::initializer_list<const char*> present;
+        const char* marked;
+        const char* emptied;
+    } cases[] = {
+        {"empty tree", "", {}, "", ""},
+        {"existing item stays, missing one is marked", "A{a.exe},B{b.exe}", {"a.exe"}, "B ", ""},
+        {"two neighbours marked, none skipped", "A{x},B{y},C{z},D{d.exe}", {"d.exe"}, "A B C ", ""},
+        {"a group of missing items stays, left empty", "G(A{x},B{y}),H{h.exe}", {"h.exe"}, "A B ", "G "},
+        {"nested groups without commands", "G(H(I),J),K", {}, "", ""},
+        {"an item with a child left stays whatever its command", "P{x}(A{a.exe},B{y})", {"a.exe"}, "B ", ""},
+        {"an item left without children is marked with them", "P{x}(A{y},B{z})", {}, "A B P ", ""},
+        {"an available item left without children stays", "P{p.exe}(A{y})", {"p.exe"}, "A ", "P "},
+        {"deep: emptied chain of items marked up to the group",
+         "G(P{x}(Q{y}(R{z}))),S{s.exe}",
+         {"s.exe"},
+         "R Q P ",
+         "G "},
+        {"a group keeps its emptied group as a child", "A(B(X{x}))", {}, "X ", "B "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Checker marking, pruning;
+        Present(marking, c.present);
+        Present(pruning, c.present);
+        MenuTree marked, pruned, whole;
+        Build(marked, c.tree);
+        Build(pruned, c.tree);
+        Build(whole, c.tree);
+        CaptionMarks marks;
+        MarkUnavailable(marked.firstNode(), marking.context, marks);
+        PruneUnavailable(pruned, pruned.firstNode(), pruning.context);
+        EXPECT_EQ(Shape(marked), Shape(whole));
+        EXPECT_EQ(marks.marked_, c.marked);
+        EXPECT_EQ(marks.emptied, c.emptied);
+        EXPECT_EQ(marking.files.calls, pruning.files.calls);
+        // What is left unmarked is what the prune leaves.
+        std::vector<MenuNode*> hiddenTops;
+        for (MenuNode* node = marked.firstNode(); node; node = node->next())
+            if (marks.hidden.count(node) && !(node->parent() && marks.hidden.count(node->parent())))
+                hiddenTops.push_back(node);
+        for (MenuNode* node : hiddenTops)
+            marked.remove(*node);
+        EXPECT_EQ(Shape(marked), Shape(pruned));
+    }
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "driver/wide_text.h"
 #include "driver/window_actions.h"
 #include "driver/windows.h"
+#include "support/bitmap_file.h"
 #include "support/e2e_test.h"
 #include "support/matchers.h"
 
@@ -112,6 +113,22 @@ protected:
     void Picture(HWND window, std::string_view name) const {
         ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         SaveWindowScreenshot(window, ArtifactPath(name));
+    }
+
+    // A right click on the item opens the tree's popup menu.
+    void OpenPopupMenuOn(const std::wstring& caption) {
+        HTREEITEM item = FindTreeItem(tree_, caption);
+        ASSERT_THAT(item, Ne(nullptr));
+        const std::optional<RECT> rect = TreeItemRect(tree_, item);
+        ASSERT_TRUE(rect);
+        POINT middle{(rect->left + rect->right) / 2, (rect->top + rect->bottom) / 2};
+        ::ClientToScreen(tree_, &middle);
+        ASSERT_TRUE(BringToFront(window_));
+        RightClickAt(middle);
+        ASSERT_TRUE(WaitUntil([] {
+            HWND popup = ::FindWindowW(L"#32768", nullptr);
+            return popup && IsShown(popup);
+        }));
     }
 
     static LONG Top(HWND window) {
@@ -380,18 +397,7 @@ TEST_F(ConfiguratorTest, AListSavedAndReadBackGivesTheSameTree) {
 
 TEST_F(ConfiguratorTest, WhyHiddenInThePopupMenuShowsInTheStatusLineWhatThisComputerLacks) {
     ASSERT_NO_FATAL_FAILURE(StartOn(kMenu));
-    HTREEITEM mail = FindTreeItem(tree_, L"Mail");
-    ASSERT_THAT(mail, Ne(nullptr));
-    const std::optional<RECT> rect = TreeItemRect(tree_, mail);
-    ASSERT_TRUE(rect);
-    POINT middle{(rect->left + rect->right) / 2, (rect->top + rect->bottom) / 2};
-    ::ClientToScreen(tree_, &middle);
-    ASSERT_TRUE(BringToFront(window_));
-    RightClickAt(middle);
-    ASSERT_TRUE(WaitUntil([] {
-        HWND popup = ::FindWindowW(L"#32768", nullptr);
-        return popup && IsShown(popup);
-    }));
+    ASSERT_NO_FATAL_FAILURE(OpenPopupMenuOn(L"Mail"));
     // "Почему скрыт?" is the second item from the bottom.
     PressKey(VK_UP);
     PressKey(VK_UP);
@@ -400,6 +406,51 @@ TEST_F(ConfiguratorTest, WhyHiddenInThePopupMenuShowsInTheStatusLineWhatThisComp
     const std::wstring reason = Wide("Скрыт: команда «Q:\\Mail\\mail.exe» — нет ни такого файла, ни папки"_cp);
     EXPECT_TRUE(WaitUntil([&] { return StatusText(statusBar) == reason; })) << Printable(Cp1251(StatusText(statusBar)));
     Picture(window_, "configurator-why-hidden.bmp");
+}
+
+TEST_F(ConfiguratorTest, ShowHiddenInTestModeKeepsTheHiddenItemsInTheTreeInGreyText) {
+    ASSERT_NO_FATAL_FAILURE(StartOn(kMenu));
+    ASSERT_TRUE(TreeReads(kWholeMenu));
+    SaveOrOpenThrough("Тест"_cp, InFolder("menu.ini"));
+    ASSERT_TRUE(TreeReads(kPrunedMenu)) << Utf8(TreeOutline(tree_));
+    ASSERT_NO_FATAL_FAILURE(OpenPopupMenuOn(L"Tools"));
+    // "Показать скрытые" is the last item in test mode.
+    PressKey(VK_UP);
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(TreeReads(kWholeMenu)) << Utf8(TreeOutline(tree_));
+    ::SendMessageW(tree_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(FindTreeItem(tree_, L"Tools")));
+    Picture(window_, "configurator-hidden-items-greyed.bmp");
+
+    // The picture itself: grey text on the hidden item, none on the one users see.
+    const std::wstring picture = InFolder("hidden-items.bmp");
+    ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ASSERT_TRUE(SaveWindowScreenshot(window_, picture));
+    const std::optional<std::string> bytes = ReadFileBytes(picture);
+    ASSERT_TRUE(bytes);
+    const std::optional<Bitmap> shot = ReadBitmapFile(*bytes);
+    ASSERT_TRUE(shot);
+    RECT window{};
+    ::GetWindowRect(window_, &window);
+    const COLORREF grey = ::GetSysColor(COLOR_GRAYTEXT);
+    const std::uint32_t greyPixel = (GetRValue(grey) << 16) | (GetGValue(grey) << 8) | GetBValue(grey);
+    const auto greyPixelsOf = [&](std::wstring_view caption) {
+        const std::optional<RECT> rect = TreeItemRect(tree_, FindTreeItem(tree_, std::wstring(caption)));
+        if (!rect)
+            return -1;
+        POINT topLeft{rect->left, rect->top};
+        POINT bottomRight{rect->right, rect->bottom};
+        ::ClientToScreen(tree_, &topLeft);
+        ::ClientToScreen(tree_, &bottomRight);
+        int count = 0;
+        for (LONG y = topLeft.y; y < bottomRight.y; ++y)
+            for (LONG x = topLeft.x; x < bottomRight.x; ++x)
+                count += shot->At(x - window.left, y - window.top) == greyPixel;
+        return count;
+    };
+    EXPECT_GT(greyPixelsOf(L"Ghost"), 0);
+    EXPECT_GT(greyPixelsOf(L"Mail"), 0);
+    EXPECT_EQ(greyPixelsOf(L"Editor"), 0);
+    EXPECT_EQ(greyPixelsOf(L"Tools"), 0);
 }
 
 } // namespace

@@ -22,7 +22,9 @@ void PopupMenuPeer::build() {
     const auto& items = menu_.items();
     for (std::size_t i = 0; i < items.size(); ++i)
         // Command 0 means "nothing chosen", so the items count from 1.
-        AppendMenuW(made.get(), MF_STRING, i + 1, Wide(items[i].caption).c_str());
+        if (items[i].visible)
+            AppendMenuW(made.get(), MF_STRING | (items[i].checked ? MF_CHECKED : MF_UNCHECKED), i + 1,
+                        Wide(items[i].caption).c_str());
     handle_ = std::move(made);
 }
 

@@ -95,6 +95,9 @@ void TreeViewPeer::changed(ui::Property property) {
     case ui::Property::Icon:
         showImages();
         break;
+    case ui::Property::Greyed:
+        InvalidateRect(hwnd(), nullptr, FALSE);
+        break;
     default:
         WindowPeer::changed(property);
         break;
@@ -165,6 +168,17 @@ bool TreeViewPeer::onNotify(const NMHDR& header, LRESULT& result) {
         OpenPopupMenu(*view_.popupMenu(), hwnd());
         result = TRUE;
         return true;
+    case NM_CUSTOMDRAW: {
+        // The control reads the colour back from the notification it sent.
+        auto& draw = const_cast<NMTVCUSTOMDRAW&>(reinterpret_cast<const NMTVCUSTOMDRAW&>(header));
+        result = CDRF_DODEFAULT;
+        // Asked item by item only while some node is greyed: each notification is a message more.
+        if (draw.nmcd.dwDrawStage == CDDS_PREPAINT && view_.anyGreyed())
+            result = CDRF_NOTIFYITEMDRAW;
+        else if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && view_.greyed(*NodeOf(draw.nmcd.lItemlParam)))
+            draw.clrText = GetSysColor(COLOR_GRAYTEXT);
+        return true;
+    }
     case NM_DBLCLK:
         view_.doubleClick();
         result = 0; // the control still opens or closes a group, as users expect
