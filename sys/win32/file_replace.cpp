@@ -124,10 +124,6 @@ std::uint64_t Ticks(const FILETIME& time) {
     return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
 
-struct CloseSearch {
-    void operator()(HANDLE search) const { FindClose(search); }
-};
-
 } // namespace
 
 bool WriteInPlace(const std::string& target, DWORD targetAttributes, std::string_view content, DWORD& error) {
@@ -149,7 +145,7 @@ void RemoveStaleTemporaries(const std::string& folder) {
     const HANDLE found = FindFirstFileW((folderName + L"*.~*.tmp").c_str(), &entry);
     if (found == INVALID_HANDLE_VALUE)
         return;
-    const Unique<HANDLE, CloseSearch> search(found);
+    const UniqueSearch search(found);
     do {
         if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && IsTemporaryName(Narrow(entry.cFileName)) &&
             Ticks(entry.ftLastWriteTime) < staleBefore)

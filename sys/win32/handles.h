@@ -19,6 +19,12 @@ inline UniqueHandle OwnFile(HANDLE file) {
     return UniqueHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
+struct CloseSearch {
+    void operator()(HANDLE search) const { FindClose(search); }
+};
+// A search of a folder's entries, as FindFirstFileW begins it.
+using UniqueSearch = Unique<HANDLE, CloseSearch>;
+
 struct DestroyIconHandle {
     void operator()(HICON icon) const { DestroyIcon(icon); }
 };

@@ -7,11 +7,10 @@
 
 #include "core/errors.h"
 #include "error_text.h"
+#include "handles.h"
 #include "text.h"
 
 #include <cwchar>
-#include <filesystem>
-#include <system_error>
 
 namespace kv::win32 {
 namespace {
@@ -31,6 +30,41 @@ std::wstring FormattedNow(const SYSTEMTIME& now, bool date) {
         return {};
     buffer.resize(std::wcslen(buffer.c_str()));
     return buffer;
+}
+
+// Calls `visit` with every entry of `folder` (with its trailing backslash) but "." and "..".
+template <class Visit> void ForEachEntry(const std::wstring& folder, Visit&& visit) {
+    WIN32_FIND_DATAW entry;
+    const HANDLE found = FindFirstFileW((folder + L'*').c_str(), &entry);
+    if (found == INVALID_HANDLE_VALUE)
+        return;
+    const UniqueSearch search(found);
+    do {
+        if (std::wcscmp(entry.cFileName, L".") != 0 && std::wcscmp(entry.cFileName, L"..") != 0)
+            visit(entry);
+    } while (FindNextFileW(search.get(), &entry));
+}
+
+bool IsFolder(const WIN32_FIND_DATAW& entry) {
+    return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Removes a folder with all it holds, as far as it can. A link to a folder elsewhere is removed
+// as a link: what it points to is not ours.
+void RemoveTree(const std::wstring& folder) {
+    const std::wstring inside = folder + L'\\';
+    ForEachEntry(inside, [&](const WIN32_FIND_DATAW& entry) {
+        const std::wstring path = inside + entry.cFileName;
+        if (IsFolder(entry) && (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+            RemoveTree(path);
+        } else if (IsFolder(entry)) {
+            RemoveDirectoryW(path.c_str());
+        } else {
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileW(path.c_str());
+        }
+    });
+    RemoveDirectoryW(folder.c_str());
 }
 
 } // namespace
@@ -56,28 +90,32 @@ std::vector<std::string> Win32LocalFolder::subfolders() {
     const std::string root = path();
     if (root.empty())
         return names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(Wide(root), error), end; !error && entry != end;
-         entry.increment(error))
-        if (entry->is_directory(error))
-            names.push_back(Narrow(entry->path().filename().wstring()));
+    ForEachEntry(Wide(root), [&](const WIN32_FIND_DATAW& entry) {
+        if (IsFolder(entry))
+            names.push_back(Narrow(entry.cFileName));
+    });
     return names;
 }
 
 void Win32LocalFolder::makeSubfolder(const std::string& name) {
-    const std::string folder = path() + name;
-    std::error_code error;
-    std::filesystem::create_directories(Wide(folder), error);
-    if (error)
-        throw CannotCreateFile(folder, SystemErrorText(static_cast<DWORD>(error.value())));
+    const std::string root = path();
+    const std::string folder = root + name;
+    const std::wstring wide = Wide(folder);
+    // Each level in turn, from the program's folder down.
+    for (std::size_t end = wide.find(L'\\', Wide(root).size());; end = wide.find(L'\\', end + 1)) {
+        const std::wstring level = wide.substr(0, end);
+        if (!CreateDirectoryW(level.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+            throw CannotCreateFile(folder, SystemErrorText(GetLastError()));
+        if (end == std::wstring::npos)
+            break;
+    }
 }
 
 void Win32LocalFolder::removeSubfolder(const std::string& name) {
     const std::string root = path();
     if (root.empty() || name.empty())
         return;
-    std::error_code ignored;
-    std::filesystem::remove_all(Wide(root + name), ignored);
+    RemoveTree(Wide(root + name));
 }
 
 std::string Win32LocalFolder::nowText() {
