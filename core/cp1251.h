@@ -38,20 +38,24 @@ constexpr int ByteOf(char32_t cp) {
     return -1;
 }
 
-// Decodes one UTF-8 sequence at s[i]; advances i. Malformed input yields U+FFFD.
+// Decodes one UTF-8 sequence at s[i]; advances i. Malformed input yields U+FFFD, an overlong form
+// too: C0 8D would otherwise be a line break that the bytes do not hold.
 constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i++]);
     if (b0 < 0x80)
         return b0;
-    int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
-    if (extra < 0)
+    const int length = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
+    if (length < 0 || b0 > 0xF4)
         return 0xFFFD;
-    char32_t cp = b0 & (0x3F >> extra);
-    for (; extra > 0; --extra) {
+    char32_t cp = b0 & (0x3F >> length);
+    for (int extra = length; extra > 0; --extra) {
         if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
             return 0xFFFD;
         cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
     }
+    constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kShortest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0xFFFD;
     return cp;
 }
 

@@ -26,6 +26,34 @@ TEST(Cp1251, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToCp1251("\xFF"), "?"); // a byte that is no UTF-8
 }
 
+TEST(Cp1251, ForbiddenFormsOfUtf8BecomeQuestionMarksNotTheCharactersTheyWouldSpell) {
+    const struct {
+        const char* name;
+        std::string_view utf8;
+    } cases[] = {
+        {"overlong line break", "a\xC0\x8D"
+                                "b"},
+        {"overlong slash in three bytes", "a\xE0\x80\xAF"
+                                          "b"},
+        {"overlong in four bytes", "a\xF0\x80\x81\x81"
+                                   "b"},
+        {"surrogate", "a\xED\xA0\x80"
+                      "b"},
+        {"beyond U+10FFFF", "a\xF4\x90\x80\x80"
+                            "b"},
+        {"a lead byte above F4", "a\xF8\x88\x80\x80"
+                                 "b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string out = Utf8ToCp1251(c.utf8);
+        EXPECT_EQ(out.front(), 'a');
+        EXPECT_EQ(out.back(), 'b');
+        EXPECT_EQ(out.find_first_of("\r/A"), std::string::npos) << out;
+        EXPECT_NE(out.find('?'), std::string::npos) << out;
+    }
+}
+
 TEST(Cp1251, CaseIsFoldedForLatinAndCyrillicLetters) {
     struct Case {
         std::string_view a, b;
