@@ -63,8 +63,7 @@ bool DeadServerCache::answered(const std::string& path) const {
 }
 
 std::optional<FileStamp> DeadServerCache::stampOf(const std::string& path) {
-    const std::string place = NetworkPlaceOf(path);
-    if (!place.empty() && dead_.contains(place))
+    if (!answered(path))
         return std::nullopt;
     return waiter_.run([&] { return files_.stampOf(path); });
 }
