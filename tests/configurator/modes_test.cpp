@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace kv::test {
 namespace {
@@ -130,17 +132,26 @@ TEST_P(ConfiguratorFailedSave, KeepsSetupModeTheTreeAndTheFileAndReportsTheError
 INSTANTIATE_TEST_SUITE_P(Configurator, ConfiguratorFailedSave, ::testing::ValuesIn(kFailedSaves), CaseName());
 
 // The icon saving lets the window handle its messages between nodes; a switch then would save
-// and reload the tree that the saving still walks.
+// and reload the tree that the saving still walks: it waits until the icons are saved.
 TEST(ConfiguratorModes, TheSwitchWaitsUntilTheIconsAreSaved) {
     Configurator c;
-    int dialogs = 0;
-    c.host.answerDialog = [&](ui::FileDialog&) { return ++dialogs, false; };
-    c.host.whileProcessingMessages = [&] { c.form.btnGo.click(); };
+    std::vector<bool> iconsSavedAtTheDialog;
+    c.host.answerDialog = [&](ui::FileDialog&) {
+        iconsSavedAtTheDialog.push_back(c.disk.files.contains("C:\\menu\\ico\\Mail.ico"));
+        return false;
+    };
+    bool pressed = false;
+    c.host.whileProcessingMessages = [&] {
+        if (std::exchange(pressed, true))
+            return;
+        c.form.btnGo.click();
+        EXPECT_TRUE(c.form.SetupMode);
+    };
     c.form.btnSaveIco.click();
-    EXPECT_EQ(dialogs, 0);
-    EXPECT_EQ(ModeOf(c).setupMode, true);
-    EXPECT_EQ(c.form.btnGo.caption(), Cp("Тест"_cp));
-    EXPECT_TRUE(c.disk.files.contains("C:\\menu\\ico\\Mail.ico"));
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(iconsSavedAtTheDialog, std::vector<bool>{true});
+    // The save dialog cancelled, the switch goes on.
+    EXPECT_EQ(ModeOf(c), kTestMode);
 }
 
 } // namespace
