@@ -24,15 +24,16 @@ MenuRefresh::MenuRefresh(MenuContext& window, MenuProgram& program, IconSet& ico
     : window_(window), program_(program), icons_(icons), filter_(filter) {}
 
 void MenuRefresh::Load2() {
-    // A timer tick or a click inside a message box of a running refresh must not release the tree
-    // that the refresh is still walking, nor may the icon saving or the item editor meet a new
-    // one: a press waits for the walk to end.
+    // A click inside a message box or a wait of a running refresh must not release the tree that
+    // the refresh is still walking, nor may the icon saving meet a new one: the refresh runs once
+    // the walk has ended.
     if (window_.treeLock.keepsBack([this] { Load2(); }, this))
         return;
     refresh(Reading::Always);
 }
 
 void MenuRefresh::Load2IfChanged() {
+    // A tick is no command of the user's, and the next one comes.
     if (window_.treeLock.locked())
         return;
     refresh(Reading::WhenChanged);
@@ -40,7 +41,8 @@ void MenuRefresh::Load2IfChanged() {
 
 void MenuRefresh::refresh(Reading reading) {
     window_.treeLock.runThenKeptCommands(window_.application, [this, reading] {
-        // Written with the tree free: a command given meanwhile is not kept back for it.
+        // Written once the tree and the share are let go: a command given meanwhile waits only for
+        // the local disk, and finds the tree free.
         if (const std::optional<CopyToKeep> copy = walk(reading))
             keepCopy(*copy);
     });

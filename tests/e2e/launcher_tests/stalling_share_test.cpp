@@ -23,9 +23,8 @@ protected:
         wchar_t share[MAX_PATH] = {};
         ASSERT_GT(::GetEnvironmentVariableW(L"KV_E2E_STALLING_SHARE", share, MAX_PATH), 0u)
             << "run by tests/e2e/stalling_share/run-stalling.sh, which mounts the share";
-        // A menu folder of this test's own on the share. No local copy: its writing after the first
-        // read would keep that refresh going after its tree shows, and a press of a button
-        // meanwhile would be dropped as a refresh inside a refresh.
+        // A menu folder of this test's own on the share, with no local copy: what is tried here is
+        // the share's stall alone.
         folder_ = std::wstring(share) + L"\\" + Wide(::testing::UnitTest::GetInstance()->current_test_info()->name());
         ASSERT_TRUE(WriteFileBytes(InFolder("start.ini"),
                                    WithCrLf(Joined({"[main]\nMenuPath=", Cp1251(folder_), "\nLocalCopy=0\n\n"}))));
