@@ -113,17 +113,21 @@ TEST(ChangeCheck, AnUnchangedMenuUnderAFilterKeepsTheMatchesAndTheCurrentOne) {
 }
 
 // Some shares keep a file's time of change to two seconds: a save of the same size within them
-// keeps the stamp that a read just before it took.
+// keeps the stamp that a read just before it took. The timed refresh after such a read reads
+// again, until a stamp taken later than that is kept.
 TEST(ChangeCheck, AStampTakenWithinTwoSecondsOfTheFilesTimeIsNotTrusted) {
     const struct {
         const char* name;
         std::int64_t readAt;
         bool savedWithinTheSameTime;
-        int reads;
+        std::int64_t tickAt;
+        int readsAtTheTick;
         std::string shape;
+        int readsTenMinutesLater;
     } cases[] = {
-        {"read a second after the file's time, saved again in it", 101, true, 1, "Tools[Edited]"},
-        {"read two seconds after the file's time", 102, false, 0, "Tools[Editor]"},
+        {"read a second after the file's time, saved again in it", 101, true, 700, 1, "Tools[Edited]", 1},
+        {"the same, and the tick within the two seconds too", 101, true, 101, 1, "Tools[Edited]", 2},
+        {"read two seconds after the file's time", 102, false, 700, 0, "Tools[Editor]", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,14 +137,14 @@ TEST(ChangeCheck, AStampTakenWithinTwoSecondsOfTheFilesTimeIsNotTrusted) {
         l.form.btnLoad.click();
         if (c.savedWithinTheSameTime)
             l.writeMenu({{"Tools", ""}, {"Edited", "C:\\apps\\editor.exe", 0}, {"Viewer", "C:\\apps\\viewer.exe", 0}});
-        l.disk.now = 700;
+        l.disk.now = c.tickAt;
         l.disk.calls.clear();
         l.form.tmrUpdate.fire();
-        EXPECT_EQ(l.menuReads(), c.reads);
+        EXPECT_EQ(l.menuReads(), c.readsAtTheTick);
         EXPECT_EQ(Shape(l.form.tv1.tree()), c.shape);
-        // Read long enough after the file's time, the stamp is trusted.
+        l.disk.now = c.tickAt + 600;
         l.form.tmrUpdate.fire();
-        EXPECT_EQ(l.menuReads(), c.reads);
+        EXPECT_EQ(l.menuReads(), c.readsTenMinutesLater);
     }
 }
 
