@@ -110,8 +110,9 @@ TEST(Win32FileSystem, AStampIsSettledOnlyTwoSecondsAfterTheFilesTime) {
         ASSERT_TRUE(stamp.has_value());
         EXPECT_EQ(stamp->changed, changed);
         // A machine so loaded that the stamp came two seconds late has nothing to tell of "just now".
-        if (c.offset != 0 || !slowerThanTheGrain)
+        if (c.offset != 0 || !slowerThanTheGrain) {
             EXPECT_EQ(stamp->settled, c.settled);
+        }
     }
 }
 
