@@ -125,8 +125,9 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::btnGoClick() {
-    // The switch ends with a refresh; while the tree is locked it would be half done.
-    if (treeLock.locked())
+    // The switch ends with a refresh; while the tree is locked it would be half done, so it
+    // waits whole.
+    if (treeLock.keepsBack([this] { btnGoClick(); }))
         return;
     // A save that fails ends the handler here, in setup mode with everything as it was. A
     // cancelled save dialog does not: the switch goes on, and its refresh drops unsaved edits.
@@ -146,7 +147,7 @@ void TForm1::showMode() {
 }
 
 void TForm1::ShowHiddenClick() {
-    if (SetupMode || treeLock.locked())
+    if (treeLock.keepsBack([this] { ShowHiddenClick(); }) || SetupMode)
         return;
     hiddenItems.toggle();
     pm1.setItemState("ShowHidden", true, hiddenItems.shown());

@@ -82,7 +82,8 @@ std::optional<FileStamp> StdFileSystem::stampOf(const std::string& path) {
     const fs::file_time_type changed = fs::last_write_time(file, error);
     if (error)
         return std::nullopt;
-    return FileStamp{size, static_cast<std::int64_t>(changed.time_since_epoch().count())};
+    return FileStamp{size, static_cast<std::int64_t>(changed.time_since_epoch().count()),
+                     fs::file_time_type::clock::now() - changed >= kCoarsestStampTime};
 }
 
 std::string StdFileSystem::readFile(const std::string& path) {

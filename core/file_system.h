@@ -5,6 +5,7 @@
 
 #include "temporary_files.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,11 +14,18 @@
 
 namespace kv {
 
+// Some shares keep a file's time of change to two seconds: a file written again within them, at
+// the same size, keeps its stamp.
+inline constexpr std::chrono::seconds kCoarsestStampTime{2};
+
 // What a file system tells of a file without reading it: its size and the time of its last
-// change, in the file system's own units. A file written anew differs in one of them.
+// change, in the file system's own units. A file written anew differs in one of them, unless it
+// was written within kCoarsestStampTime of the stamp's time: only a settled stamp, taken that
+// long after it, tells every later write.
 struct FileStamp {
     std::uintmax_t size = 0;
     std::int64_t changed = 0;
+    bool settled = true;
     bool operator==(const FileStamp&) const = default;
 };
 

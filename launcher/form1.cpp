@@ -119,9 +119,10 @@ void TForm1::FormShow() {
 void TForm1::FormHide() {
     tmrTime.setActive(false);
     // The window comes back without the search of its last showing; a walk over the tree that
-    // lets messages run keeps the tree it walks.
-    if (!treeLock.locked())
-        filter.drop();
+    // lets messages run keeps the tree it walks, and the search goes once it has ended.
+    const auto dropSearch = [this] { filter.drop(); };
+    if (!treeLock.keepsBack(dropSearch))
+        dropSearch();
 }
 
 void TForm1::FormClose(ui::CloseAction& action) {
@@ -152,8 +153,9 @@ void TForm1::tmrUpdateTimer() {
 }
 
 void TForm1::btnVClick() {
-    // The switch ends with a refresh; while the tree is locked it would be half done.
-    if (treeLock.locked())
+    // The switch ends with a refresh; while the tree is locked it would be half done, so it
+    // waits whole.
+    if (treeLock.keepsBack([this] { btnVClick(); }))
         return;
     SetupMode = !SetupMode;
     showSetupMode();

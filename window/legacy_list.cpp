@@ -27,7 +27,7 @@ void LegacyList::Save() {
 }
 
 void LegacyList::Load() {
-    if (window_.treeLock.locked())
+    if (window_.treeLock.keepsBack([this] { Load(); }))
         return;
     ui::FileDialog& dlgOpen1 = window_.dlgOpen1;
     proposeStartFile(dlgOpen1);

@@ -22,9 +22,9 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
       services_(services), environment_(std::move(environment)),
       context_(application, services_, environment_, settings_, SetupMode, tv1, *il1, stat1, g1, dlgSave1, dlgOpen1,
                treeLock),
-      iconSet(context_), refresh(context_, program, iconSet), launch(context_, program), menuSave(context_, program),
-      editing(context_), legacyList(context_, refresh), filter(tv1, stat1), keys(context_, program, filter, btnLoad),
-      program_(program) {
+      filter(tv1, stat1), iconSet(context_), refresh(context_, program, iconSet, filter), launch(context_, program),
+      menuSave(context_, program), editing(context_), legacyList(context_, refresh),
+      keys(context_, program, filter, btnLoad), program_(program) {
     pnlTop.setAlign(ui::Align::Top);
     pnlRight.setAlign(ui::Align::Right);
     pnlCenter.setAlign(ui::Align::Client);
@@ -34,8 +34,6 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
     tv1.onDblClick = [this] { launch.tv1DblClick(); };
     tv1.onKeyDown = [this](ui::TreeKey key, bool& handled) { keys.tv1KeyDown(key, handled); };
     tv1.onKeyPress = [this](char character, bool& handled) { keys.tv1KeyPress(character, handled); };
-    // A refresh while a filter stands keeps the filter, over the new menu.
-    refresh.onReloaded = [this] { filter.menuReloaded(); };
     // A caption edited in place while the icon saving or a refresh walks the tree would change
     // the node under the walk: refused, whether the edit begins then or only ends then.
     tv1.onEditing = [this](MenuNode&, bool& allowEdit) { allowEdit = !treeLock.locked(); };
@@ -43,7 +41,7 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
     const std::pair<ui::Button&, std::function<void()>> clicks[] = {
         {btnLoad, [this] { refresh.Load2(); }},
         {btnSave2, [this] { menuSave.Save2(); }},
-        {btnSaveIco, [this] { iconSet.btnSaveIcoClick(); }},
+        {btnSaveIco, [this] { btnSaveIcoClick(); }},
         {btnChange, [this] { editing.btnChangeClick(); }},
         {btnAdd, [this] { editing.btnAddClick(); }},
         {btnaddChild, [this] { editing.btnaddChildClick(); }},
@@ -109,6 +107,13 @@ void MenuWindow::showSetupMode() {
     setCaption(SetupMode ? std::string("!!! Режим настройки !!"_cp) : std::string("КВИЛОН.Выберите программу"_cp));
     for (ui::Button* button : setupButtons)
         button->setVisible(SetupMode);
+}
+
+void MenuWindow::btnSaveIcoClick() {
+    if (treeLock.keepsBack([this] { btnSaveIcoClick(); }))
+        return;
+    // The saving lets messages run between nodes; what they brought runs once it has ended.
+    treeLock.runThenKeptCommands(application(), [this] { iconSet.btnSaveIcoClick(); });
 }
 
 void MenuWindow::btnAboutClick() {

@@ -51,6 +51,8 @@ public:
     ~MenuWindow() override;
 
     void btnAboutClick();
+    // "Сохранить иконки"; given during a refresh, it waits for the refresh to end.
+    void btnSaveIcoClick();
     void btnExpandAllClick() { tv1.tree().expandAll(); }
     void btnCollapseAllClick() { tv1.tree().collapseAll(); }
 
@@ -91,7 +93,7 @@ public:
     ui::FileDialog dlgOpen1;
     bool SetupMode = false;
     // Held while a refresh runs, while the icon files are written and while the item editor is
-    // open.
+    // open; keeps back the commands given meanwhile, or refuses them under the editor.
     TreeLock treeLock;
 
 private:
@@ -101,14 +103,15 @@ private:
     MenuContext context_;
 
 public:
-    // The parts behind the buttons, each of one job; they come after the context that they see.
+    // The parts behind the buttons, each of one job; they come after the context that they see,
+    // the filter before the refresh that keeps it over each new menu.
+    TreeFilter filter;
     IconSet iconSet;
     MenuRefresh refresh;
     Launch launch;
     MenuSave menuSave;
     MenuEditing editing;
     LegacyList legacyList;
-    TreeFilter filter;
     TreeKeys keys;
 
 protected:

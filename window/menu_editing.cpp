@@ -6,7 +6,7 @@
 namespace kv {
 
 void MenuEditing::WorkNode(int mode) {
-    if (window_.treeLock.locked())
+    if (window_.treeLock.keepsBack([this, mode] { WorkNode(mode); }))
         return;
     MenuNode* node = nodeToEdit(mode);
     if (!node)
@@ -14,7 +14,7 @@ void MenuEditing::WorkNode(int mode) {
     TForm2 editor(window_.application, node->data());
     try {
         // A timer's refresh inside the editor's loop would release the node that it edits.
-        const ScopedFlag editing = window_.treeLock.hold();
+        const ScopedFlag editing = window_.treeLock.holdRefusing();
         editor.showModal();
     } catch (...) {
         showRecord(*node, editor.confirmed());
@@ -52,7 +52,7 @@ void MenuEditing::showRecord(MenuNode& node, const std::optional<TMyRun>& confir
 }
 
 void MenuEditing::btnDeleteClick() {
-    if (window_.treeLock.locked())
+    if (window_.treeLock.keepsBack([this] { btnDeleteClick(); }))
         return;
     MenuNode* selected = window_.tv1.selected();
     if (!selected)
@@ -66,7 +66,7 @@ void MenuEditing::btnDeleteClick() {
 }
 
 void MenuEditing::moveCurrent(void (*move)(MenuTree& tree, MenuNode& current)) {
-    if (window_.treeLock.locked())
+    if (window_.treeLock.keepsBack([this, move] { moveCurrent(move); }))
         return;
     ui::TreeView& tv1 = window_.tv1;
     if (MenuNode* current = tv1.selected())

@@ -20,63 +20,84 @@ std::string UnreachableText(const std::string& path) {
 
 } // namespace
 
-MenuRefresh::MenuRefresh(MenuContext& window, MenuProgram& program, IconSet& icons)
-    : window_(window), program_(program), icons_(icons) {}
+MenuRefresh::MenuRefresh(MenuContext& window, MenuProgram& program, IconSet& icons, TreeFilter& filter)
+    : window_(window), program_(program), icons_(icons), filter_(filter) {}
 
 void MenuRefresh::Load2() {
+    // A click inside a message box or a wait of a running refresh must not release the tree that
+    // the refresh is still walking, nor may the icon saving meet a new one: the refresh runs once
+    // the walk has ended.
+    if (window_.treeLock.keepsBack([this] { Load2(); }, this))
+        return;
     refresh(Reading::Always);
 }
 
 void MenuRefresh::Load2IfChanged() {
+    // A tick is no command of the user's, and the next one comes.
+    if (window_.treeLock.locked())
+        return;
     refresh(Reading::WhenChanged);
 }
 
 void MenuRefresh::refresh(Reading reading) {
-    // A timer tick inside a message box of a running refresh must not release the tree that
-    // the refresh is still walking, nor may the icon saving or the item editor meet a new one.
-    if (window_.treeLock.locked())
-        return;
+    window_.treeLock.runThenKeptCommands(window_.application, [this, reading] {
+        // Written once the tree and the share are let go: a command given meanwhile waits only for
+        // the local disk, and finds the tree free.
+        if (const std::optional<CopyToKeep> copy = walk(reading))
+            keepCopy(*copy);
+    });
+}
+
+std::optional<MenuRefresh::CopyToKeep> MenuRefresh::walk(Reading reading) {
     const ScopedFlag running = window_.treeLock.hold();
     ui::DeadServerCache& files = window_.services.files;
     files.reset();
     // The calls wait for their answers off the window's thread, which goes on painting, moving,
     // hiding to the tray and answering the tray icon; the commands that would change the tree
-    // meanwhile are refused by the lock held above.
+    // meanwhile are kept back by the lock held above.
     ui::Application& app = window_.application;
     const ui::CallWaiter::Session waiting =
         files.waiter().waitWith({[&app] { app.processMessages(); }, [&app] { return app.terminated(); }});
     try {
-        rebuild(reading);
+        return rebuild(reading);
     } catch (const CallAbandoned&) {
         // The program ends; what the tree holds no longer matters.
+        return std::nullopt;
     }
 }
 
-void MenuRefresh::rebuild(Reading reading) {
+std::optional<MenuRefresh::CopyToKeep> MenuRefresh::rebuild(Reading reading) {
     const std::string path = program_.menuFilePath();
     if (!reachable(path)) {
         showCopy(path);
-        return;
+        return std::nullopt;
     }
     const std::optional<FileStamp> stamp = window_.services.files.stampOf(path);
     if (reading == Reading::WhenChanged && stamp && lastRead_ && lastRead_->path == path &&
         lastRead_->stamp == *stamp) {
         recheckAvailability(lastRead_->menu);
-        return;
+        return std::nullopt;
     }
     std::optional<IniImage> menu = readMenuFile(path);
     if (!menu)
-        return;
+        return std::nullopt;
     lastRead_.reset();
     program_.readGlobals(*menu);
     const std::string iconFolder = IconFolderOf(window_.settings.MenuPath);
     showMenu(*menu, iconFolder);
     copyTaken_.clear();
-    if (MenuCopyKeeper* copy = program_.menuCopy())
-        copy->keep(path, menu->text(), iconFolder, icons_.iconFilesUsed());
+    CopyToKeep copy{path, menu->text(), iconFolder};
     // Only a menu shown whole spares the next reads: after an error the next refresh tries again.
-    if (stamp)
+    // So does a stamp taken so soon after the file's time that a write still to come within it
+    // could keep the stamp as it is.
+    if (stamp && stamp->settled)
         lastRead_ = LastRead{path, *stamp, std::move(*menu)};
+    return copy;
+}
+
+void MenuRefresh::keepCopy(const CopyToKeep& copy) {
+    if (MenuCopyKeeper* keeper = program_.menuCopy())
+        keeper->keep(copy.path, copy.menu, copy.iconFolder, icons_.iconFilesUsed());
 }
 
 void MenuRefresh::showCopy(const std::string& path) {
@@ -97,20 +118,26 @@ void MenuRefresh::showMenu(const IniImage& menu, const std::string& iconFolder) 
     TreeUpdate update(tree);
     ClearMenuTree();
     shown_ = true;
-    ReadMenuItems(menu, tree, [this](const std::string& name) { window_.stat1.setText(name); });
-    if (!window_.SetupMode) {
-        window_.stat1.setText(std::string("Контроль пустых"_cp));
-        ui::Application& app = window_.application;
-        const MessageSink message = [&app](const std::string& text) { app.showMessage(text); };
-        if (markInsteadOfPruning)
-            MarkUnavailable(tree.firstNode(), {window_.services.files, window_.environment, message},
-                            *markInsteadOfPruning);
-        else
-            prune(tree, message);
+    try {
+        ReadMenuItems(menu, tree, [this](const std::string& name) { window_.stat1.setText(name); });
+        if (!window_.SetupMode) {
+            window_.stat1.setText(std::string("Контроль пустых"_cp));
+            ui::Application& app = window_.application;
+            const MessageSink message = [&app](const std::string& text) { app.showMessage(text); };
+            if (markInsteadOfPruning)
+                MarkUnavailable(tree.firstNode(), {window_.services.files, window_.environment, message},
+                                *markInsteadOfPruning);
+            else
+                prune(tree, message);
+        }
+        icons_.LoadIcoFrom(iconFolder);
+    } catch (...) {
+        // The tree shows what was read before the error, with the pictures loaded so far: the
+        // whole tree that a search keeps aside belongs to the menu that is gone.
+        filter_.menuLost();
+        throw;
     }
-    icons_.LoadIcoFrom(iconFolder);
-    if (onReloaded)
-        onReloaded();
+    filter_.menuReloaded();
 }
 
 void MenuRefresh::recheckAvailability(const IniImage& menu) {
@@ -119,15 +146,17 @@ void MenuRefresh::recheckAvailability(const IniImage& menu) {
     std::vector<std::string> messages;
     if (!window_.SetupMode)
         prune(offered, [&messages](const std::string& text) { messages.push_back(text); });
-    if (!SameMenu(offered, window_.tv1.tree())) {
+    // Under a search, with the whole menu that it keeps aside.
+    if (!SameMenu(offered, filter_.wholeMenu())) {
         showMenu(menu, IconFolderOf(window_.settings.MenuPath));
         return;
     }
-    // The same messages as a refresh that rebuilt the tree would show; expanded groups and the
-    // selected item stay.
+    // The same messages as a refresh that rebuilt the tree would show; expanded groups, the
+    // selected item and a search with its current match stay.
     for (const std::string& text : messages)
         window_.application.showMessage(text);
     window_.stat1.setText({});
+    filter_.menuKept();
 }
 
 void MenuRefresh::prune(MenuTree& tree, const MessageSink& message) {

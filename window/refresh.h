@@ -8,9 +8,9 @@
 #include "icon_set.h"
 #include "menu_context.h"
 #include "menu_program.h"
+#include "tree_filter.h"
 #include "tree_rebuild.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,14 +18,16 @@ namespace kv {
 
 class MenuRefresh : public TreeRebuild {
 public:
-    MenuRefresh(MenuContext& window, MenuProgram& program, IconSet& icons);
+    // A search that stands in `filter` stands over every new menu that a refresh shows.
+    MenuRefresh(MenuContext& window, MenuProgram& program, IconSet& icons, TreeFilter& filter);
 
-    // Reads the menu file whatever it holds. A refresh that would begin while the tree is locked
-    // is dropped.
+    // Reads the menu file whatever it holds. Asked for while the tree is locked, it runs once the
+    // walk that holds the lock has ended, however often it was asked for meanwhile.
     void Load2();
     // The timed refresh, which spares the file server: when the menu file's size and time of
     // change are those of the last read, only the availability of the items is checked again, on
-    // the menu kept from that read, and the tree on screen stays as it is unless that changed.
+    // the menu kept from that read, and the tree on screen stays as it is unless that changed. A
+    // tick that meets the tree locked is dropped.
     void Load2IfChanged();
     void ClearMenuTree() override;
     void LoadIco() override { icons_.LoadIco(); }
@@ -33,14 +35,21 @@ public:
     // Outside setup mode, when set, the tree keeps the nodes the walk would remove and they are
     // marked here instead.
     UnavailableMarks* markInsteadOfPruning = nullptr;
-    // Runs once a refresh has put a new menu into the tree.
-    std::function<void()> onReloaded;
 
 private:
     enum class Reading { Always, WhenChanged };
+    // A menu file read and shown, to be kept as the last good copy.
+    struct CopyToKeep {
+        std::string path;
+        std::string menu;
+        std::string iconFolder;
+    };
     void refresh(Reading reading);
+    // The part of a refresh that holds the tree lock and waits for the share.
+    std::optional<CopyToKeep> walk(Reading reading);
     // The steps of a refresh that went ahead.
-    void rebuild(Reading reading);
+    std::optional<CopyToKeep> rebuild(Reading reading);
+    void keepCopy(const CopyToKeep& copy);
     // Replaces the tree with the menu's items, pruned outside setup mode, with the icons of
     // `iconFolder`.
     void showMenu(const IniImage& menu, const std::string& iconFolder);
@@ -59,6 +68,7 @@ private:
     MenuContext& window_;
     MenuProgram& program_;
     IconSet& icons_;
+    TreeFilter& filter_;
 
     // The last menu file that a refresh read and showed whole, with its stamp.
     struct LastRead {

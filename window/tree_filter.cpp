@@ -137,11 +137,15 @@ MenuNode* TreeFilter::restoreWholeTree(const MenuNode* current) {
                 tv1_.setGreyed(copy, true);
         });
     }
+    forgetWholeTree();
+    return currentCopy;
+}
+
+void TreeFilter::forgetWholeTree() {
     whole_.clear();
     greyedInWhole_.clear();
     originals_.clear();
     currentBefore_ = nullptr;
-    return currentCopy;
 }
 
 void TreeFilter::step(int direction) {
@@ -169,6 +173,16 @@ void TreeFilter::menuReloaded() {
     greyedInWhole_.clear();
     keepWholeTree();
     showMatches();
+}
+
+void TreeFilter::menuKept() {
+    if (active())
+        showText();
+}
+
+void TreeFilter::menuLost() {
+    text_.clear();
+    forgetWholeTree();
 }
 
 void TreeFilter::keepWholeTree() {

@@ -20,6 +20,8 @@ public:
 
     bool active() const { return !text_.empty(); }
     const std::string& text() const { return text_; }
+    // The whole menu: the tree kept aside while a filter stands, else the tree on screen.
+    const MenuTree& wholeMenu() const { return active() ? whole_ : tv1_.tree(); }
 
     // One more character at the end of the filter; the first match becomes current.
     void add(char character);
@@ -35,6 +37,13 @@ public:
     void step(int direction);
     // A refresh put a whole new menu into the tree: the filter stands over the new menu.
     void menuReloaded();
+    // A refresh found the menu as it was and left the tree alone: the status line shows the
+    // filter again.
+    void menuKept();
+    // A refresh that cleared the tree stopped before the new menu was whole: the filter ends
+    // with the whole tree it kept aside, whose pictures went with the old menu. The tree and
+    // the status line stay as the refresh left them.
+    void menuLost();
 
 private:
     // The tree on screen becomes the whole tree's copy, kept here.
@@ -44,6 +53,7 @@ private:
     void showWholeTree();
     // The whole tree back on screen, and the copy there of `current`.
     MenuNode* restoreWholeTree(const MenuNode* current);
+    void forgetWholeTree();
     void showText();
 
     ui::TreeView& tv1_;

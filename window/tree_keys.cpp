@@ -20,7 +20,7 @@ void TreeKeys::tv1KeyDown(ui::TreeKey key, bool& handled) {
         return;
     case ui::TreeKey::Escape:
         if (filter_.active()) {
-            if (mayFilter())
+            if (mayFilter(key))
                 filter_.clear();
         } else {
             program_.escapePressed();
@@ -34,7 +34,7 @@ void TreeKeys::tv1KeyDown(ui::TreeKey key, bool& handled) {
         if (!filter_.active())
             return;
         handled = true;
-        if (!mayFilter())
+        if (!mayFilter(key))
             return;
         if (key == ui::TreeKey::Backspace)
             filter_.shorten();
@@ -49,8 +49,22 @@ void TreeKeys::tv1KeyPress(char character, bool& handled) {
     if (byte < kFirstPrintable || byte == kDelete || window_.SetupMode)
         return;
     handled = true;
-    if (mayFilter())
+    if (mayFilter(character))
         filter_.add(character);
+}
+
+bool TreeKeys::mayFilter(ui::TreeKey key) {
+    return mayFilterOrAgain([this, key] {
+        bool handled = false;
+        tv1KeyDown(key, handled);
+    });
+}
+
+bool TreeKeys::mayFilter(char character) {
+    return mayFilterOrAgain([this, character] {
+        bool handled = false;
+        tv1KeyPress(character, handled);
+    });
 }
 
 } // namespace kv

@@ -9,6 +9,9 @@
 #include "ui/button.h"
 #include "ui/tree_view.h"
 
+#include <functional>
+#include <utility>
+
 namespace kv {
 
 class TreeKeys {
@@ -20,9 +23,14 @@ public:
     void tv1KeyPress(char character, bool& handled);
 
 private:
-    // The filter rebuilds the tree on screen: not while a walk over it lets messages run, and
-    // not in setup mode, where the tree is the menu being edited.
-    bool mayFilter() const { return !window_.SetupMode && !window_.treeLock.locked(); }
+    // The filter rebuilds the tree on screen: not in setup mode, where the tree is the menu being
+    // edited, and not while a walk over it lets messages run, which keeps the key back: it is
+    // taken again once the walk has ended, as if it came then.
+    bool mayFilter(ui::TreeKey key);
+    bool mayFilter(char character);
+    bool mayFilterOrAgain(std::function<void()> again) const {
+        return !window_.SetupMode && !window_.treeLock.keepsBack(std::move(again));
+    }
 
     MenuContext& window_;
     MenuProgram& program_;

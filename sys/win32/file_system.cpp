@@ -56,9 +56,14 @@ std::optional<FileStamp> Win32FileSystem::stampOf(const std::string& path) {
         (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return std::nullopt;
     const auto wide = [](DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; };
-    return FileStamp{
-        wide(data.nFileSizeHigh, data.nFileSizeLow),
-        static_cast<std::int64_t>(wide(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime))};
+    const std::uint64_t changed = wide(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
+    // File times count 100 ns; a server's time ahead of ours leaves the stamp unsettled.
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    const std::uint64_t settledFrom =
+        changed + static_cast<std::uint64_t>(std::chrono::nanoseconds(kCoarsestStampTime).count() / 100);
+    return FileStamp{wide(data.nFileSizeHigh, data.nFileSizeLow), static_cast<std::int64_t>(changed),
+                     wide(now.dwHighDateTime, now.dwLowDateTime) >= settledFrom};
 }
 
 std::string Win32FileSystem::readFile(const std::string& path) {

@@ -1,13 +1,17 @@
 // Setup mode and test mode: "Тест" saves the menu and shows what this computer can start,
 // "Настройка" goes back to the whole menu; a save that fails keeps setup mode as it was.
 
+#include "answer_gate.h"
 #include "configurator_rig.h"
 #include "core/cp1251.h"
 #include "tests/common/named_cases.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace kv::test {
 namespace {
@@ -130,17 +134,66 @@ TEST_P(ConfiguratorFailedSave, KeepsSetupModeTheTreeAndTheFileAndReportsTheError
 INSTANTIATE_TEST_SUITE_P(Configurator, ConfiguratorFailedSave, ::testing::ValuesIn(kFailedSaves), CaseName());
 
 // The icon saving lets the window handle its messages between nodes; a switch then would save
-// and reload the tree that the saving still walks.
+// and reload the tree that the saving still walks: it waits until the icons are saved.
 TEST(ConfiguratorModes, TheSwitchWaitsUntilTheIconsAreSaved) {
     Configurator c;
-    int dialogs = 0;
-    c.host.answerDialog = [&](ui::FileDialog&) { return ++dialogs, false; };
-    c.host.whileProcessingMessages = [&] { c.form.btnGo.click(); };
+    std::vector<bool> iconsSavedAtTheDialog;
+    c.host.answerDialog = [&](ui::FileDialog&) {
+        iconsSavedAtTheDialog.push_back(c.disk.files.contains("C:\\menu\\ico\\Mail.ico"));
+        return false;
+    };
+    bool pressed = false;
+    c.host.whileProcessingMessages = [&] {
+        if (std::exchange(pressed, true))
+            return;
+        c.form.btnGo.click();
+        EXPECT_TRUE(c.form.SetupMode);
+    };
     c.form.btnSaveIco.click();
-    EXPECT_EQ(dialogs, 0);
-    EXPECT_EQ(ModeOf(c).setupMode, true);
-    EXPECT_EQ(c.form.btnGo.caption(), Cp("Тест"_cp));
-    EXPECT_TRUE(c.disk.files.contains("C:\\menu\\ico\\Mail.ico"));
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(iconsSavedAtTheDialog, std::vector<bool>{true});
+    // The save dialog cancelled, the switch goes on.
+    EXPECT_EQ(ModeOf(c), kTestMode);
+}
+
+// The switch, and the view of the hidden items, given while a refresh waits for the share: each
+// runs once the refresh has ended.
+TEST(ConfiguratorModes, ASwitchGivenWhileARefreshWaitsRunsAfterIt) {
+    const struct {
+        const char* name;
+        bool fromTestMode;
+        std::function<void(Configurator&)> give;
+        bool setupMode;
+        bool hiddenShown;
+        std::string tree;
+    } cases[] = {
+        {"Тест", false, [](Configurator& c) { c.form.btnGo.click(); }, false, false, kPrunedMenu},
+        {"Настройка", true, [](Configurator& c) { c.form.btnGo.click(); }, true, false, kWholeMenu},
+        {"Показать скрытые", true, [](Configurator& c) { c.form.pm1.choose("ShowHidden"); }, false, true, kWholeMenu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Configurator w;
+        w.cancelDialogs();
+        if (c.fromTestMode)
+            w.form.btnGo.click();
+        const AnswerGate gate;
+        w.disk.beforeAnswer = gate.holding(kMenuFile);
+        bool given = false;
+        w.host.whileProcessingMessages = [&] {
+            if (std::exchange(given, true))
+                return;
+            c.give(w);
+            EXPECT_EQ(w.form.SetupMode, !c.fromTestMode);
+            EXPECT_FALSE(w.form.hiddenItems.shown());
+            gate.open();
+        };
+        w.form.btnLoad.click();
+        EXPECT_TRUE(given);
+        EXPECT_EQ(w.form.SetupMode, c.setupMode);
+        EXPECT_EQ(w.form.hiddenItems.shown(), c.hiddenShown);
+        EXPECT_EQ(Shape(w.form.tv1.tree()), c.tree);
+    }
 }
 
 } // namespace

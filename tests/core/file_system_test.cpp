@@ -75,6 +75,31 @@ TEST(StdFileSystem, ReadsAndReplacesFilesByteForByte) {
     EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{std::string("меню.ini"_cp)}); // no temporary file left
 }
 
+// A stamp taken within two seconds of the file's time, or of a time ahead of the clock, is not
+// settled: a write still to come within them may keep the stamp as it is.
+TEST(StdFileSystem, AStampIsSettledOnlyTwoSecondsAfterTheFilesTime) {
+    TempDir dir;
+    StdFileSystem files;
+    const std::string path = dir / "menu.ini";
+    files.replaceFile(path, "[GLOBAL]\r\n");
+    using Clock = std::filesystem::file_time_type::clock;
+    const struct {
+        const char* name;
+        std::chrono::seconds offset;
+        bool settled;
+    } cases[] = {
+        {"written ten seconds ago", std::chrono::seconds(-10), true},
+        {"ten seconds ahead of this clock", std::chrono::seconds(10), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::last_write_time(NativePath(path), Clock::now() + c.offset);
+        const std::optional<FileStamp> stamp = files.stampOf(path);
+        ASSERT_TRUE(stamp.has_value());
+        EXPECT_EQ(stamp->settled, c.settled);
+    }
+}
+
 TEST(StdFileSystem, FailsWithTheFileErrorsOfThePlatform) {
     TempDir dir;
     StdFileSystem files;

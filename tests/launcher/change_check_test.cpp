@@ -3,10 +3,12 @@
 // and a tree whose items stay is left as it is on screen.
 
 #include "core/cp1251.h"
+#include "key_sequence.h"
 #include "launcher_rig.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,59 @@ TEST(ChangeCheck, AnUnchangedMenuShowsTheMessagesOfItsChecksAsARebuildWould) {
     EXPECT_EQ(l.menuReads(), 0);
     EXPECT_EQ(l.host.texts(), (std::vector<std::string>{Cp("Ошибка проверки пути:"_cp) + "C:\\apps\\viewer.exe"}));
     EXPECT_EQ(FindNode(l.form.tv1.tree(), "Tools"), l.tools);
+}
+
+// Under a filter the tree on screen holds only the matches; the menu is compared with the whole
+// tree that the filter keeps aside.
+TEST(ChangeCheck, AnUnchangedMenuUnderAFilterKeepsTheMatchesAndTheCurrentOne) {
+    CheckingLauncher l;
+    Press(l.form.tv1, "o<Down>");
+    ASSERT_EQ(l.form.tv1.selected()->caption(), "Editor");
+    const MenuNode* current = l.form.tv1.selected();
+    l.disk.calls.clear();
+    l.status.events.clear();
+    l.form.tmrUpdate.fire();
+    EXPECT_EQ(l.readsInMenuFolder(), 0);
+    EXPECT_EQ(l.form.tv1.selected(), current);
+    EXPECT_EQ(l.status.events, (std::vector<std::string>{"<face>", "", Cp("Поиск: o"_cp)}));
+    Press(l.form.tv1, "<Esc>");
+    EXPECT_EQ(Shape(l.form.tv1.tree()), "Tools[Editor]");
+}
+
+// Some shares keep a file's time of change to two seconds: a save of the same size within them
+// keeps the stamp that a read just before it took. The timed refresh after such a read reads
+// again, until a stamp taken later than that is kept.
+TEST(ChangeCheck, AStampTakenWithinTwoSecondsOfTheFilesTimeIsNotTrusted) {
+    const struct {
+        const char* name;
+        std::int64_t readAt;
+        bool savedWithinTheSameTime;
+        std::int64_t tickAt;
+        int readsAtTheTick;
+        std::string shape;
+        int readsTenMinutesLater;
+    } cases[] = {
+        {"read a second after the file's time, saved again in it", 101, true, 700, 1, "Tools[Edited]", 1},
+        {"the same, and the tick within the two seconds too", 101, true, 101, 1, "Tools[Edited]", 2},
+        {"read two seconds after the file's time", 102, false, 700, 0, "Tools[Editor]", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckingLauncher l;
+        l.disk.coarseTimes[kMenuFile] = 100;
+        l.disk.now = c.readAt;
+        l.form.btnLoad.click();
+        if (c.savedWithinTheSameTime)
+            l.writeMenu({{"Tools", ""}, {"Edited", "C:\\apps\\editor.exe", 0}, {"Viewer", "C:\\apps\\viewer.exe", 0}});
+        l.disk.now = c.tickAt;
+        l.disk.calls.clear();
+        l.form.tmrUpdate.fire();
+        EXPECT_EQ(l.menuReads(), c.readsAtTheTick);
+        EXPECT_EQ(Shape(l.form.tv1.tree()), c.shape);
+        l.disk.now = c.tickAt + 600;
+        l.form.tmrUpdate.fire();
+        EXPECT_EQ(l.menuReads(), c.readsTenMinutesLater);
+    }
 }
 
 } // namespace

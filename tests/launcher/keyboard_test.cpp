@@ -135,6 +135,22 @@ TEST(LauncherKeyboard, ARefreshThatCannotReadTheMenuKeepsTheFilteredTree) {
     EXPECT_EQ(Shape(l.form.tv1.tree()), Shape(KeyboardLauncher().form.tv1.tree()));
 }
 
+// The tree shows the part of the new menu read before the error, and the pictures of the old one
+// are gone: the filter, whose whole tree belonged to the old menu, ends with it.
+TEST(LauncherKeyboard, ARefreshThatStopsOnAnErrorAfterClearingTheTreeEndsTheFilter) {
+    KeyboardLauncher l;
+    Press(l.form.tv1, "word");
+    l.writeMenu({{"Mail", "C:\\mail.exe"}, {"Broken", "", 7}});
+    Press(l.form.tv1, "<F5>");
+    EXPECT_EQ(l.host.texts(), std::vector<std::string>{"Invalid index."});
+    EXPECT_FALSE(l.form.filter.active());
+    EXPECT_EQ(Shape(l.form.tv1.tree()), "Mail");
+    // Esc is the window's own again: it hides the window, with the tree as it is.
+    Press(l.form.tv1, "<Esc>");
+    EXPECT_EQ(Shape(l.form.tv1.tree()), "Mail");
+    EXPECT_FALSE(l.form.visible());
+}
+
 TEST(LauncherKeyboard, SetupModeClearsTheFilterAndTypesNothingIntoIt) {
     KeyboardLauncher l;
     Press(l.form.tv1, Cp("бло"_cp));

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,22 @@ TEST(LastCopy, CopyFolderNamesAreStableAndFoldLetterCase) {
     EXPECT_EQ(CopyFolderName("\\\\srv\\menu\\menu.ini"), CopyFolderName("\\\\SRV\\Menu\\MENU.INI"));
     EXPECT_NE(CopyFolderName("\\\\srv\\menu\\menu.ini"), CopyFolderName("\\\\srv\\menu2\\menu.ini"));
     EXPECT_EQ(CopyFolderName("x").size(), 16u);
+}
+
+// A press that comes while the copy is written finds the tree free: the copy is written once the
+// refresh has let go of it.
+TEST(LastCopy, IsWrittenWithTheTreeFree) {
+    Launcher l(kMenu);
+    l.disk.files["C:\\apps\\editor.exe"] = ProgramFile("editor");
+    l.start();
+    std::vector<bool> lockedAtTheWrites;
+    l.disk.beforeWrite = [&](const std::string& path) {
+        if (path.rfind(MemoryLocalFolder::kRoot, 0) == 0)
+            lockedAtTheWrites.push_back(l.form.treeLock.locked());
+    };
+    l.form.btnLoad.click();
+    ASSERT_FALSE(lockedAtTheWrites.empty());
+    EXPECT_EQ(std::count(lockedAtTheWrites.begin(), lockedAtTheWrites.end(), true), 0);
 }
 
 } // namespace

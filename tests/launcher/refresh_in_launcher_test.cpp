@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kv::test {
@@ -24,15 +25,21 @@ TEST(LauncherRefresh, AnErrorThatEndsARefreshFromTheButtonReachesTheErrorReport)
 }
 
 // The real message loop runs timers and clicks inside a message box; a refresh that would start
-// there must leave the running one its tree.
-TEST(LauncherRefresh, ATickOrAClickInsideAMessageBoxOfARefreshIsDropped) {
+// there must leave the running one its tree. A tick is dropped, as the next one comes; a click
+// runs once the refresh has ended.
+TEST(LauncherRefresh, ATickInsideAMessageBoxOfARefreshIsDroppedAndAClickRunsAfterIt) {
     const struct {
         const char* name;
         std::function<void(TForm1&)> arrive;
+        int reads;
+        std::size_t boxes;
+        std::string shape;
+        bool setupMode;
     } arrivals[] = {
-        {"timer tick", [](TForm1& f) { f.tmrUpdate.fire(); }},
-        {"refresh button", [](TForm1& f) { f.btnLoad.click(); }},
-        {"setup mode button", [](TForm1& f) { f.btnV.click(); }},
+        {"timer tick", [](TForm1& f) { f.tmrUpdate.fire(); }, 1, 2, "Group", false},
+        {"refresh button", [](TForm1& f) { f.btnLoad.click(); }, 2, 4, "Group", false},
+        // The icons of setup mode meet the path test that fails: its error ends that refresh.
+        {"setup mode button", [](TForm1& f) { f.btnV.click(); }, 2, 3, "Bad,Group[Child]", true},
     };
     for (const auto& arrival : arrivals) {
         SCOPED_TRACE(arrival.name);
@@ -40,12 +47,21 @@ TEST(LauncherRefresh, ATickOrAClickInsideAMessageBoxOfARefreshIsDropped) {
         l.start();
         l.writeMenu({{"Bad", "C:\\bad.exe"}, {"Group", ""}, {"Child", "C:\\bad2.exe", 1}});
         l.disk.failingTests = {"C:\\bad.exe", "C:\\bad2.exe"};
-        l.host.whileBoxOpen = [&](const ui::HeadlessHost::Box&) { arrival.arrive(l.form); };
+        bool arrived = false;
+        int readsInside = 0;
+        l.host.whileBoxOpen = [&](const ui::HeadlessHost::Box&) {
+            if (std::exchange(arrived, true))
+                return;
+            arrival.arrive(l.form);
+            readsInside = l.menuReads();
+            EXPECT_FALSE(l.form.SetupMode);
+        };
         l.form.tmrUpdate.fire();
-        EXPECT_EQ(l.menuReads(), 1);
-        EXPECT_EQ(l.host.boxes.size(), 2u);
-        EXPECT_EQ(Shape(l.form.tv1.tree()), "Group");
-        EXPECT_FALSE(l.form.SetupMode);
+        EXPECT_EQ(readsInside, 1);
+        EXPECT_EQ(l.menuReads(), arrival.reads);
+        EXPECT_EQ(l.host.boxes.size(), arrival.boxes);
+        EXPECT_EQ(Shape(l.form.tv1.tree()), arrival.shape);
+        EXPECT_EQ(l.form.SetupMode, arrival.setupMode);
     }
 }
 

@@ -2,11 +2,14 @@
 // keeps its timers, its timed refresh is not doubled, and it ends at once when asked.
 
 #include "answer_gate.h"
+#include "key_sequence.h"
 #include "launcher_rig.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kv::test {
@@ -56,6 +59,54 @@ TEST(LauncherOnASlowShare, HidesToTheTrayAndComesBackWhileTheTimedRefreshWaits) 
     EXPECT_EQ(l.menuReads(), 1);
     EXPECT_EQ(Shape(l.form.tv1.tree()), "Plain,Next");
     EXPECT_TRUE(l.host.boxes.empty());
+}
+
+// The press of the setup-mode button that comes while a refresh waits, also while the refresh of
+// the button's own first press waits, switches once that refresh has ended.
+TEST(LauncherOnASlowShare, ThePressesOfTheSetupModeButtonDuringARefreshRunAfterIt) {
+    const struct {
+        const char* name;
+        std::function<void(TForm1&)> start;
+        bool setupMode;
+        std::string shape;
+    } cases[] = {
+        {"during a timed refresh", [](TForm1& f) { f.tmrUpdate.fire(); }, true, "Plain,Gone"},
+        {"during the refresh of the first press", [](TForm1& f) { f.btnV.click(); }, false, "Plain"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WaitingLauncher l;
+        l.writeMenu({{"Plain", "C:\\plain.exe"}, {"Gone", "C:\\gone.exe"}});
+        bool pressed = false;
+        int readsMeanwhile = -1;
+        l.host.whileProcessingMessages = [&] {
+            if (std::exchange(pressed, true))
+                return;
+            l.form.btnV.click();
+            readsMeanwhile = l.menuReads();
+            l.gate.open();
+        };
+        c.start(l.form);
+        EXPECT_EQ(readsMeanwhile, 0);
+        EXPECT_EQ(l.menuReads(), 2);
+        EXPECT_EQ(l.form.SetupMode, c.setupMode);
+        EXPECT_EQ(Shape(l.form.tv1.tree()), c.shape);
+    }
+}
+
+TEST(LauncherOnASlowShare, AWindowHiddenWhileTheRefreshWaitsComesBackWithoutItsSearch) {
+    WaitingLauncher l;
+    Press(l.form.tv1, "pl");
+    ASSERT_TRUE(l.form.filter.active());
+    l.host.whileProcessingMessages = [&] {
+        l.form.close();
+        l.gate.open();
+    };
+    l.form.tmrUpdate.fire();
+    l.host.whileProcessingMessages = nullptr;
+    l.form.CoolTrayIcon1Click();
+    EXPECT_FALSE(l.form.filter.active());
+    EXPECT_EQ(Shape(l.form.tv1.tree()), "Plain,Next");
 }
 
 TEST(LauncherOnASlowShare, ClosingInSetupModeEndsItWhileTheServerNeverAnswers) {

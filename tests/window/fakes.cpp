@@ -61,11 +61,15 @@ std::optional<FileStamp> MemoryFileSystem::stampOf(const std::string& path) {
     const auto found = files.find(path);
     if (found == files.end())
         return std::nullopt;
+    if (const auto coarse = coarseTimes.find(path); coarse != coarseTimes.end())
+        return FileStamp{found->second.size(), coarse->second, now - coarse->second >= kCoarsestStampTime.count()};
     return FileStamp{found->second.size(), static_cast<std::int64_t>(std::hash<std::string>{}(found->second))};
 }
 
 void MemoryFileSystem::replaceFile(const std::string& path, std::string_view content) {
     calls.push_back({"write", path});
+    if (beforeWrite)
+        beforeWrite(path);
     if (!folders.contains(ParentFolder(path)))
         throw CannotCreateFile(path, "The system cannot find the path specified.");
     files[path] = std::string(content);

@@ -48,6 +48,12 @@ public:
     std::vector<Call> calls;
     // Runs before each test and read answers, on the thread that asked: a slow server.
     std::function<void(const std::string& path)> beforeAnswer;
+    // Runs before each write, on the thread that asked.
+    std::function<void(const std::string& path)> beforeWrite;
+    // Files on a share that keeps times of change to whole seconds: the stamp of one gives the
+    // time here, not a hash of the content, and is settled once `now` is far enough past it.
+    std::map<std::string, std::int64_t> coarseTimes;
+    std::int64_t now = 0;
 
 private:
     bool test(const char* operation, const std::string& path);

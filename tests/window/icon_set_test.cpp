@@ -228,7 +228,8 @@ TEST(SaveIcons, WritesIntoASubfolderOfTheIconFolder) {
 }
 
 // While the saving lets waiting messages run, a command that would reload, clear or edit the
-// tree is refused: the saving goes on over the very nodes it started with.
+// tree is kept back: the saving goes on over the very nodes it started with, and the command
+// runs once it has ended.
 TEST(SaveIcons, LocksTheTreeWhileItRuns) {
     const struct {
         const char* name;
@@ -241,7 +242,7 @@ TEST(SaveIcons, LocksTheTreeWhileItRuns) {
         {"delete", [](TestWindow& w) { w.editing.btnDeleteClick(); }},
         {"move down", [](TestWindow& w) { w.editing.btnDownClick(); }},
         {"read list", [](TestWindow& w) { w.legacyList.Load(); }},
-        {"save icons again", [](TestWindow& w) { w.iconSet.btnSaveIcoClick(); }},
+        {"save icons again", [](TestWindow& w) { w.btnSaveIco.click(); }},
     };
     for (const auto& command : commands) {
         SCOPED_TRACE(command.name);
@@ -255,23 +256,21 @@ TEST(SaveIcons, LocksTheTreeWhileItRuns) {
             return true;
         };
         int modals = 0;
-        w.host.insideModal = [&](ui::Form&) { ++modals; };
         bool ran = false;
         w.host.whileProcessingMessages = [&] {
             if (!ran) {
                 ran = true;
                 command.run(w.window);
+                EXPECT_EQ(Shape(w.window.tv1.tree()), "A,B,C");
+                EXPECT_EQ(w.disk.callsOn("file", kMenuFile), 0);
+                EXPECT_EQ(dialogs + modals, 0);
             }
         };
-        w.window.iconSet.btnSaveIcoClick();
-        EXPECT_EQ(Shape(w.window.tv1.tree()), "A,B,C");
-        EXPECT_EQ(w.iconWrites(), 3);
-        EXPECT_EQ(w.disk.callsOn("file", kMenuFile), 0);
-        EXPECT_EQ(dialogs + modals, 0);
+        w.host.insideModal = [&](ui::Form&) { ++modals; };
+        w.window.btnSaveIco.click();
+        EXPECT_TRUE(ran);
         EXPECT_TRUE(w.host.boxes.empty());
-
-        // Once it has ended, the command works again.
-        command.run(w.window);
+        // The command ran once the saving had ended.
         EXPECT_TRUE(Shape(w.window.tv1.tree()) != "A,B,C" || w.disk.callsOn("file", kMenuFile) > 0 ||
                     w.iconWrites() > 3 || dialogs + modals > 0);
     }

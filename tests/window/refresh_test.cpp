@@ -137,29 +137,31 @@ TEST(Refresh, AParentIndexThatNamesNoNodeEndsItWithTheItemsReadSoFar) {
     EXPECT_EQ(w.window.pictureOf("A"), "a");
 }
 
-// A message box of a running refresh runs the message loop, where a timer tick may start
-// another refresh: it must not release the tree that the first one is still walking.
-TEST(Refresh, DropsARefreshThatWouldStartInsideARunningOne) {
+// A message box of a running refresh runs the message loop, where a click may ask for another
+// refresh: it must not release the tree that the first one is still walking, and runs once the
+// first has ended.
+TEST(Refresh, ARefreshAskedForInsideARunningOneRunsAfterIt) {
     OpenWindow w;
     w.writeMenu({{"Bad", "C:\\bad\\x.exe"}, {"Next", "C:\\next.exe"}, {"Group", ""}});
     w.disk.failingTests.insert("C:\\bad\\x.exe");
     w.disk.files["C:\\next.exe"] = ProgramFile("next");
     w.forget();
     int nested = 0;
+    int menuTestsInside = 0;
     w.host.whileBoxOpen = [&](const ui::HeadlessHost::Box&) {
-        ++nested;
+        if (++nested > 1)
+            return;
         w.window.refresh.Load2();
+        menuTestsInside = w.disk.callsOn("file", kMenuFile);
     };
     w.window.refresh.Load2();
-    EXPECT_EQ(nested, 1);
-    EXPECT_EQ(w.host.texts(), std::vector<std::string>{Cp("Ошибка проверки пути:"_cp) + "C:\\bad\\x.exe"});
-    EXPECT_EQ(w.disk.callsOn("file", kMenuFile), 1);
+    EXPECT_EQ(menuTestsInside, 1);
+    EXPECT_EQ(nested, 2);
+    const std::string box = Cp("Ошибка проверки пути:"_cp) + "C:\\bad\\x.exe";
+    EXPECT_EQ(w.host.texts(), (std::vector<std::string>{box, box}));
+    EXPECT_EQ(w.disk.callsOn("file", kMenuFile), 2);
     EXPECT_EQ(Shape(w.window.tv1.tree()), "Next,Group");
     EXPECT_EQ(w.window.pictureOf("Group"), "next");
-
-    w.host.whileBoxOpen = nullptr;
-    w.window.refresh.Load2();
-    EXPECT_EQ(w.disk.callsOn("file", kMenuFile), 2);
 }
 
 // A server that gave no answer costs one timeout per refresh, not one per item, and gets

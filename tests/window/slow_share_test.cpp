@@ -88,7 +88,7 @@ TEST(SlowShare, EveryAnswerLateGivesTheSameRefreshWhileTheMessagesRun) {
     EXPECT_GE(messageRuns, 10);
 }
 
-TEST(SlowShare, AMenuFileThatHoldsItsAnswerLetsTheWindowWorkAndRefusesASecondRefresh) {
+TEST(SlowShare, AMenuFileThatHoldsItsAnswerLetsTheWindowWorkAndRunsARefreshAskedForMeanwhileOnceAfterIt) {
     OpenWindow w(kMenu);
     const std::string before = Shape(w.window.tv1.tree());
     w.writeMenu({{"Fresh", ""}});
@@ -97,20 +97,24 @@ TEST(SlowShare, AMenuFileThatHoldsItsAnswerLetsTheWindowWorkAndRefusesASecondRef
     w.disk.beforeAnswer = gate.holding(kMenuFile);
     int runs = 0;
     std::string shapeWhileWaiting;
+    int menuCallsWhileWaiting = 0;
     w.host.whileProcessingMessages = [&] {
         if (++runs == 2) {
             shapeWhileWaiting = Shape(w.window.tv1.tree());
-            // A second refresh inside the first is dropped before it asks the share anything.
+            // Two presses inside the first refresh: neither asks the share anything before it ends.
             w.window.btnLoad.click();
+            w.window.btnLoad.click();
+            menuCallsWhileWaiting = w.disk.callsOn("file", kMenuFile) + w.disk.callsOn("read", kMenuFile);
             gate.open();
         }
     };
     w.window.refresh.Load2();
     EXPECT_GE(runs, 2);
     EXPECT_EQ(shapeWhileWaiting, before);
+    EXPECT_EQ(menuCallsWhileWaiting, 1);
     EXPECT_EQ(Shape(w.window.tv1.tree()), "Fresh");
-    EXPECT_EQ(w.disk.callsOn("file", kMenuFile), 1);
-    EXPECT_EQ(w.disk.callsOn("read", kMenuFile), 1);
+    EXPECT_EQ(w.disk.callsOn("file", kMenuFile), 2);
+    EXPECT_EQ(w.disk.callsOn("read", kMenuFile), 2);
     EXPECT_TRUE(w.host.boxes.empty());
 }
 

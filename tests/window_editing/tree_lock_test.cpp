@@ -1,5 +1,6 @@
 // While the icon files are being written the tree must stay as it is: every command that would
-// change it does nothing at all.
+// change it does nothing until the walk has ended, and runs then; under the item editor's lock
+// it is refused.
 
 #include "list_window.h"
 #include "tests/common/editor_script.h"
@@ -59,24 +60,50 @@ struct PreparedWindow : ListWindow {
     int dialogRuns = 0;
 };
 
-TEST(TreeLock, RefusesEveryCommandThatWouldChangeTheTree) {
+// What a command left of the window: nothing changed, as while it is held.
+void ExpectUntouched(const PreparedWindow& w, const MenuNode* current) {
+    EXPECT_EQ(TreeText(w.tv1.tree()), kTree);
+    EXPECT_EQ(w.tv1.selected(), current);
+    EXPECT_EQ(w.modalRuns, 0);
+    EXPECT_EQ(w.dialogRuns, 0);
+    EXPECT_TRUE(w.host.boxes.empty());
+    EXPECT_EQ(w.stat1.text(), "status");
+    EXPECT_TRUE(w.btnOther.focused());
+}
+
+TEST(TreeLock, KeepsBackEveryCommandThatWouldChangeTheTreeUntilTheWalkHasEnded) {
     for (const TreeCommand& command : kTreeCommands) {
         SCOPED_TRACE(command.name);
         PreparedWindow unlocked;
         command.run(unlocked);
-        EXPECT_NE(TreeText(unlocked.tv1.tree()), kTree) << "the command must change the tree when free";
+        const std::string changed = TreeText(unlocked.tv1.tree());
+        EXPECT_NE(changed, kTree) << "the command must change the tree when free";
 
         PreparedWindow locked;
-        const ScopedFlag lock = locked.treeLock.hold();
+        {
+            const ScopedFlag lock = locked.treeLock.hold();
+            command.run(locked);
+            ExpectUntouched(locked, locked.tv1.selected());
+        }
+        locked.treeLock.runKeptCommands(locked.app);
+        EXPECT_EQ(TreeText(locked.tv1.tree()), changed);
+        // Run once, not again.
+        locked.treeLock.runKeptCommands(locked.app);
+        EXPECT_EQ(TreeText(locked.tv1.tree()), changed);
+    }
+}
+
+TEST(TreeLock, TheItemEditorsLockRefusesThem) {
+    for (const TreeCommand& command : kTreeCommands) {
+        SCOPED_TRACE(command.name);
+        PreparedWindow locked;
         MenuNode* current = locked.tv1.selected();
-        command.run(locked);
-        EXPECT_EQ(TreeText(locked.tv1.tree()), kTree);
-        EXPECT_EQ(locked.tv1.selected(), current);
-        EXPECT_EQ(locked.modalRuns, 0);
-        EXPECT_EQ(locked.dialogRuns, 0);
-        EXPECT_TRUE(locked.host.boxes.empty());
-        EXPECT_EQ(locked.stat1.text(), "status");
-        EXPECT_TRUE(locked.btnOther.focused());
+        {
+            const ScopedFlag lock = locked.treeLock.holdRefusing();
+            command.run(locked);
+        }
+        locked.treeLock.runKeptCommands(locked.app);
+        ExpectUntouched(locked, current);
     }
 }
 

@@ -23,12 +23,11 @@ protected:
         wchar_t share[MAX_PATH] = {};
         ASSERT_GT(::GetEnvironmentVariableW(L"KV_E2E_STALLING_SHARE", share, MAX_PATH), 0u)
             << "run by tests/e2e/stalling_share/run-stalling.sh, which mounts the share";
-        // A menu folder of this test's own on the share. No local copy: its writing after the first
-        // read would keep that refresh going after its tree shows, and a press of a button
-        // meanwhile would be dropped as a refresh inside a refresh.
+        // A menu folder of this test's own on the share. The launcher writes its local copy after
+        // the first read; a press of a button that comes meanwhile runs all the same.
         folder_ = std::wstring(share) + L"\\" + Wide(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_TRUE(WriteFileBytes(InFolder("start.ini"),
-                                   WithCrLf(Joined({"[main]\nMenuPath=", Cp1251(folder_), "\nLocalCopy=0\n\n"}))));
+        ASSERT_TRUE(
+            WriteFileBytes(InFolder("start.ini"), WithCrLf(Joined({"[main]\nMenuPath=", Cp1251(folder_), "\n\n"}))));
     }
 
     // Starts the launcher, waits for the menu of its first read, and presses "Обновить" or

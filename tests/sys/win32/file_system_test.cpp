@@ -74,6 +74,48 @@ TEST(Win32FileSystem, ReadsAWholeFileAsItsBytes) {
     EXPECT_EQ(Win32FileSystem().readFile(path), content);
 }
 
+// Some shares keep a file's time to two seconds: only a stamp taken that long after the file's
+// time is settled. A time ahead of ours, a server's whose clock runs ahead, is not.
+TEST(Win32FileSystem, AStampIsSettledOnlyTwoSecondsAfterTheFilesTime) {
+    constexpr std::int64_t kSecond = 10000000; // file times count 100 ns
+    const auto now = [] {
+        FILETIME time{};
+        GetSystemTimeAsFileTime(&time);
+        return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+    };
+    const struct {
+        const char* name;
+        std::int64_t offset;
+        bool settled;
+    } cases[] = {
+        {"written ten seconds ago", -10 * kSecond, true},
+        {"written just now", 0, false},
+        {"ten seconds ahead of this clock", 10 * kSecond, false},
+    };
+    test::TestFolder folder;
+    const std::string path = folder.file("menu.ini");
+    test::WriteFileDirectly(path, "[GLOBAL]\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int64_t changed = now() + c.offset;
+        const auto bits = static_cast<std::uint64_t>(changed);
+        const FILETIME time{static_cast<DWORD>(bits & 0xFFFFFFFFu), static_cast<DWORD>(bits >> 32)};
+        {
+            const UniqueHandle file = OwnFile(CreateFileW(Wide(path).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ,
+                                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+            ASSERT_TRUE(SetFileTime(file.get(), nullptr, nullptr, &time));
+        }
+        const std::optional<FileStamp> stamp = Win32FileSystem().stampOf(path);
+        const bool slowerThanTheGrain = now() - changed >= 2 * kSecond;
+        ASSERT_TRUE(stamp.has_value());
+        EXPECT_EQ(stamp->changed, changed);
+        // A machine so loaded that the stamp came two seconds late has nothing to tell of "just now".
+        if (c.offset != 0 || !slowerThanTheGrain) {
+            EXPECT_EQ(stamp->settled, c.settled);
+        }
+    }
+}
+
 TEST(Win32FileSystem, ReadingAMissingFileGivesTheSystemsText) {
     test::TestFolder folder;
     const std::string path = folder.file("missing.ini");
