@@ -3,15 +3,15 @@
 // thread waits that long answers nothing: not a click, not the tray icon. While a walk that lets
 // messages run is under way (a refresh, which holds the tree lock), its calls go to one worker
 // thread, and the window's thread waits for each answer in slices of a few milliseconds, letting
-// its messages run between them. Outside such a walk, and for a call made while messages run
-// inside a wait, a call runs where it is made, as it always did.
+// its messages run between them. Outside such a walk, for a call made while messages run inside
+// a wait, and for a call that a call on the worker makes, a call runs where it is made, as it
+// always did.
 //
 // One worker serves every call in turn, so the calls of a walk keep their order and a menu of
 // many items costs no thread per call.
 
 #include "core/errors.h"
 
-#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -71,7 +71,7 @@ public:
                       "the call captures nothing: what it needs comes as its inputs");
         static_assert((OwnsItsValue<Inputs> && ...), "an input is a value of its own");
         using Result = std::invoke_result_t<const Call&, Service&, Inputs&...>;
-        if (!hooks_ || waiting_)
+        if (OnAWorker() || !hooks_ || waiting_)
             return std::invoke(call, service, inputs...);
         if (abandoned_)
             throw CallAbandoned();
@@ -120,12 +120,16 @@ private:
         std::optional<std::conditional_t<std::is_void_v<Result>, std::monostate, Result>> value;
     };
 
+    // Whether this thread is a worker of a waiter: a call that the worker's own call makes (an
+    // icon read through the file system) runs straight through, and never looks at the waiter,
+    // which the window's thread may be changing meanwhile.
+    static bool OnAWorker();
     void await(const std::shared_ptr<Task>& task);
 
     std::optional<WhileWaiting> hooks_;
-    // Set while the window's thread waits: the calls of the messages that run meanwhile, and the
-    // worker's own nested calls (an icon read through the file system), run straight through.
-    std::atomic<bool> waiting_{false};
+    // Set while the window's thread waits: the calls of the messages that run meanwhile run
+    // straight through. The window's thread alone uses the hooks and these flags.
+    bool waiting_ = false;
     bool abandoned_ = false;
     std::shared_ptr<Worker> worker_;
     // Joined when the waiter goes, so that no thread of ours is still ending while the process
