@@ -1,12 +1,13 @@
 # Set-up, build and tests on Debian 12. Every target first installs what is missing (see deps).
-# Build trees: build/native (GCC), build/sanitizer (ASan + UBSan), build/windows (mingw-w64,
-# tests under Wine), build/fuzz (clang, libFuzzer), build/bench (Release, benchmarks).
+# Build trees: build/native (GCC), build/sanitizer (ASan + UBSan), build/tsan (ThreadSanitizer),
+# build/windows (mingw-w64, tests under Wine), build/fuzz (clang, libFuzzer), build/bench (Release,
+# benchmarks).
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 SHORT_FUZZ_SECONDS := 20
 
-PACKAGES := cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev \
+PACKAGES := cmake ninja-build g++ libtsan2 googletest libgtest-dev libgmock-dev libbenchmark-dev \
 	g++-mingw-w64-x86-64 wine wine64 xvfb imagemagick x11-utils xdotool \
 	clang clang-format libclang-rt-14-dev libinih-dev python3 fuse3 python3-fusepy \
 	wixl msitools osslsigncode zip unzip openssl
@@ -14,6 +15,11 @@ PACKAGES := cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchm
 CONFIGURE := cmake -S . -G Ninja -Wno-dev
 BUILD := cmake --build
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
+# The test programs whose calls run on the call waiter's worker thread: the waiter's own tests and
+# every refresh of a window. ThreadSanitizer builds only these, which keeps its stage short.
+THREAD_TESTS := sys_tests window_tests launcher_tests configurator_tests
+EMPTY :=
+SPACE := $(EMPTY) $(EMPTY)
 
 .PHONY: deps build test bench fuzz format clean run run-configurator dist \
 	native windows sanitizer fuzz-targets test-format test-native test-sanitizer test-windows test-msi test-fuzz
@@ -25,7 +31,7 @@ build: deps
 	@$(MAKE) --no-print-directory native windows
 
 test: deps
-	@MAKE="$(MAKE)" tools/run-stages format native sanitizer windows msi fuzz
+	@MAKE="$(MAKE)" tools/run-stages format native sanitizer tsan windows msi fuzz
 
 bench: deps
 	$(CONFIGURE) -B build/bench -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON
@@ -72,6 +78,11 @@ sanitizer:
 	$(CONFIGURE) -B build/sanitizer -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DKV_SANITIZE=ON
 	$(BUILD) build/sanitizer --parallel $(JOBS)
 
+.PHONY: tsan test-tsan
+tsan:
+	$(CONFIGURE) -B build/tsan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DKV_TSAN=ON
+	$(BUILD) build/tsan --parallel $(JOBS) --target $(THREAD_TESTS)
+
 windows:
 	$(CONFIGURE) -B build/windows -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake
 	$(BUILD) build/windows --parallel $(JOBS)
@@ -89,6 +100,10 @@ test-native: native
 
 test-sanitizer: sanitizer
 	UBSAN_OPTIONS=print_stacktrace=1 $(CTEST) --test-dir build/sanitizer
+
+# The tests of the programs built, by their labels (the others stand in the tree as not built).
+test-tsan: tsan
+	TSAN_OPTIONS=halt_on_error=1 $(CTEST) --test-dir build/tsan -L '^($(subst $(SPACE),|,$(THREAD_TESTS)))$$'
 
 test-windows: windows
 	$(CTEST) --test-dir build/windows

@@ -11,14 +11,16 @@ endif()
 include(GoogleTest)
 
 # Tests are named as GoogleTest names them: the "pretty" names would append the bytes of each
-# parameter, pointers among them, so that names change from run to run.
+# parameter, pointers among them, so that names change from run to run. Each test carries the name
+# of its program as a label, for `ctest -L` to run the tests of some programs only.
 function(kv_discover_tests target)
     if(CMAKE_CROSSCOMPILING)
         # Listing the tests at build time would start Wine inside the build; at test time the
         # first listing also creates the Wine prefix, which takes far longer than the default
         # five seconds allow.
-        gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300)
+        gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300
+                             PROPERTIES LABELS ${target})
     else()
-        gtest_discover_tests(${target} NO_PRETTY_VALUES)
+        gtest_discover_tests(${target} NO_PRETTY_VALUES PROPERTIES LABELS ${target})
     endif()
 endfunction()

@@ -5,6 +5,7 @@
 #include "temporary_files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <system_error>
 
@@ -50,6 +51,16 @@ void RemoveStaleTemporaries(const std::string& folder) {
 
 } // namespace
 
+bool HoldsAZero(std::string_view path) {
+    return path.find('\0') != std::string_view::npos;
+}
+
+std::string ZerosShown(std::string_view path) {
+    std::string shown(path);
+    std::replace(shown.begin(), shown.end(), '\0', '?');
+    return shown;
+}
+
 fs::path NativePath(std::string_view path) {
 #ifdef _WIN32
     const std::u16string wide = Cp1251ToUtf16(path);
@@ -64,16 +75,22 @@ fs::path NativePath(std::string_view path) {
 }
 
 bool StdFileSystem::fileExists(const std::string& path) {
+    if (HoldsAZero(path))
+        return false;
     std::error_code error;
     return fs::is_regular_file(NativePath(path), error);
 }
 
 bool StdFileSystem::folderExists(const std::string& path) {
+    if (HoldsAZero(path))
+        return false;
     std::error_code error;
     return fs::is_directory(NativePath(path), error);
 }
 
 std::optional<FileStamp> StdFileSystem::stampOf(const std::string& path) {
+    if (HoldsAZero(path))
+        return std::nullopt;
     const fs::path file = NativePath(path);
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
@@ -87,6 +104,8 @@ std::optional<FileStamp> StdFileSystem::stampOf(const std::string& path) {
 }
 
 std::string StdFileSystem::readFile(const std::string& path) {
+    if (HoldsAZero(path))
+        throw CannotOpenFile(ZerosShown(path), SystemText(ENOENT));
     const fs::path file = NativePath(path);
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
@@ -115,6 +134,8 @@ std::string StdFileSystem::readFile(const std::string& path) {
 }
 
 void StdFileSystem::replaceFile(const std::string& path, std::string_view content) {
+    if (HoldsAZero(path))
+        throw CannotCreateFile(ZerosShown(path), SystemText(ENOENT));
     const fs::path target = NativePath(path);
     std::error_code missing;
     const fs::file_status old = fs::status(target, missing);

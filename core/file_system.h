@@ -48,6 +48,13 @@ public:
     virtual std::optional<FileStamp> stampOf(const std::string& /*path*/) { return std::nullopt; }
 };
 
+// Whether a path holds a zero character. The system takes a path only up to its first zero, so
+// that "COM1\0x.ico" would open a serial port and "menu.ini\0x" the menu: such a path names no
+// file, and the file systems answer for it as for a missing file without asking the system.
+bool HoldsAZero(std::string_view path);
+// The path with each zero shown as "?", for the error that names it: a message ends at a zero.
+std::string ZerosShown(std::string_view path);
+
 // The standard library's file system. On Windows paths are used as they stand; elsewhere a
 // backslash separates folders, so that the same menus and tests serve both. Only regular files
 // count as files. A file that nobody may write (no write permission bit) is write-protected, also

@@ -1,5 +1,6 @@
 #include "call_waiter.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -15,6 +16,9 @@ constexpr std::chrono::milliseconds kSlice{5};
 constexpr std::chrono::microseconds kSpin{50};
 // How long a program that is ending waits for a call under way before it gives the call up.
 constexpr std::chrono::milliseconds kGrace{100};
+
+// Set on the threads that serve the calls, for the life of the thread.
+thread_local bool onAWorker = false;
 
 template <class Ready> bool SpinUntil(Ready&& ready) {
     const auto deadline = std::chrono::steady_clock::now() + kSpin;
@@ -41,6 +45,7 @@ struct CallWaiter::Worker {
 
     static void Serve(const std::shared_ptr<Worker>& self) {
         Worker& worker = *self;
+        onAWorker = true;
         const auto ready = [&] { return worker.pending.load() || worker.stop.load(); };
         for (;;) {
             if (!SpinUntil(ready)) {
@@ -63,6 +68,10 @@ struct CallWaiter::Worker {
 };
 
 CallWaiter::CallWaiter() = default;
+
+bool CallWaiter::OnAWorker() {
+    return onAWorker;
+}
 
 CallWaiter::~CallWaiter() {
     if (!worker_)
@@ -88,7 +97,7 @@ void CallWaiter::await(const std::shared_ptr<Task>& task) {
     }
     Worker& worker = *worker_;
     struct Waiting {
-        std::atomic<bool>& flag;
+        bool& flag;
         ~Waiting() { flag = false; }
     } const waiting{waiting_};
     waiting_ = true;

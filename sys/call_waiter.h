@@ -3,20 +3,22 @@
 // thread waits that long answers nothing: not a click, not the tray icon. While a walk that lets
 // messages run is under way (a refresh, which holds the tree lock), its calls go to one worker
 // thread, and the window's thread waits for each answer in slices of a few milliseconds, letting
-// its messages run between them. Outside such a walk, and for a call made while messages run
-// inside a wait, a call runs where it is made, as it always did.
+// its messages run between them. Outside such a walk, for a call made while messages run inside
+// a wait, and for a call that a call on the worker makes, a call runs where it is made, as it
+// always did.
 //
 // One worker serves every call in turn, so the calls of a walk keep their order and a menu of
 // many items costs no thread per call.
 
 #include "core/errors.h"
 
-#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <thread>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -55,15 +57,25 @@ public:
     // Sends the calls to the worker, waiting with these hooks, for the life of the guard.
     [[nodiscard]] Session waitWith(WhileWaiting hooks);
 
-    // The call's result, or its error; CallAbandoned when the program ends first, and for every
-    // later call of the session.
-    template <class Call> std::invoke_result_t<Call&> run(Call&& call) {
-        using Result = std::invoke_result_t<Call&>;
-        if (!hooks_ || waiting_)
-            return call();
+    // Asks `service` for `call(service, inputs...)` and gives the call's result, or its error;
+    // CallAbandoned when the program ends first, and for every later call of the session.
+    //
+    // A call given up at the end of the program goes on on its worker after its caller is gone,
+    // so the task owns whatever the call reads: the call holds no state (a member function, or a
+    // lambda that captures nothing) and the inputs are copies of their own, never a pointer or a
+    // view into the caller's texts. The one thing held by reference is the service, which lives
+    // as long as the program.
+    template <class Service, class Call, class... Inputs>
+    std::invoke_result_t<const Call&, Service&, Inputs&...> run(Service& service, Call call, Inputs... inputs) {
+        static_assert(std::is_member_function_pointer_v<Call> || std::is_empty_v<Call>,
+                      "the call captures nothing: what it needs comes as its inputs");
+        static_assert((OwnsItsValue<Inputs> && ...), "an input is a value of its own");
+        using Result = std::invoke_result_t<const Call&, Service&, Inputs&...>;
+        if (OnAWorker() || !hooks_ || waiting_)
+            return std::invoke(call, service, inputs...);
         if (abandoned_)
             throw CallAbandoned();
-        const auto task = std::make_shared<CallTask<Call>>(call);
+        const auto task = std::make_shared<CallTask<Service, Call, Inputs...>>(service, call, std::move(inputs)...);
         await(task);
         if (task->error)
             std::rethrow_exception(task->error);
@@ -82,29 +94,42 @@ public:
     struct Worker;
 
 private:
-    template <class Call> struct CallTask final : Task {
-        using Result = std::invoke_result_t<Call&>;
-        explicit CallTask(Call& asked) : call(asked) {}
+    template <class T> struct IsReferenceWrapper : std::false_type {};
+    template <class T> struct IsReferenceWrapper<std::reference_wrapper<T>> : std::true_type {};
+    template <class Input>
+    static constexpr bool OwnsItsValue =
+        !std::is_pointer_v<Input> && !std::is_same_v<Input, std::string_view> && !IsReferenceWrapper<Input>::value;
+
+    template <class Service, class Call, class... Inputs> struct CallTask final : Task {
+        using Result = std::invoke_result_t<const Call&, Service&, Inputs&...>;
+        CallTask(Service& asked, Call what, Inputs... with) : service(asked), call(what), inputs(std::move(with)...) {}
         void invoke() override {
             try {
+                const auto ask = [this](Inputs&... with) { return std::invoke(call, service, with...); };
                 if constexpr (std::is_void_v<Result>)
-                    call();
+                    std::apply(ask, inputs);
                 else
-                    value.emplace(call());
+                    value.emplace(std::apply(ask, inputs));
             } catch (...) {
                 error = std::current_exception();
             }
         }
-        Call& call;
+        Service& service;
+        const Call call;
+        std::tuple<Inputs...> inputs;
         std::optional<std::conditional_t<std::is_void_v<Result>, std::monostate, Result>> value;
     };
 
+    // Whether this thread is a worker of a waiter: a call that the worker's own call makes (an
+    // icon read through the file system) runs straight through, and never looks at the waiter,
+    // which the window's thread may be changing meanwhile.
+    static bool OnAWorker();
     void await(const std::shared_ptr<Task>& task);
 
     std::optional<WhileWaiting> hooks_;
-    // Set while the window's thread waits: the calls of the messages that run meanwhile, and the
-    // worker's own nested calls (an icon read through the file system), run straight through.
-    std::atomic<bool> waiting_{false};
+    // Set while the window's thread waits: the calls of the messages that run meanwhile run
+    // straight through. The window's thread alone uses the hooks and these flags.
+    bool waiting_ = false;
     bool abandoned_ = false;
     std::shared_ptr<Worker> worker_;
     // Joined when the waiter goes, so that no thread of ours is still ending while the process

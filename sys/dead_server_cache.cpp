@@ -65,7 +65,7 @@ bool DeadServerCache::answered(const std::string& path) const {
 std::optional<FileStamp> DeadServerCache::stampOf(const std::string& path) {
     if (!answered(path))
         return std::nullopt;
-    return waiter_.run([&] { return files_.stampOf(path); });
+    return waiter_.run(files_, &FileSystem::stampOf, path);
 }
 
 bool DeadServerCache::test(const std::string& path, bool (FileSystem::*question)(const std::string&)) {
@@ -73,7 +73,7 @@ bool DeadServerCache::test(const std::string& path, bool (FileSystem::*question)
     if (!place.empty() && dead_.contains(place))
         return false;
     try {
-        return waiter_.run([&] { return (files_.*question)(path); });
+        return waiter_.run(files_, question, path);
     } catch (const ServerDidNotAnswer&) {
         if (!place.empty())
             dead_.insert(place);

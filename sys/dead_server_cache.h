@@ -29,11 +29,9 @@ public:
 
     bool fileExists(const std::string& path) override;
     bool folderExists(const std::string& path) override;
-    std::string readFile(const std::string& path) override {
-        return waiter_.run([&] { return files_.readFile(path); });
-    }
+    std::string readFile(const std::string& path) override { return waiter_.run(files_, &FileSystem::readFile, path); }
     void replaceFile(const std::string& path, std::string_view content) override {
-        waiter_.run([&] { files_.replaceFile(path, content); });
+        waiter_.run(files_, &FileSystem::replaceFile, path, std::string(content));
     }
 
     // None for a path on a server that gave no answer.

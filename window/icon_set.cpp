@@ -66,7 +66,7 @@ bool IconSet::pictureOf(const MenuNode& node, const std::string& iconFolder, std
     if (command.empty() || !services.files.fileExists(command))
         return false;
     // A program on a share may take its time to give its icon, like any file there.
-    ui::ProgramIcon program = services.files.waiter().run([&] { return services.icons.firstIconOf(command); });
+    ui::ProgramIcon program = services.files.waiter().run(services.icons, &ui::IconSystem::firstIconOf, command);
     if (program.kind != ui::ProgramIconKind::Icon)
         return false;
     working = std::move(program.icon);
@@ -75,7 +75,7 @@ bool IconSet::pictureOf(const MenuNode& node, const std::string& iconFolder, std
 
 ui::Icon IconSet::loadIconFile(const std::string& path) {
     const ui::SystemServices& services = window_.services;
-    return services.files.waiter().run([&] { return services.icons.loadListIcon(path); });
+    return services.files.waiter().run(services.icons, &ui::IconSystem::loadListIcon, path);
 }
 
 void IconSet::btnSaveIcoClick() {

@@ -24,6 +24,8 @@ bool PassingForAReader(DWORD error) {
 }
 
 std::optional<DWORD> AttributesOf(const std::string& path) {
+    if (HoldsAZero(path))
+        return std::nullopt;
     const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES)
         return attributes;
@@ -49,7 +51,7 @@ bool Win32FileSystem::folderExists(const std::string& path) {
 }
 
 std::optional<FileStamp> Win32FileSystem::stampOf(const std::string& path) {
-    if (ui::NamesADevice(path))
+    if (HoldsAZero(path) || ui::NamesADevice(path))
         return std::nullopt;
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data) ||
@@ -67,6 +69,8 @@ std::optional<FileStamp> Win32FileSystem::stampOf(const std::string& path) {
 }
 
 std::string Win32FileSystem::readFile(const std::string& path) {
+    if (HoldsAZero(path))
+        throw CannotOpenFile(ZerosShown(path), SystemErrorText(ERROR_FILE_NOT_FOUND));
     // Opening a serial port may itself never return.
     if (ui::NamesADevice(path))
         throw CannotOpenFile(path, SystemErrorText(ERROR_BAD_DEVICE));
@@ -108,6 +112,8 @@ std::string Win32FileSystem::readFile(const std::string& path) {
 }
 
 void Win32FileSystem::replaceFile(const std::string& path, std::string_view content) {
+    if (HoldsAZero(path))
+        throw CannotCreateFile(ZerosShown(path), SystemErrorText(ERROR_PATH_NOT_FOUND));
     const std::wstring target = Wide(path);
     const DWORD attributes = GetFileAttributesW(target.c_str());
     DWORD error = ERROR_SUCCESS;

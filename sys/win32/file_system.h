@@ -9,7 +9,8 @@
 // another holds. Saves remove the stale temporaries of the folders they write into.
 //
 // The file test answers for a device name (NUL, COM1.ico) as for a file: a caller that opens
-// what it found keeps device names away.
+// what it found keeps device names away. A path that holds a zero character is no file to any
+// call (COM1\0x.ico would reach the system as COM1).
 //
 // The file and folder tests raise ui::ServerDidNotAnswer when the server of a network path gave
 // no answer; wrap this file system in a ui::DeadServerCache, which turns that into "no such

@@ -180,6 +180,42 @@ TEST(StdFileSystem, ASaveRemovesTheStaleTemporariesOfItsFolder) {
         EXPECT_EQ(fs::exists(NativePath(dir / c.name)), !c.removed) << c.name;
 }
 
+// The system takes a path only up to a zero character, which would make "menu.ini\0x" the menu
+// and "ico\0" the folder: a path with a zero names no file, for every call, and is never opened.
+// The error shows the zero as "?", since its text would end there.
+TEST(StdFileSystem, APathWithAZeroIsNoFile) {
+    TempDir dir;
+    test::WriteFile(dir / "menu.ini", "menu");
+    test::MakeFolder(dir / "ico");
+    StdFileSystem files;
+    const std::string missing = dir / "missing.ini";
+    const std::string missingRead = ErrorText<FileOpenError>([&] { files.readFile(missing); });
+    const std::string missingReason = missingRead.substr(missingRead.find("\". ") + 3);
+    const std::string zero(1, '\0');
+    const struct {
+        const char* what;
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"a file before the zero", dir / "menu.ini" + zero + "x", dir / "menu.ini?x"},
+        {"a folder before the zero", dir / "ico" + zero, dir / "ico?"},
+        {"nothing before the zero", zero + dir / "menu.ini", "?" + dir / "menu.ini"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(files.fileExists(c.path));
+        EXPECT_FALSE(files.folderExists(c.path));
+        EXPECT_EQ(files.stampOf(c.path), std::nullopt);
+        EXPECT_EQ(ErrorText<FileOpenError>([&] { files.readFile(c.path); }),
+                  "Cannot open file \"" + c.shown + "\". " + missingReason);
+        EXPECT_EQ(ErrorText<FileCreateError>([&] { files.replaceFile(c.path, "new"); }),
+                  "Cannot create file \"" + c.shown + "\". " + missingReason);
+    }
+    EXPECT_EQ(test::ReadFile(dir / "menu.ini"), "menu");
+    EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"ico", "menu.ini"}));
+    EXPECT_EQ(Listing(dir / "ico"), std::vector<std::string>{});
+}
+
 #ifndef _WIN32
 TEST(StdFileSystem, AReplacedFileKeepsItsPermissions) {
     for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664), fs::perms(0755)}) {

@@ -1,10 +1,14 @@
 #include "sys/dead_server_cache.h"
 
 #include "core/cp1251.h"
+#include "core/errors.h"
 #include "sys/server_did_not_answer.h"
+#include "tests/common/late_answer.h"
+#include "tests/window/answer_gate.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -151,6 +155,66 @@ TEST(DeadServerCache, OtherErrorsReachTheCaller) {
     } disk;
     DeadServerCache files(disk);
     EXPECT_THROW(files.fileExists(R"(\\server\share\x)"), std::runtime_error);
+}
+
+// A disk whose server answers only once the test opens the gate; each call then tells what it
+// was asked.
+class LateDisk : public FileSystem {
+public:
+    bool fileExists(const std::string& path) override { return late("fileExists", path); }
+    bool folderExists(const std::string& path) override { return late("folderExists", path); }
+    std::optional<FileStamp> stampOf(const std::string& path) override {
+        late("stampOf", path);
+        return std::nullopt;
+    }
+    std::string readFile(const std::string& path) override {
+        late("readFile", path);
+        return {};
+    }
+    void replaceFile(const std::string& path, std::string_view content) override { late("replaceFile", path, content); }
+
+    test::AnswerGate gate;
+    test::LateAnswer seen;
+
+private:
+    bool late(const char* call, const std::string& path, std::string_view content = {}) {
+        gate.hold();
+        seen.give(std::string(call) + " " + path + " " + std::string(content));
+        return true;
+    }
+};
+
+// The server answers only after the ending program gave the call up, when the caller's path and
+// content are gone: the call goes on with copies of its own.
+TEST(DeadServerCache, ACallGivenUpAtTheEndGoesOnWithItsOwnPathAndContent) {
+    const std::string kPath = R"(\\server\share\menu\menu.ini)";
+    const std::string kContent = "[GLOBAL]\r\nCount=0\r\n";
+    using Call = std::function<void(DeadServerCache&, const std::string& path, const std::string& content)>;
+    const struct {
+        std::string asked;
+        Call call;
+    } cases[] = {
+        {"fileExists " + kPath + " ", [](DeadServerCache& f, const std::string& p, auto&) { f.fileExists(p); }},
+        {"folderExists " + kPath + " ", [](DeadServerCache& f, const std::string& p, auto&) { f.folderExists(p); }},
+        {"stampOf " + kPath + " ", [](DeadServerCache& f, const std::string& p, auto&) { f.stampOf(p); }},
+        {"readFile " + kPath + " ", [](DeadServerCache& f, const std::string& p, auto&) { f.readFile(p); }},
+        {"replaceFile " + kPath + " " + kContent,
+         [](DeadServerCache& f, const std::string& p, const std::string& c) { f.replaceFile(p, c); }},
+    };
+    for (const auto& c : cases) {
+        LateDisk disk;
+        DeadServerCache files(disk);
+        {
+            const CallWaiter::Session ending = files.waiter().waitWith({[] {}, [] { return true; }});
+            // Long enough to live on the heap, where a freed text is caught.
+            const std::string path = kPath;
+            const std::string content = kContent;
+            EXPECT_THROW(c.call(files, path, content), CallAbandoned) << c.asked;
+        }
+        ASSERT_EQ(disk.gate.held(), 1) << c.asked;
+        disk.gate.open();
+        EXPECT_EQ(disk.seen.await(), c.asked);
+    }
 }
 
 } // namespace

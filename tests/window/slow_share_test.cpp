@@ -4,12 +4,14 @@
 #include "answer_gate.h"
 #include "core/cp1251.h"
 #include "test_window.h"
+#include "tests/common/late_answer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,31 @@ TEST(SlowShare, AServerThatNeverAnswersDoesNotKeepTheEndingProgram) {
     EXPECT_EQ(Shape(w.window.tv1.tree()), before);
     EXPECT_TRUE(w.status.events.empty());
     EXPECT_TRUE(w.host.boxes.empty());
+}
+
+// The share answers the menu's read only after the ending program gave the read up and the
+// refresh that asked for it is gone: the read goes on with a path of its own.
+TEST(SlowShare, AReadGivenUpAtTheEndGoesOnWithItsOwnPathWhenTheShareAnswersLate) {
+    OpenWindow w(kMenu);
+    w.forget();
+    const AnswerGate gate;
+    const LateAnswer seen;
+    int asked = 0;
+    w.disk.beforeAnswer = [&asked, gate, seen](const std::string& path) {
+        // The file test first, then the read.
+        if (path != kMenuFile || ++asked != 2)
+            return;
+        gate.hold();
+        seen.give(path);
+        // Ends the read here, so that it touches the disk no more once the test has seen it and
+        // may end.
+        throw std::runtime_error("late");
+    };
+    w.host.whileProcessingMessages = [&] { w.app.terminate(); };
+    w.window.refresh.Load2();
+    ASSERT_EQ(gate.held(), 1);
+    gate.open();
+    EXPECT_EQ(seen.await(), kMenuFile);
 }
 
 } // namespace

@@ -20,6 +20,9 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace kv::win32 {
@@ -327,6 +330,46 @@ TEST(Win32FileSystem, ReadsOnlyFilesOnDisk) {
         }
         EXPECT_EQ(reading.get(), "Cannot open file \"" + path + "\". " + SystemErrorText(ERROR_BAD_DEVICE));
     }
+}
+
+// The system takes a path only up to a zero character: "COM1\0x.ico" would open the serial port,
+// which may never answer, and "menu.ini\0x" the menu. A path with a zero is no file to any call;
+// the error shows the zero as "?", since its text would end there.
+TEST(Win32FileSystem, APathWithAZeroIsNoFileAndWhatComesBeforeTheZeroIsNeverOpened) {
+    test::TestFolder folder;
+    test::WriteFileDirectly(folder.file("menu.ini"), "menu");
+    const std::string zero(1, '\0');
+    const struct {
+        const char* what;
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"a serial port before the zero", folder.file("COM1" + zero + "x.ico"), folder.file("COM1?x.ico")},
+        {"a file before the zero", folder.file("menu.ini" + zero + "x"), folder.file("menu.ini?x")},
+        {"the folder before the zero", folder.path() + zero, folder.path() + "?"},
+    };
+    for (const auto& c : cases) {
+        // On a thread of its own, which a call that never returns leaves behind.
+        const auto answers = std::make_shared<std::promise<std::string>>();
+        std::future<std::string> answered = answers->get_future();
+        std::thread([answers, path = c.path] {
+            Win32FileSystem files;
+            answers->set_value(std::to_string(files.fileExists(path)) + std::to_string(files.folderExists(path)) +
+                               std::to_string(files.stampOf(path).has_value()) + " " +
+                               ErrorText<FileOpenError>([&] { files.readFile(path); }) + " " +
+                               ErrorText<FileCreateError>([&] { files.replaceFile(path, "new"); }));
+        }).detach();
+        if (answered.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << c.what << ": the calls wait";
+            continue;
+        }
+        EXPECT_EQ(answered.get(), "000 Cannot open file \"" + c.shown + "\". " + SystemErrorText(ERROR_FILE_NOT_FOUND) +
+                                      " Cannot create file \"" + c.shown + "\". " +
+                                      SystemErrorText(ERROR_PATH_NOT_FOUND))
+            << c.what;
+    }
+    EXPECT_EQ(Win32FileSystem().readFile(folder.file("menu.ini")), "menu");
+    EXPECT_EQ(folder.listing(), "menu.ini");
 }
 
 TEST(Win32FileSystem, WritingIntoAMissingFolderGivesTheSystemsText) {
