@@ -15,7 +15,8 @@ bool HasItemSections(const IniImage& ini) {
     return false;
 }
 
-// The keys and section names of a UTF-8 file that hold a character without a Windows-1251 byte.
+// The keys and section names of a Unicode file, given in UTF-8, that hold a character without a
+// Windows-1251 byte.
 void CheckUnmappable(std::string_view utf8, Findings& out) {
     constexpr std::string_view text = " сохранение запишет вместо него «?»"_cp;
     const IniImage raw{std::string(utf8)};
@@ -32,18 +33,35 @@ void CheckUnmappable(std::string_view utf8, Findings& out) {
     }
 }
 
+std::string_view FoundName(TextEncoding found) {
+    switch (found) {
+    case TextEncoding::Utf8WithMark:
+        return "файл в UTF-8 с меткой порядка байтов, а не в Windows-1251:"_cp;
+    case TextEncoding::Utf16LittleEndian:
+        return "файл в UTF-16 LE, а не в Windows-1251:"_cp;
+    case TextEncoding::Utf16BigEndian:
+        return "файл в UTF-16 BE, а не в Windows-1251:"_cp;
+    case TextEncoding::Utf8:
+    case TextEncoding::Windows1251:
+        break;
+    }
+    return "файл в UTF-8, а не в Windows-1251:"_cp;
+}
+
 } // namespace
 
 void CheckEncoding(std::string_view bytes, Findings& out) {
     const TextEncoding found = DetectEncoding(bytes);
-    if (found == TextEncoding::Windows1251)
+    if (found == TextEncoding::Windows1251) {
+        if (IsUtf8BeyondWindows1251(bytes))
+            out.push_back(Warn("", "",
+                               std::string("файл похож на UTF-8, но в нём есть символы, которых нет в Windows-1251:"
+                                           " меню читает его как Windows-1251"_cp)));
         return;
-    const bool marked = found == TextEncoding::Utf8WithMark;
-    out.push_back(Warn("", "",
-                       std::string(marked ? "файл в UTF-8 с меткой порядка байтов, а не в Windows-1251:"_cp
-                                          : "файл в UTF-8, а не в Windows-1251:"_cp) +
-                           std::string(" сохранение запишет его в Windows-1251"_cp)));
-    CheckUnmappable(marked ? bytes.substr(3) : bytes, out);
+    }
+    out.push_back(
+        Warn("", "", std::string(FoundName(found)) + std::string(" сохранение запишет его в Windows-1251"_cp)));
+    CheckUnmappable(Utf8TextOf(bytes), out);
 }
 
 void CheckGlobal(const IniImage& ini, Findings& out) {

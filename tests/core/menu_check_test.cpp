@@ -4,6 +4,7 @@
 #include "core/cp1251.h"
 #include "core/menu_check.h"
 #include "tests/common/named_cases.h"
+#include "tests/common/utf16_file.h"
 
 #include <gtest/gtest.h>
 
@@ -142,15 +143,35 @@ const Case kCases[] = {
       "Windows-1251",
       "предупреждение [1] name: символ, которого нет в Windows-1251: сохранение запишет вместо него «?»"},
      1},
+    {"Utf8FileWithoutMarkAndACharacterWindows1251CannotHold",
+     "utf8:" + Item(0, -1) + "[1]\r\nname=Почта 中\r\nparentIndex=-1\r\n" + Global("2"),
+     {"предупреждение: файл похож на UTF-8, но в нём есть символы, которых нет в Windows-1251: меню читает его как "
+      "Windows-1251"},
+     1},
+    // Its bytes are valid UTF-8 as well, for U+0178.
+    {"Windows1251WordThatIsUtf8Too", Item(0, -1) + "[1]\r\nname=Её\r\nparentIndex=-1\r\n" + Global("2"), {}, 0},
+    {"Utf16LittleEndianFile",
+     "utf16le:" + Item(0, -1) + "[1]\r\nname=Почта 中\r\nparentIndex=-1\r\n" + Global("2"),
+     {"предупреждение: файл в UTF-16 LE, а не в Windows-1251: сохранение запишет его в Windows-1251",
+      "предупреждение [1] name: символ, которого нет в Windows-1251: сохранение запишет вместо него «?»"},
+     1},
+    {"Utf16BigEndianFile",
+     "utf16be:" + Item(0, -1) + "[1]\r\nname=Почта\r\nparentIndex=-1\r\n" + Global("2"),
+     {"предупреждение: файл в UTF-16 BE, а не в Windows-1251: сохранение запишет его в Windows-1251"},
+     1},
 };
 
 // The file's bytes: the case's text in Windows-1251, or in UTF-8 after "utf8:" and after "mark:"
-// with the byte-order mark.
+// with the byte-order mark, or in UTF-16 after "utf16le:" and "utf16be:".
 std::string BytesOf(std::string_view file) {
     if (file.starts_with("utf8:"))
         return std::string(file.substr(5));
     if (file.starts_with("mark:"))
         return "\xEF\xBB\xBF" + std::string(file.substr(5));
+    if (file.starts_with("utf16le:"))
+        return test::Utf16File(file.substr(8), test::ByteOrder::LittleEndian);
+    if (file.starts_with("utf16be:"))
+        return test::Utf16File(file.substr(8), test::ByteOrder::BigEndian);
     return Utf8ToCp1251(file);
 }
 
