@@ -8,13 +8,6 @@
 namespace kv::menu_check {
 namespace {
 
-bool HasItemSections(const IniImage& ini) {
-    for (std::size_t i = 0; i < ini.sectionCount(); ++i)
-        if (ItemSectionNumber(ini.sectionAt(i).name()) >= 0)
-            return true;
-    return false;
-}
-
 // The keys and section names of a Unicode file, given in UTF-8, that hold a character without a
 // Windows-1251 byte.
 void CheckUnmappable(std::string_view utf8, Findings& out) {
@@ -68,13 +61,18 @@ void CheckGlobal(const IniImage& ini, Findings& out) {
     const IniSection* global = ini.section("GLOBAL");
     const std::string_view name = global ? global->name() : std::string_view("GLOBAL");
     const auto count = global ? global->find("Count") : std::nullopt;
+    // After a Count that empties the menu the check goes on as if it were the number of item
+    // sections; the finding says so, since the findings of the items rest on it.
+    const std::int32_t checked = ItemCount(ini);
+    const std::string assumed =
+        checked > 0 ? std::string("; пункты проверены как при Count="_cp) + std::to_string(checked) : std::string();
     if (!count) {
-        if (HasItemSections(ini))
-            out.push_back(Fail(name, "Count", std::string("нет ключа: меню будет пустым"_cp)));
+        if (checked > 0)
+            out.push_back(Fail(name, "Count", std::string("нет ключа: меню будет пустым"_cp) + assumed));
     } else if (const auto number = ParseInteger(*count); !number) {
-        out.push_back(Fail(name, "Count", Quoted(*count) + std::string(" — не число: меню будет пустым"_cp)));
+        out.push_back(Fail(name, "Count", Quoted(*count) + std::string(" — не число: меню будет пустым"_cp) + assumed));
     } else if (*number < 0) {
-        out.push_back(Fail(name, "Count", std::string("меньше нуля: меню будет пустым"_cp)));
+        out.push_back(Fail(name, "Count", std::string("меньше нуля: меню будет пустым"_cp) + assumed));
     }
     if (const auto interval = global ? global->find("UpdateInterval") : std::nullopt)
         if (!ParseInteger(*interval))

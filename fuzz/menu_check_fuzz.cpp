@@ -1,7 +1,7 @@
 // The menu check and the code-page step before it on any file: they must end on every input, a
 // text taken for Unicode must decode to no more bytes than it has, one taken for UTF-8 without a
 // mark must hold no character that Windows-1251 lacks, a Windows-1251 text must pass untouched,
-// and every finding must be one line.
+// and every finding must be one line without a control character.
 #include "core/menu_check.h"
 #include "core/text_encoding.h"
 #include "fuzz_check.h"
@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kv::CheckMenuText(input, [](const std::string& name) { return name == "SystemRoot" ? "C:\\Windows" : ""; });
     for (const kv::Finding& finding : findings) {
         const std::string line = kv::FindingLine(finding);
-        FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
+        for (const char c : line)
+            FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F && c != '\x98');
     }
     return 0;
 }
