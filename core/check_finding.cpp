@@ -12,15 +12,40 @@ std::size_t CountOf(const Findings& findings, Severity severity) {
         std::count_if(findings.begin(), findings.end(), [&](const Finding& f) { return f.severity == severity; }));
 }
 
+bool IsControl(unsigned char c) {
+    // 0x98 is the byte that the code page leaves unassigned: it reads as the control U+0098.
+    return c < 0x20 || c == 0x7F || c == 0x98;
+}
+
+// The text with each control character as \xHH. The file's sections, keys and values go into the
+// line as they are written, and a line break would split the line, an escape sequence or a
+// backspace would overwrite or hide what the console shows.
+std::string Visible(std::string_view text) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string visible;
+    visible.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!IsControl(byte)) {
+            visible += c;
+            continue;
+        }
+        visible += "\\x";
+        visible += kDigits[byte >> 4];
+        visible += kDigits[byte & 0xF];
+    }
+    return visible;
+}
+
 } // namespace
 
 std::string FindingLine(const Finding& finding) {
     std::string line(finding.severity == Severity::Error ? "ошибка"_cp : "предупреждение"_cp);
     if (!finding.section.empty())
-        line += " [" + finding.section + "]";
+        line += " [" + Visible(finding.section) + "]";
     if (!finding.key.empty())
-        line += " " + finding.key;
-    return line + ": " + finding.text;
+        line += " " + Visible(finding.key);
+    return line + ": " + Visible(finding.text);
 }
 
 std::string SummaryLine(const Findings& findings) {

@@ -23,7 +23,8 @@ struct Finding {
 
 using Findings = std::vector<Finding>;
 
-// One line: "ошибка [0] parentIndex: ..." or "предупреждение: ..." for the file as a whole.
+// One line: "ошибка [0] parentIndex: ..." or "предупреждение: ..." for the file as a whole. Every
+// control character of the file's texts in it is shown as \xHH ("\x1B" for an escape).
 std::string FindingLine(const Finding& finding);
 
 // The last line of a report: "замечаний нет", or how many errors and warnings there are.

@@ -104,6 +104,8 @@ std::u16string Cp1251ToUtf16(std::string_view text);
 std::string Utf16ToCp1251(std::u16string_view text); // characters outside the code page become '?'
 // The byte of a code point at run time, or -1 when the code page has none.
 int Cp1251ByteOf(char32_t cp);
+// Appends the UTF-8 form of a code point up to U+10FFFF.
+void AppendUtf8(std::string& out, char32_t cp);
 
 namespace cp1251_detail {
 

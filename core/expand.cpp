@@ -77,7 +77,8 @@ std::string ReplaceAll(std::string_view text, std::string_view oldText, std::str
     if (!IsReference(oldText))
         return StreamedReplaceAll(text, oldText, newText, longest);
     SegmentedText segments(text, longest);
-    segments.replaceAll(oldText.substr(1, oldText.size() - 2), std::string(newText));
+    std::size_t workLeft = ExpansionBound::kMaxWork;
+    segments.replaceAll(oldText.substr(1, oldText.size() - 2), std::string(newText), workLeft);
     return segments.text();
 }
 
@@ -86,11 +87,16 @@ std::string ExpandEnvVars(std::string_view input, const EnvLookup& lookup) {
         return std::string(input);
     SegmentedText text(input, ExpansionBound::kMaxLength);
     RepeatWatch watch;
+    std::size_t workLeft = ExpansionBound::kMaxWork;
     while (text.signs() >= 2) {
         const std::string name = text.firstName();
         std::string value = name.empty() ? std::string() : lookup(name);
+        const std::size_t reading = (name.size() + value.size()) / ExpansionBound::kCharactersPerWork;
+        if (reading > workLeft)
+            break;
+        workLeft -= reading;
         const bool mayRepeat = std::count(value.begin(), value.end(), '%') >= 2;
-        if (text.replaceAll(name, std::move(value)) != SegmentedText::Outcome::Ended ||
+        if (text.replaceAll(name, std::move(value), workLeft) != SegmentedText::Outcome::Ended ||
             (mayRepeat && watch.cameBack(text)))
             break;
     }

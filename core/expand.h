@@ -21,12 +21,24 @@ namespace kv {
 // - Rounds that bring back the text that an earlier round left would repeat it for ever: the text
 //   is returned as it stands when it comes back. A text of bounded length that the rounds never
 //   finish with must come back, so this and the length end every expansion.
+// - Steps that do end may still take longer than anyone waits, with a text that stays short and
+//   never comes back: where A0 is "%" and both Aj and Bj are "%A(j-1)%B(j-1)%", the text %A40%
+//   takes 2^41 rounds. After kMaxWork the text is returned as it stands before the replacement or
+//   the round that would pass it. No menu of sensible references comes near it.
 struct ExpansionBound {
     // Windows takes no command line and no expanded text longer than this.
     static constexpr std::size_t kMaxLength = 32767;
     // Replacements in one ReplaceAll of a text that is no reference (the expansion never searches
     // for one): there no rule tells in advance whether the replacements end.
     static constexpr std::size_t kMaxReplacements = 16384;
+    // The work of one expansion, all its rounds together, and of one ReplaceAll of a reference: a
+    // unit for each replacement and one for every kCharactersPerWork characters of the name and
+    // the value that a round reads, which cost about as much. A million units take well under a
+    // second. Without it a round of a value that keeps the length, such as x%%x for
+    // %xx%, could make as many replacements as the square of the greatest length, and rounds of
+    // long names would each read a text's worth.
+    static constexpr std::size_t kMaxWork = 1'000'000;
+    static constexpr std::size_t kCharactersPerWork = 64;
 };
 
 // Expands every %NAME% reference, in rounds: each round pairs the first two percent signs of the

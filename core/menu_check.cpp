@@ -1,7 +1,13 @@
 #include "menu_check.h"
 
 #include "cp1251.h"
+#include "integer_text.h"
 #include "text_encoding.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <set>
 
 namespace kv {
 
@@ -17,6 +23,19 @@ Findings CheckMenuText(std::string_view bytes, const EnvLookup& environment) {
 }
 
 namespace menu_check {
+namespace {
+
+// "Count" where the reader takes it as it stands: a number, zero or more.
+std::optional<std::int32_t> ReadableCount(const IniImage& ini) {
+    const IniSection* global = ini.section("GLOBAL");
+    const auto count = global ? global->find("Count") : std::nullopt;
+    const auto number = count ? ParseInteger(*count) : std::nullopt;
+    if (!number || *number < 0)
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
 
 long long ItemSectionNumber(std::string_view name) {
     constexpr std::size_t kMostDigits = 10; // of a positive 32-bit count
@@ -32,7 +51,13 @@ long long ItemSectionNumber(std::string_view name) {
 }
 
 std::int32_t ItemCount(const IniImage& ini) {
-    return ini.readInteger("GLOBAL", "Count", 0);
+    if (const auto count = ReadableCount(ini))
+        return *count;
+    std::set<long long> numbers;
+    for (std::size_t i = 0; i < ini.sectionCount(); ++i)
+        if (const long long number = ItemSectionNumber(ini.sectionAt(i).name()); number >= 0)
+            numbers.insert(number);
+    return static_cast<std::int32_t>(std::min<std::size_t>(numbers.size(), INT32_MAX));
 }
 
 std::string Quoted(std::string_view text) {

@@ -7,6 +7,7 @@
 #include "environment.h"
 #include "ini_image.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace kv {
@@ -27,7 +28,9 @@ void CheckItemKeys(const IniImage& ini, const EnvLookup& environment, Findings& 
 // or -1 for any other name.
 long long ItemSectionNumber(std::string_view name);
 
-// "Count" as the reader takes it.
+// "Count" as the check takes it: the readable one, or else the number of item sections found. A
+// menu whose Count is missing, no number or below zero reads empty, and the faults of its items
+// would show only once that is mended; so they are reported in the same run.
 std::int32_t ItemCount(const IniImage& ini);
 
 // The text in «», as the findings quote what the file says.

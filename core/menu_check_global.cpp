@@ -8,14 +8,8 @@
 namespace kv::menu_check {
 namespace {
 
-bool HasItemSections(const IniImage& ini) {
-    for (std::size_t i = 0; i < ini.sectionCount(); ++i)
-        if (ItemSectionNumber(ini.sectionAt(i).name()) >= 0)
-            return true;
-    return false;
-}
-
-// The keys and section names of a UTF-8 file that hold a character without a Windows-1251 byte.
+// The keys and section names of a Unicode file, given in UTF-8, that hold a character without a
+// Windows-1251 byte.
 void CheckUnmappable(std::string_view utf8, Findings& out) {
     constexpr std::string_view text = " сохранение запишет вместо него «?»"_cp;
     const IniImage raw{std::string(utf8)};
@@ -32,31 +26,53 @@ void CheckUnmappable(std::string_view utf8, Findings& out) {
     }
 }
 
+std::string_view FoundName(TextEncoding found) {
+    switch (found) {
+    case TextEncoding::Utf8WithMark:
+        return "файл в UTF-8 с меткой порядка байтов, а не в Windows-1251:"_cp;
+    case TextEncoding::Utf16LittleEndian:
+        return "файл в UTF-16 LE, а не в Windows-1251:"_cp;
+    case TextEncoding::Utf16BigEndian:
+        return "файл в UTF-16 BE, а не в Windows-1251:"_cp;
+    case TextEncoding::Utf8:
+    case TextEncoding::Windows1251:
+        break;
+    }
+    return "файл в UTF-8, а не в Windows-1251:"_cp;
+}
+
 } // namespace
 
 void CheckEncoding(std::string_view bytes, Findings& out) {
     const TextEncoding found = DetectEncoding(bytes);
-    if (found == TextEncoding::Windows1251)
+    if (found == TextEncoding::Windows1251) {
+        if (IsUtf8BeyondWindows1251(bytes))
+            out.push_back(Warn("", "",
+                               std::string("файл похож на UTF-8, но в нём есть символы, которых нет в Windows-1251:"
+                                           " меню читает его как Windows-1251"_cp)));
         return;
-    const bool marked = found == TextEncoding::Utf8WithMark;
-    out.push_back(Warn("", "",
-                       std::string(marked ? "файл в UTF-8 с меткой порядка байтов, а не в Windows-1251:"_cp
-                                          : "файл в UTF-8, а не в Windows-1251:"_cp) +
-                           std::string(" сохранение запишет его в Windows-1251"_cp)));
-    CheckUnmappable(marked ? bytes.substr(3) : bytes, out);
+    }
+    out.push_back(
+        Warn("", "", std::string(FoundName(found)) + std::string(" сохранение запишет его в Windows-1251"_cp)));
+    CheckUnmappable(Utf8TextOf(bytes), out);
 }
 
 void CheckGlobal(const IniImage& ini, Findings& out) {
     const IniSection* global = ini.section("GLOBAL");
     const std::string_view name = global ? global->name() : std::string_view("GLOBAL");
     const auto count = global ? global->find("Count") : std::nullopt;
+    // After a Count that empties the menu the check goes on as if it were the number of item
+    // sections; the finding says so, since the findings of the items rest on it.
+    const std::int32_t checked = ItemCount(ini);
+    const std::string assumed =
+        checked > 0 ? std::string("; пункты проверены как при Count="_cp) + std::to_string(checked) : std::string();
     if (!count) {
-        if (HasItemSections(ini))
-            out.push_back(Fail(name, "Count", std::string("нет ключа: меню будет пустым"_cp)));
+        if (checked > 0)
+            out.push_back(Fail(name, "Count", std::string("нет ключа: меню будет пустым"_cp) + assumed));
     } else if (const auto number = ParseInteger(*count); !number) {
-        out.push_back(Fail(name, "Count", Quoted(*count) + std::string(" — не число: меню будет пустым"_cp)));
+        out.push_back(Fail(name, "Count", Quoted(*count) + std::string(" — не число: меню будет пустым"_cp) + assumed));
     } else if (*number < 0) {
-        out.push_back(Fail(name, "Count", std::string("меньше нуля: меню будет пустым"_cp)));
+        out.push_back(Fail(name, "Count", std::string("меньше нуля: меню будет пустым"_cp) + assumed));
     }
     if (const auto interval = global ? global->find("UpdateInterval") : std::nullopt)
         if (!ParseInteger(*interval))

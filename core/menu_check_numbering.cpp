@@ -146,7 +146,7 @@ private:
 } // namespace
 
 void CheckNumbering(const IniImage& ini, Findings& out) {
-    const std::int32_t count = std::max(ItemCount(ini), 0);
+    const std::int32_t count = ItemCount(ini);
     const std::vector<long long> numbers = ItemSections(ini, out);
     const auto firstBeyond = std::lower_bound(numbers.begin(), numbers.end(), count);
 

@@ -73,7 +73,8 @@ std::string SegmentedText::text() const {
     return out;
 }
 
-SegmentedText::Outcome SegmentedText::replaceAll(std::string_view name, std::string valueText) {
+SegmentedText::Outcome SegmentedText::replaceAll(std::string_view name, std::string valueText,
+                                                 std::size_t& replacementsLeft) {
     const TextHash nameHash = TextHash::Of(name);
     std::vector<Id> occurrences = takeOccurrences(name, nameHash);
     if (occurrences.empty())
@@ -101,6 +102,9 @@ SegmentedText::Outcome SegmentedText::replaceAll(std::string_view name, std::str
             pending_.pop_back();
             if (!segments_[next].inText)
                 continue;
+            if (replacementsLeft == 0)
+                return Outcome::Spent;
+            --replacementsLeft;
             if (!replaceAt(next, value, name, nameHash))
                 return Outcome::TooLong;
             if (segments_.size() > kCompactAbove + 4 * (signs_ + 1))

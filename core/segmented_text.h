@@ -71,11 +71,13 @@ public:
         TooLong,
         // The value is the reference itself: the steps would replace it by itself for ever.
         Endless,
+        // The next replacement would have been one more than `replacementsLeft` allowed.
+        Spent,
     };
     // Replaces the reference to `name` by `value`, searching again from the beginning after each
-    // replacement. On TooLong and Endless the text stands as the steps left it then, and only
-    // text() is of use any more.
-    Outcome replaceAll(std::string_view name, std::string value);
+    // replacement, and takes one from `replacementsLeft` for each. On TooLong, Endless and Spent
+    // the text stands as the steps left it then, and only text() is of use any more.
+    Outcome replaceAll(std::string_view name, std::string value, std::size_t& replacementsLeft);
 
     std::string text() const;
     // Equal texts have equal fingerprints; different ones by a small chance only. The first call

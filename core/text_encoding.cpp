@@ -8,7 +8,10 @@
 namespace kv {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+constexpr long kReplacementCharacter = 0xFFFD;
 
 bool IsContinuation(unsigned char b) {
     return (b & 0xC0) == 0x80;
@@ -16,7 +19,7 @@ bool IsContinuation(unsigned char b) {
 
 // The code point of the sequence at text[i], advancing i past it, or -1 for a sequence that a
 // UTF-8 writer never produces.
-long NextCodePoint(std::string_view text, std::size_t& i) {
+long NextUtf8CodePoint(std::string_view text, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i++]);
     if (lead < 0x80)
         return lead;
@@ -44,16 +47,69 @@ long NextCodePoint(std::string_view text, std::size_t& i) {
     return cp;
 }
 
+// The code point at text[i] of a UTF-16 text, advancing i past it, or -1 for a surrogate without
+// its partner or an odd byte at the end.
+long NextUtf16CodePoint(std::string_view text, std::size_t& i, bool bigEndian) {
+    const auto unitAt = [&](std::size_t at) {
+        const auto first = static_cast<unsigned char>(text[at]);
+        const auto second = static_cast<unsigned char>(text[at + 1]);
+        return bigEndian ? long{first} << 8 | second : long{second} << 8 | first;
+    };
+    if (i + 2 > text.size()) {
+        i = text.size();
+        return -1;
+    }
+    const long unit = unitAt(i);
+    i += 2;
+    if (unit < 0xD800 || unit > 0xDFFF)
+        return unit;
+    if (unit >= 0xDC00 || i + 2 > text.size())
+        return -1;
+    const long low = unitAt(i);
+    if (low < 0xDC00 || low > 0xDFFF)
+        return -1; // the unit stays to be read as a character of its own
+    i += 2;
+    return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+}
+
 bool IsUnmappable(long cp) {
     return Cp1251ByteOf(static_cast<char32_t>(cp)) < 0;
 }
 
-} // namespace
+std::string_view MarkOf(TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf8WithMark:
+        return kUtf8Mark;
+    case TextEncoding::Utf16LittleEndian:
+        return kUtf16LittleEndianMark;
+    case TextEncoding::Utf16BigEndian:
+        return kUtf16BigEndianMark;
+    case TextEncoding::Windows1251:
+    case TextEncoding::Utf8:
+        break;
+    }
+    return {};
+}
 
-TextEncoding DetectEncoding(std::string_view bytes) {
-    if (bytes.starts_with(kByteOrderMark))
-        return TextEncoding::Utf8WithMark;
-    bool multiByte = false;
+// Calls each(code point) for every character of a Unicode text after its mark, with -1 for a
+// broken sequence.
+template <typename Each> void ForEachCodePoint(std::string_view bytes, TextEncoding encoding, Each each) {
+    const std::string_view text = bytes.substr(MarkOf(encoding).size());
+    const bool utf16 = encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
+    for (std::size_t i = 0; i < text.size();)
+        each(utf16 ? NextUtf16CodePoint(text, i, encoding == TextEncoding::Utf16BigEndian)
+                   : NextUtf8CodePoint(text, i));
+}
+
+// What a text without a mark holds when it is read as UTF-8.
+struct Utf8Reading {
+    bool valid = true;
+    bool cyrillic = false;   // a Cyrillic letter that the code page holds
+    bool unmappable = false; // a character that it does not
+};
+
+Utf8Reading ReadAsUtf8(std::string_view bytes) {
+    Utf8Reading reading;
     for (std::size_t i = 0; i < bytes.size();) {
         // Most of a menu is ASCII: eight bytes at a time while no high bit is set. The test runs
         // on every refresh, over the whole of a file that is ASCII throughout.
@@ -65,12 +121,37 @@ TextEncoding DetectEncoding(std::string_view bytes) {
                 continue;
             }
         }
-        const long cp = NextCodePoint(bytes, i);
-        if (cp < 0)
-            return TextEncoding::Windows1251;
-        multiByte = multiByte || cp >= 0x80;
+        const long cp = NextUtf8CodePoint(bytes, i);
+        if (cp < 0) {
+            reading.valid = false;
+            return reading;
+        }
+        if (cp < 0x80)
+            continue;
+        if (IsUnmappable(cp))
+            reading.unmappable = true;
+        else if (cp >= 0x400 && cp <= 0x4FF)
+            reading.cyrillic = true;
     }
-    return multiByte ? TextEncoding::Utf8 : TextEncoding::Windows1251;
+    return reading;
+}
+
+} // namespace
+
+TextEncoding DetectEncoding(std::string_view bytes) {
+    for (const TextEncoding marked :
+         {TextEncoding::Utf8WithMark, TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian})
+        if (bytes.starts_with(MarkOf(marked)))
+            return marked;
+    const Utf8Reading reading = ReadAsUtf8(bytes);
+    return reading.valid && reading.cyrillic && !reading.unmappable ? TextEncoding::Utf8 : TextEncoding::Windows1251;
+}
+
+bool IsUtf8BeyondWindows1251(std::string_view bytes) {
+    if (DetectEncoding(bytes) != TextEncoding::Windows1251)
+        return false;
+    const Utf8Reading reading = ReadAsUtf8(bytes);
+    return reading.valid && reading.cyrillic && reading.unmappable;
 }
 
 DecodedText DecodeFileText(std::string bytes) {
@@ -80,26 +161,33 @@ DecodedText DecodeFileText(std::string bytes) {
         decoded.text = std::move(bytes);
         return decoded;
     }
-    std::string_view utf8(bytes);
-    if (decoded.found == TextEncoding::Utf8WithMark)
-        utf8.remove_prefix(kByteOrderMark.size());
-    decoded.text.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const long cp = NextCodePoint(utf8, i);
+    decoded.text.reserve(bytes.size());
+    ForEachCodePoint(bytes, decoded.found, [&](long cp) {
         // After a mark the rest may still hold a broken sequence; it is one unknown character.
         if (cp < 0 || IsUnmappable(cp)) {
             decoded.text += '?';
             ++decoded.unmappable;
-            continue;
+            return;
         }
         decoded.text += static_cast<char>(Cp1251ByteOf(static_cast<char32_t>(cp)));
-    }
+    });
     return decoded;
+}
+
+std::string Utf8TextOf(std::string_view bytes) {
+    const TextEncoding found = DetectEncoding(bytes);
+    if (found != TextEncoding::Utf16LittleEndian && found != TextEncoding::Utf16BigEndian)
+        return std::string(bytes.substr(MarkOf(found).size()));
+    std::string utf8;
+    utf8.reserve(bytes.size());
+    ForEachCodePoint(bytes, found,
+                     [&](long cp) { AppendUtf8(utf8, static_cast<char32_t>(cp < 0 ? kReplacementCharacter : cp)); });
+    return utf8;
 }
 
 bool HasUnmappable(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
-        const long cp = NextCodePoint(utf8, i);
+        const long cp = NextUtf8CodePoint(utf8, i);
         if (cp < 0 || IsUnmappable(cp))
             return true;
     }

@@ -17,25 +17,36 @@
 namespace {
 
 const std::map<std::string, std::string>& Variables() {
-    static const std::map<std::string, std::string> variables = {
-        {"ProgramFiles", "C:\\Program Files"},
-        {"USERNAME", "ivanov"},
-        {"EMPTY", ""},
-        {"PERCENT", "%"},
-        {"HALF", "%USERNAME"},
-        // The values that bring their own reference back grow by hundreds of characters a
-        // replacement, so that they reach the greatest length after a few dozen and every input
-        // stays cheap.
-        {"SELF", "<%SELF%" + std::string(1000, '>')},
-        {"TWICE", "%TWICE%" + std::string(500, '-') + "%TWICE%"},
-        {"PING", "%PONG%"},
-        {"PONG", "%PING%"},
-        {"BIG", std::string(20000, 'x')},
-        // Values that put more signs in, and one that hands a character to each neighbour.
-        {"SPLIT", "a%b%c"},
-        {"THREE", "%%%"},
-        {"xx", "x%%x"},
-    };
+    static const std::map<std::string, std::string> variables = [] {
+        std::map<std::string, std::string> all = {
+            {"ProgramFiles", "C:\\Program Files"},
+            {"USERNAME", "ivanov"},
+            {"EMPTY", ""},
+            {"PERCENT", "%"},
+            {"HALF", "%USERNAME"},
+            // The values that bring their own reference back grow by hundreds of characters a
+            // replacement, so that they reach the greatest length after a few dozen and every input
+            // stays cheap.
+            {"SELF", "<%SELF%" + std::string(1000, '>')},
+            {"TWICE", "%TWICE%" + std::string(500, '-') + "%TWICE%"},
+            {"PING", "%PONG%"},
+            {"PONG", "%PING%"},
+            {"BIG", std::string(20000, 'x')},
+            // Values that put more signs in, and one that hands a character to each neighbour.
+            {"SPLIT", "a%b%c"},
+            {"THREE", "%%%"},
+            {"xx", "x%%x"},
+        };
+        // Q0 and R0 are "%", Qj and Rj both "%Q(j-1)%R(j-1)%": %Q8% ends after 511 rounds in a
+        // text that stays short and never comes back, the steps that the bound of the work is
+        // for. Chains long enough to meet the bound take too long for a fuzzer's input.
+        all["Q0"] = all["R0"] = "%";
+        for (int j = 1; j <= 8; ++j) {
+            const std::string below = std::to_string(j - 1);
+            all["Q" + std::to_string(j)] = all["R" + std::to_string(j)] = "%Q" + below + "%R" + below + "%";
+        }
+        return all;
+    }();
     return variables;
 }
 

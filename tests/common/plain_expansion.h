@@ -18,6 +18,11 @@ struct PlainBudget {
     std::size_t longest;
     // What each round of an expansion takes besides its replacements.
     int roundCost = 0;
+    // Where set, each round takes one more for every this many characters of its name and value,
+    // before its replacements, as ExpansionBound::kMaxWork counts them.
+    std::size_t charactersPerUnit = 0;
+    // Where the budget runs out: nothing, or where this is set, the text as the steps left it.
+    bool textWhenSpent = false;
 };
 
 // Where the steps stopped, unless the budget ran out first.
@@ -25,7 +30,15 @@ struct PlainSteps {
     std::string text;
     // Before a replacement that would have made the text longer than the budget's `longest`.
     bool tooLong = false;
+    // Before the replacement or the round that the budget had nothing left for.
+    bool spent = false;
 };
+
+inline std::optional<PlainSteps> Spent(std::string text, const PlainBudget& budget) {
+    if (!budget.textWhenSpent)
+        return std::nullopt;
+    return PlainSteps{std::move(text), false, true};
+}
 
 inline std::optional<PlainSteps> PlainReplaceAll(std::string text, std::string_view oldText, std::string_view newText,
                                                  PlainBudget& budget) {
@@ -35,7 +48,7 @@ inline std::optional<PlainSteps> PlainReplaceAll(std::string text, std::string_v
         if (text.size() - oldText.size() + newText.size() > budget.longest)
             return PlainSteps{std::move(text), true};
         if (--budget.replacementsLeft < 0)
-            return std::nullopt;
+            return Spent(std::move(text), budget);
         text.replace(at, oldText.size(), newText);
     }
     return PlainSteps{std::move(text)};
@@ -54,8 +67,11 @@ std::optional<PlainSteps> PlainExpansion(std::string text, const Lookup& lookup,
         const std::string name = text.substr(first + 1, second - first - 1);
         const std::string value = name.empty() ? std::string() : lookup(name);
         const std::string reference = text.substr(first, second - first + 1);
+        if (budget.charactersPerUnit > 0 &&
+            (budget.replacementsLeft -= static_cast<int>((name.size() + value.size()) / budget.charactersPerUnit)) < 0)
+            return Spent(std::move(text), budget);
         auto replaced = PlainReplaceAll(std::move(text), reference, value, budget);
-        if (!replaced || replaced->tooLong)
+        if (!replaced || replaced->tooLong || replaced->spent)
             return replaced;
         if ((budget.replacementsLeft -= budget.roundCost) < 0)
             return std::nullopt;

@@ -148,5 +148,20 @@ TEST(CheckCommand, AsksEachServerOnceAndReportsEveryPathOnOneThatDoesNotAnswer) 
     EXPECT_EQ(rig.disk.callsOn("file", "\\\\live"), 1);
 }
 
+// A menu whose "Count" was lost, with a server that does not answer and an escape sequence in a
+// caption: one run reports all of it, and the escape shows as text instead of clearing the console.
+TEST(CheckCommand, ReportsTheItemsOfAMenuWithoutCountAndShowsItsControlCharacters) {
+    CheckRig rig;
+    rig.disk.files[kMenuFile] = "[0]\r\nname=Mail\r\ncommand=\\\\srv\\mail\x1B[2J.exe\r\nparametr=\r\npathCheck=\r\n"
+                                "parentIndex=-1\r\ncolour=red\r\n";
+    rig.disk.downServers.insert("\\\\srv");
+    EXPECT_EQ(rig.run({"/check"}),
+              (CheckRun{{"ошибка [GLOBAL] Count: нет ключа: меню будет пустым; пункты проверены как при Count=1",
+                         "предупреждение [0] colour: ключ не из файла меню, меню его не читает",
+                         "предупреждение [0] command: сервер не ответил: «\\\\srv\\mail\\x1B[2J.exe»",
+                         "ошибок: 1, предупреждений: 2"},
+                        2}));
+}
+
 } // namespace
 } // namespace kv::test

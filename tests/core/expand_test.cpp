@@ -290,6 +290,46 @@ TEST(ExpandEnvVars, LongTextsGiveExactlyTheDescribedResult) {
     EXPECT_EQ(ExpandEnvVars(longest + "%%%", none.lookup()), longest + "%%%");
 }
 
+// Where A0 and B0 are "%" and both Aj and Bj are "%A(j-1)%B(j-1)%", %AK% takes 2^(K+1) - 1 rounds of
+// one replacement each, and the text stays short and never comes back: for K = 40 they would take
+// days. The expansion stops where its work runs out, with the text the steps leave there.
+std::map<std::string, std::string> DoublingRounds(int levels, const std::string& prefix) {
+    std::map<std::string, std::string> variables = {{prefix + "A0", "%"}, {prefix + "B0", "%"}};
+    for (int j = 1; j <= levels; ++j) {
+        const std::string below = std::to_string(j - 1);
+        const std::string value = "%" + prefix + "A" + below + "%" + prefix + "B" + below + "%";
+        variables[prefix + "A" + std::to_string(j)] = value;
+        variables[prefix + "B" + std::to_string(j)] = value;
+    }
+    return variables;
+}
+
+TEST(ExpandEnvVars, BoundsTheWorkOfStepsThatEndOnlyAfterDays) {
+    struct Case {
+        const char* name;
+        int levels;
+        // Long names make each round read more, which the work counts too.
+        std::string prefix;
+    } cases[] = {
+        {"short names", 40, ""},
+        {"names of 500 characters", 30, std::string(500, 'n')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::map<std::string, std::string> variables = DoublingRounds(c.levels, c.prefix);
+        const std::string text = "%" + c.prefix + "A" + std::to_string(c.levels) + "%";
+        Environment plain{variables, {}};
+        test::PlainBudget budget{static_cast<int>(ExpansionBound::kMaxWork), ExpansionBound::kMaxLength, 0,
+                                 ExpansionBound::kCharactersPerWork, true};
+        const auto described = test::PlainExpansion(text, plain.lookup(), budget);
+        ASSERT_TRUE(described);
+        EXPECT_TRUE(described->spent);
+        Environment env{variables, {}};
+        EXPECT_EQ(ExpandEnvVars(text, env.lookup()), described->text);
+        EXPECT_EQ(env.asked, plain.asked);
+    }
+}
+
 bool AllOf(std::string_view text, char c) {
     return text.find_first_not_of(c) == std::string_view::npos;
 }

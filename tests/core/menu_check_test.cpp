@@ -4,6 +4,7 @@
 #include "core/cp1251.h"
 #include "core/menu_check.h"
 #include "tests/common/named_cases.h"
+#include "tests/common/utf16_file.h"
 
 #include <gtest/gtest.h>
 
@@ -106,19 +107,41 @@ const Case kCases[] = {
     {"KeysOfSectionsTheMenuIgnoresAreNotChecked", Item(0, -1) + Global("1") + "[notes]\r\nauthor=me\r\n", {}, 0},
     {"CountMissing",
      Item(0, -1),
-     {"ошибка [GLOBAL] Count: нет ключа: меню будет пустым",
-      "предупреждение [0]: за пределами Count (0): меню не читает"},
+     {"ошибка [GLOBAL] Count: нет ключа: меню будет пустым; пункты проверены как при Count=1"},
      2},
     {"CountNotANumber",
      Item(0, -1) + Global("три"),
-     {"ошибка [GLOBAL] Count: «три» — не число: меню будет пустым",
-      "предупреждение [0]: за пределами Count (0): меню не читает"},
+     {"ошибка [GLOBAL] Count: «три» — не число: меню будет пустым; пункты проверены как при Count=1"},
      2},
     {"CountNegative",
      Item(0, -1) + Global("-1"),
-     {"ошибка [GLOBAL] Count: меньше нуля: меню будет пустым",
-      "предупреждение [0]: за пределами Count (0): меню не читает"},
+     {"ошибка [GLOBAL] Count: меньше нуля: меню будет пустым; пункты проверены как при Count=1"},
      2},
+    {"CountNotANumberWithoutItems", Global("три"), {"ошибка [GLOBAL] Count: «три» — не число: меню будет пустым"}, 2},
+    // The faults of the items show in the same run as the missing Count, numbered as if Count
+    // were the number of item sections.
+    {"CountMissingHidesNoFaultOfTheItems",
+     Item(0, -1, "comand=C:\\a.exe\r\n") + Item(1, 5) + Item(3, -1) + "[3]\r\nname=again\r\n",
+     {"ошибка [GLOBAL] Count: нет ключа: меню будет пустым; пункты проверены как при Count=3",
+      "предупреждение [3]: секция повторяется: меню читает только последнюю",
+      "ошибка [1] parentIndex: вне меню (от -1 до 2): чтение меню остановится здесь",
+      "предупреждение [2]: нет секции: пункт будет пустым",
+      "предупреждение [3]: за пределами Count (3): меню не читает",
+      "предупреждение [0] comand: ключ не из файла меню, меню его не читает: может быть, «command»?"},
+     2},
+    {"CountZeroIsTakenAsItStands",
+     Item(0, -1, "comand=C:\\a.exe\r\n") + Global("0"),
+     {"предупреждение [0]: за пределами Count (0): меню не читает"},
+     1},
+    // What the file holds goes into the report with its control characters visible, so that none
+    // of them acts on the console.
+    {"ControlCharactersOfTheFileAreShownVisibly",
+     Item(0, -1, "col\x1B[2Jour=red\r\n") + "[GLOBAL]\r\nCount=1\r\nUpdateInterval=10\b\b\xC2\x98 мин\r\n" +
+         "[notes\tx]\r\n[notes\tx]\r\n",
+     {"предупреждение [GLOBAL] UpdateInterval: «10\\x08\\x08\\x98 мин» — не число: конфигуратор покажет 10",
+      "предупреждение [notes\\x09x]: секция повторяется: меню читает только последнюю",
+      "предупреждение [0] col\\x1B[2Jour: ключ не из файла меню, меню его не читает"},
+     1},
     {"CountInHexadecimalIsANumber", Item(0, -1) + Global("0x1"), {}, 0},
     {"UpdateIntervalNotANumber",
      Item(0, -1) + "[GLOBAL]\r\nCount=1\r\nUpdateInterval=10 мин\r\n",
@@ -142,15 +165,35 @@ const Case kCases[] = {
       "Windows-1251",
       "предупреждение [1] name: символ, которого нет в Windows-1251: сохранение запишет вместо него «?»"},
      1},
+    {"Utf8FileWithoutMarkAndACharacterWindows1251CannotHold",
+     "utf8:" + Item(0, -1) + "[1]\r\nname=Почта 中\r\nparentIndex=-1\r\n" + Global("2"),
+     {"предупреждение: файл похож на UTF-8, но в нём есть символы, которых нет в Windows-1251: меню читает его как "
+      "Windows-1251"},
+     1},
+    // Its bytes are valid UTF-8 as well, for U+0178.
+    {"Windows1251WordThatIsUtf8Too", Item(0, -1) + "[1]\r\nname=Её\r\nparentIndex=-1\r\n" + Global("2"), {}, 0},
+    {"Utf16LittleEndianFile",
+     "utf16le:" + Item(0, -1) + "[1]\r\nname=Почта 中\r\nparentIndex=-1\r\n" + Global("2"),
+     {"предупреждение: файл в UTF-16 LE, а не в Windows-1251: сохранение запишет его в Windows-1251",
+      "предупреждение [1] name: символ, которого нет в Windows-1251: сохранение запишет вместо него «?»"},
+     1},
+    {"Utf16BigEndianFile",
+     "utf16be:" + Item(0, -1) + "[1]\r\nname=Почта\r\nparentIndex=-1\r\n" + Global("2"),
+     {"предупреждение: файл в UTF-16 BE, а не в Windows-1251: сохранение запишет его в Windows-1251"},
+     1},
 };
 
 // The file's bytes: the case's text in Windows-1251, or in UTF-8 after "utf8:" and after "mark:"
-// with the byte-order mark.
+// with the byte-order mark, or in UTF-16 after "utf16le:" and "utf16be:".
 std::string BytesOf(std::string_view file) {
     if (file.starts_with("utf8:"))
         return std::string(file.substr(5));
     if (file.starts_with("mark:"))
         return "\xEF\xBB\xBF" + std::string(file.substr(5));
+    if (file.starts_with("utf16le:"))
+        return test::Utf16File(file.substr(8), test::ByteOrder::LittleEndian);
+    if (file.starts_with("utf16be:"))
+        return test::Utf16File(file.substr(8), test::ByteOrder::BigEndian);
     return Utf8ToCp1251(file);
 }
 

@@ -3,6 +3,7 @@
 #include "core/cp1251.h"
 #include "core/text_encoding.h"
 #include "tests/common/named_cases.h"
+#include "tests/common/utf16_file.h"
 
 #include <gtest/gtest.h>
 
@@ -46,15 +47,35 @@ const Case kCases[] = {
      kMark + "a\xFF"
              "b",
      TextEncoding::Utf8WithMark, "a?b", 1},
-    {"CharacterWithoutAWindows1251Byte", "\xE4\xB8\xAD=" + kMailUtf8, TextEncoding::Utf8, "?=" + kMail1251, 1},
-    {"EuroSignAndQuotesHaveBytes", "\xE2\x82\xAC \xC2\xAB\xC2\xBB", TextEncoding::Utf8, "\x88 \xAB\xBB"},
+    {"CharacterWithoutAWindows1251ByteAfterAMark", kMark + "\xE4\xB8\xAD=" + kMailUtf8, TextEncoding::Utf8WithMark,
+     "?=" + kMail1251, 1},
+    // Without a mark such a text may as well be Windows-1251, and it is left as it is: it keeps its
+    // bytes through a save, where a reading as UTF-8 would lose the character.
+    {"CharacterWithoutAWindows1251ByteAndNoMark", "\xE4\xB8\xAD=" + kMailUtf8, TextEncoding::Windows1251,
+     "\xE4\xB8\xAD=" + kMailUtf8},
+    {"EuroSignAndQuotesHaveBytes", "\xE2\x82\xAC \xC2\xAB" + kMailUtf8 + "\xC2\xBB", TextEncoding::Utf8,
+     "\x88 \xAB" + kMail1251 + "\xBB"},
+    // Signs alone, without a Cyrillic letter, are what "в‚¬" and "В«" of Windows-1251 spell.
+    {"SignsWithoutACyrillicLetterStayWindows1251", "\xE2\x82\xAC \xC2\xAB\xC2\xBB", TextEncoding::Windows1251,
+     "\xE2\x82\xAC \xC2\xAB\xC2\xBB"},
     // The scan takes ASCII eight bytes at a time: sequences that begin inside such a word, across
     // its end and after a long run of ASCII are judged as any other.
     {"Utf8AcrossTheEndOfAWordOfAscii", "aaaaaaa\xD0\x9F" + std::string(20, 'b'), TextEncoding::Utf8,
      "aaaaaaa" + std::string("П"_cp) + std::string(20, 'b')},
     {"Windows1251AfterALongRunOfAscii", std::string(21, 'a') + kMail1251, TextEncoding::Windows1251,
      std::string(21, 'a') + kMail1251},
-    {"FourByteEmoji", "\xF0\x9F\x99\x82!", TextEncoding::Utf8, "?!", 1},
+    {"FourByteEmojiAfterAMark", kMark + "\xF0\x9F\x99\x82!", TextEncoding::Utf8WithMark, "?!", 1},
+    {"Utf16LittleEndian", test::Utf16File("name=Почта\r\n", test::ByteOrder::LittleEndian),
+     TextEncoding::Utf16LittleEndian, "name=" + kMail1251 + "\r\n"},
+    {"Utf16BigEndian", test::Utf16File("name=Почта\r\n", test::ByteOrder::BigEndian), TextEncoding::Utf16BigEndian,
+     "name=" + kMail1251 + "\r\n"},
+    {"Utf16MarkAlone", "\xFF\xFE", TextEncoding::Utf16LittleEndian, ""},
+    // A surrogate pair is one character.
+    {"Utf16CharactersWithoutAWindows1251Byte", test::Utf16File("中\xF0\x9F\x99\x82№", test::ByteOrder::LittleEndian),
+     TextEncoding::Utf16LittleEndian, "??\xB9", 2},
+    // A high surrogate before "A", a low one alone, and an odd byte at the end.
+    {"Utf16BrokenUnits", std::string("\xFE\xFF\xD8\x00\x00\x41\xDC\x00\x00", 9), TextEncoding::Utf16BigEndian, "?A??",
+     3},
 };
 
 class TextEncodingCases : public ::testing::TestWithParam<Case> {};
