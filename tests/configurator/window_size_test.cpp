@@ -13,9 +13,8 @@ namespace {
 ui::Rect PlaceInForm(const ui::Control& control) {
     ui::Rect place = control.bounds();
     for (const ui::Control* parent = control.parent(); parent && parent->parent(); parent = parent->parent()) {
-        place.x += parent->align() == ui::Align::Right
-                       ? parent->form().bounds().width - parent->bounds().width
-                       : parent->bounds().x;
+        place.x += parent->align() == ui::Align::Right ? parent->form().bounds().width - parent->bounds().width
+                                                       : parent->bounds().x;
     }
     return place;
 }
