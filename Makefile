@@ -21,7 +21,7 @@ THREAD_TESTS := sys_tests window_tests launcher_tests configurator_tests
 EMPTY :=
 SPACE := $(EMPTY) $(EMPTY)
 
-.PHONY: deps build test bench fuzz format clean run run-configurator dist \
+.PHONY: deps build test bench fuzz format clean run run-configurator dist screenshots \
 	native windows sanitizer fuzz-targets test-format test-native test-sanitizer test-windows test-msi test-fuzz
 
 deps:
@@ -68,6 +68,10 @@ run: deps windows
 
 run-configurator: deps windows
 	tools/run-demo build/windows configurator
+
+# The guide's pictures in docs/images, taken anew of the programs as they are now.
+screenshots: deps windows
+	tools/make-screenshots build/windows docs/images
 
 native:
 	$(CONFIGURE) -B build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "clock_room.h"
 #include "core/cp1251.h"
 #include "hotkey_claim.h"
 #include "sys/dead_server_cache.h"
@@ -73,6 +74,8 @@ void TForm1::layOut() {
     lblTime.setBounds({1, 416, 70, 24});
     lblTime.setFont({19});
     lblTime.setCaption("00:00:00");
+    // Room for every time of day that the user's format writes, so that the clock is never cut.
+    lblTime.setRoomFor(WidestClockText(services().system.localTimeText()));
     g1.setBounds({4, 488, 80, 42});
 
     CoolTrayIcon1.setCaption(std::string("Квилон"_cp));

@@ -22,8 +22,8 @@ public:
     // Creates the marker, or opens it when another process holds it already. The marker is held
     // until the process ends, also when it existed.
     virtual MarkerResult createMarker() = 0;
-    // The first top-level window of the main window's class, hidden ones included; none when
-    // there is no such window.
+    // The first top-level window of the main window's class, hidden ones included, whose process
+    // runs the program that this one runs; none when there is no such window.
     virtual WindowHandle findMainWindow() = 0;
     // Restores the window if it is minimised, shows it if it is hidden, and brings it to the
     // foreground.

@@ -1,6 +1,8 @@
 #pragma once
 #include "control.h"
 
+#include <string>
+
 namespace kv::ui {
 
 class Label : public Control {
@@ -19,9 +21,15 @@ public:
         notify(Property::AutoSize);
     }
 
+    // A text the label keeps room for whatever it shows, such as the widest time of a clock;
+    // taken when the window is laid out.
+    const std::string& roomFor() const { return roomFor_; }
+    void setRoomFor(std::string text) { roomFor_ = std::move(text); }
+
 private:
     TextAlign textAlign_ = TextAlign::Left;
     bool autoSize_ = false;
+    std::string roomFor_;
 };
 
 } // namespace kv::ui

@@ -13,6 +13,7 @@
 #include "driver/messages.h"
 #include "driver/screenshot.h"
 #include "driver/status_bar.h"
+#include "driver/text_extent.h"
 #include "driver/tree_view.h"
 #include "driver/user_input.h"
 #include "driver/wide_text.h"
@@ -211,6 +212,47 @@ TEST_F(ConfiguratorTest, StartsInSetupModeWithTheWholeMenu) {
 
 // The button lies over the tree's top right corner: a click there reaches the button, not the
 // tree. Its first press collapses, the next expands.
+// The widest word of a caption, which a button that wraps its caption must hold on a line.
+std::wstring WidestWord(const std::wstring& caption) {
+    std::wstring widest;
+    std::size_t start = 0;
+    while (start <= caption.size()) {
+        const std::size_t end = std::min(caption.find(L' ', start), caption.size());
+        const std::wstring word = caption.substr(start, end - start);
+        if (TextExtent(word, 11) > TextExtent(widest, 11))
+            widest = word;
+        start = end + 1;
+    }
+    return widest;
+}
+
+TEST_F(ConfiguratorTest, TheWindowHoldsItsColumnsAndTheTextsFitTheirControls) {
+    ASSERT_NO_FATAL_FAILURE(StartOn(kMenu));
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    ::MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    for (HWND control : Descendants(window_)) {
+        const RECT place = ScreenRect(control);
+        EXPECT_LE(place.right, client.right) << Printable(Cp1251(ClassOf(control) + L" " + TextOf(control)));
+        EXPECT_LE(place.bottom, client.bottom) << Printable(Cp1251(ClassOf(control) + L" " + TextOf(control)));
+    }
+    for (const std::string_view caption : {"Интервал обновления:"_cp, "Файл иконки программы:"_cp}) {
+        HWND label = FindChild(window_, L"Static", Wide(caption));
+        ASSERT_THAT(label, Ne(nullptr)) << Printable(caption);
+        const RECT place = ScreenRect(label);
+        EXPECT_GE(place.right - place.left, TextExtent(Wide(caption), 11)) << Printable(caption);
+    }
+    // The buttons of the design's 11-pixel font; "+" has a font of its own.
+    for (HWND button : Descendants(window_, L"Button")) {
+        const std::wstring caption = TextOf(button);
+        if (caption == L"+")
+            continue;
+        const RECT place = ScreenRect(button);
+        EXPECT_GE(place.right - place.left, TextExtent(WidestWord(caption), 11)) << Printable(Cp1251(caption));
+    }
+    Picture(window_, "configurator_columns.bmp");
+}
+
 TEST_F(ConfiguratorTest, TheExpandButtonOverTheTreeCollapsesFirstAndThenExpandsEverything) {
     StartOn(kMenu);
     ASSERT_TRUE(TreeReads(kWholeMenu));

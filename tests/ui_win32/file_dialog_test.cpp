@@ -75,6 +75,29 @@ TEST_F(FileDialogs, GiveTheChosenFullPathAndShowWhatTheyWereGiven) {
     EXPECT_FALSE(watchdog.fired());
 }
 
+// Programs started from the menu inherit the current folder: a dialog must not move it to the
+// folder the user chose a file in.
+TEST_F(FileDialogs, LeaveTheCurrentFolderWhereTheProgramStarted) {
+    std::wstring started(MAX_PATH, L'\0');
+    started.resize(GetTempPathW(MAX_PATH, started.data()));
+    ASSERT_TRUE(SetCurrentDirectoryW(started.c_str()));
+    const auto currentFolder = [] {
+        std::wstring folder(MAX_PATH, L'\0');
+        folder.resize(GetCurrentDirectoryW(MAX_PATH, folder.data()));
+        return folder;
+    };
+    const std::wstring before = currentFolder();
+    for (const ui::FileDialog::Kind kind : {ui::FileDialog::Kind::Open, ui::FileDialog::Kind::Save}) {
+        ui::FileDialog dialog(w.application, kind);
+        dialog.title = TestTitle();
+        dialog.initialDir = "C:\\windows";
+        whenOpen([](HWND box) { choose(box, "C:\\windows\\win.ini"); });
+        EXPECT_TRUE(dialog.execute());
+        EXPECT_EQ(currentFolder(), before) << (kind == ui::FileDialog::Kind::Open ? "open" : "save");
+    }
+    EXPECT_FALSE(watchdog.fired());
+}
+
 TEST_F(FileDialogs, ACancelledDialogLeavesTheFileNameAlone) {
     ui::FileDialog dialog(w.application, ui::FileDialog::Kind::Save);
     dialog.title = TestTitle();

@@ -8,6 +8,9 @@
 #include "support/joined.h"
 #include "support/line_ends.h"
 
+#include <algorithm>
+#include <cwctype>
+
 namespace e2e {
 
 void LauncherTest::SetUp() {
@@ -59,6 +62,15 @@ HWND LauncherTest::StatusBar(HWND window) {
 
 HWND LauncherTest::Button(HWND window, std::string_view caption) {
     return FindChild(window, L"Button", Wide(caption));
+}
+
+HWND LauncherTest::Clock(HWND window) {
+    for (HWND label : Descendants(window, L"Static")) {
+        const std::wstring text = TextOf(label);
+        if (!text.empty() && std::iswdigit(text.front()) && std::count(text.begin(), text.end(), L':') == 2)
+            return label;
+    }
+    return nullptr;
 }
 
 } // namespace e2e

@@ -42,6 +42,8 @@ protected:
     static HWND Tree(HWND window);
     static HWND StatusBar(HWND window);
     static HWND Button(HWND window, std::string_view caption);
+    // The clock: the one label of the window whose text is a time of day.
+    static HWND Clock(HWND window);
 };
 
 } // namespace e2e

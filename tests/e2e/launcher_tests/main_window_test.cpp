@@ -4,6 +4,7 @@
 #include "driver/files.h"
 #include "driver/screenshot.h"
 #include "driver/status_bar.h"
+#include "driver/text_extent.h"
 #include "driver/tree_view.h"
 #include "driver/window_actions.h"
 #include "driver/windows.h"
@@ -74,6 +75,25 @@ TEST_F(MainWindowTest, ShowsWhatThisComputerCanStartAndTheGroups) {
     EXPECT_TRUE(WaitUntil([&] { return TreeItemRect(tree, FindTreeItem(tree, Wide("Блокнот"_cp))).has_value(); }));
     ASSERT_TRUE(BringToFront(window));
     EXPECT_TRUE(SaveWindowScreenshot(window, ArtifactPath("launcher_main_window.bmp")));
+}
+
+// The clock's font is 19 pixels high: in the user's format a time may take more than the 70
+// pixels of the design ("12:10:25 PM"), and the clock grows to hold it, the column with it.
+TEST_F(MainWindowTest, TheClockAndTheColumnHoldTheWholeTime) {
+    Program& launcher = StartLauncher();
+    HWND window = WaitForShownWindow(launcher);
+    ASSERT_THAT(window, Ne(nullptr));
+    HWND clock = Clock(window);
+    ASSERT_THAT(clock, Ne(nullptr));
+    const RECT place = ScreenRect(clock);
+    const RECT column = ScreenRect(::GetParent(clock));
+    // The time shown now, and the same with a two-digit hour, as ten to twelve o'clock have.
+    const std::wstring shown = TextOf(clock);
+    const std::wstring twoDigitHour = shown.find(L':') == 1 ? L"1" + shown : shown;
+    for (const std::wstring& time : {shown, twoDigitHour})
+        EXPECT_GE(place.right - place.left, TextExtent(time, 19)) << Printable(Cp1251(time));
+    EXPECT_LE(place.right, column.right);
+    EXPECT_TRUE(SaveWindowScreenshot(window, ArtifactPath("launcher_clock.bmp")));
 }
 
 TEST_F(MainWindowTest, ExpandAndCollapseOpenAndCloseEveryGroup) {

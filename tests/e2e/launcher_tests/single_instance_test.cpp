@@ -2,13 +2,11 @@
 // which from then on behaves as if the tray icon had brought it back.
 #include "driver/dialogs.h"
 #include "driver/screenshot.h"
+#include "driver/text_extent.h"
 #include "driver/window_actions.h"
 #include "driver/windows.h"
 #include "launcher_tests/launcher_test.h"
 #include "launcher_tests/test_menu.h"
-
-#include <algorithm>
-#include <cwctype>
 
 namespace e2e {
 namespace {
@@ -52,16 +50,6 @@ TEST_F(SingleInstanceTest, ASecondStartSaysSoAndShowsTheWindowHiddenInTheTray) {
     EXPECT_TRUE(first.IsRunning());
 }
 
-// The clock: the one label of the window whose text is a time of day.
-HWND ClockLabel(HWND window) {
-    for (HWND label : Descendants(window, L"Static")) {
-        const std::wstring text = TextOf(label);
-        if (!text.empty() && std::iswdigit(text.front()) && std::count(text.begin(), text.end(), L':') == 2)
-            return label;
-    }
-    return nullptr;
-}
-
 TEST_F(SingleInstanceTest, TheWindowThatASecondStartShowsRunsItsClockAndHidesToTheTrayAgain) {
     Program& first = StartLauncher();
     HWND window = WaitForMenu(first, test_menu::kPrunedOutline);
@@ -78,7 +66,7 @@ TEST_F(SingleInstanceTest, TheWindowThatASecondStartShowsRunsItsClockAndHidesToT
         EXPECT_THAT(StartSecondAndConfirm(), Optional(Eq(0u)));
         ASSERT_TRUE(WaitUntil([&] { return IsShown(window); }));
         EXPECT_FALSE(::IsIconic(window));
-        HWND clock = ClockLabel(window);
+        HWND clock = Clock(window);
         ASSERT_THAT(clock, Ne(nullptr));
         const std::wstring shownAt = TextOf(clock);
         EXPECT_TRUE(WaitUntil([&] { return TextOf(clock) != shownAt; })) << "the clock stands still";
@@ -89,6 +77,35 @@ TEST_F(SingleInstanceTest, TheWindowThatASecondStartShowsRunsItsClockAndHidesToT
         EXPECT_TRUE(WaitUntil([&] { return !IsShown(window); })) << "the window stays on screen";
     }
     EXPECT_TRUE(first.IsRunning());
+}
+
+// Both main windows have the class TForm1: the window brought up must be the launcher's, though
+// the configurator, opened last, is the first of the class.
+TEST_F(SingleInstanceTest, ASecondStartWhileTheConfiguratorIsOpenShowsTheLaunchersWindow) {
+    Program& first = StartLauncher();
+    HWND window = WaitForMenu(first, test_menu::kPrunedOutline);
+    ASSERT_THAT(window, Ne(nullptr));
+    RequestClose(window);
+    ASSERT_TRUE(WaitUntil([&] { return !IsShown(window); }));
+    Program& configurator = Start("kvilon_config.exe");
+    HWND other = WaitFor([&]() -> HWND {
+        HWND found = FindTopLevel(configurator.Id(), Wide(kClassName));
+        return found && IsShown(found) ? found : nullptr;
+    });
+    ASSERT_THAT(other, Ne(nullptr));
+    const std::wstring otherCaption = TextOf(other);
+    const RECT otherPlace = ScreenRect(other);
+
+    EXPECT_THAT(StartSecondAndConfirm(), Optional(Eq(0u)));
+
+    EXPECT_TRUE(WaitUntil([&] { return IsShown(window); })) << "the launcher's window stays hidden";
+    EXPECT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == window; }));
+    EXPECT_TRUE(IsShown(other));
+    EXPECT_EQ(TextOf(other), otherCaption);
+    const RECT otherPlaceAfter = ScreenRect(other);
+    EXPECT_TRUE(::EqualRect(&otherPlace, &otherPlaceAfter)) << "the configurator moved";
+    EXPECT_TRUE(first.IsRunning());
+    EXPECT_TRUE(configurator.IsRunning());
 }
 
 TEST_F(SingleInstanceTest, ASecondStartSaysSoAndBringsTheShownWindowToTheFront) {

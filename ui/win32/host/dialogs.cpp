@@ -7,6 +7,7 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace kv::win32 {
@@ -17,6 +18,25 @@ void ShowBox(const std::string& caption, const std::string& text, UINT icon) {
     // Without a window of ours to own it, the box still holds up every window of the program.
     MessageBoxW(owner, Wide(text).c_str(), Wide(caption).c_str(), MB_OK | icon | (owner ? 0 : MB_TASKMODAL));
 }
+
+// The system documents OFN_NOCHANGEDIR as ineffective for the open dialog: the folder is put
+// back when the dialog is done.
+class CurrentFolderKept {
+public:
+    CurrentFolderKept() {
+        folder_.resize(GetCurrentDirectoryW(0, nullptr));
+        folder_.resize(GetCurrentDirectoryW(static_cast<DWORD>(folder_.size()), folder_.data()));
+    }
+    ~CurrentFolderKept() {
+        if (!folder_.empty())
+            SetCurrentDirectoryW(folder_.c_str());
+    }
+    CurrentFolderKept(const CurrentFolderKept&) = delete;
+    CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
+
+private:
+    std::wstring folder_;
+};
 
 } // namespace
 
@@ -43,9 +63,12 @@ bool Win32Host::executeDialog(ui::FileDialog& dialog) {
     request.nMaxFile = static_cast<DWORD>(file.size());
     request.lpstrTitle = title.empty() ? nullptr : title.c_str();
     request.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
-    // No overwrite prompt and no must-exist check: the programs decide that themselves.
-    request.Flags = OFN_EXPLORER | (dialog.hideReadOnly ? OFN_HIDEREADONLY : 0);
+    // No overwrite prompt and no must-exist check: the programs decide that themselves. The
+    // programs started from the menu inherit the current folder, which stays where the program
+    // started, whatever folder the user walked to in the dialog.
+    request.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | (dialog.hideReadOnly ? OFN_HIDEREADONLY : 0);
 
+    const CurrentFolderKept folder;
     const BOOL confirmed =
         dialog.kind() == ui::FileDialog::Kind::Open ? GetOpenFileNameW(&request) : GetSaveFileNameW(&request);
     if (!confirmed)

@@ -5,6 +5,7 @@
 #include "ui/form.h"
 #include "ui/win32/peers/factory.h"
 #include "ui/win32/peers/form.h"
+#include "ui/win32/peers/text_extents.h"
 #include "ui/win32/peers/window.h"
 
 #include <commctrl.h>
@@ -34,6 +35,8 @@ BOOL CALLBACK TellIconChanged(HWND window, LPARAM) {
 Win32Host::Win32Host() : context_(PrepareScreen()) {}
 
 void Win32Host::realize(ui::Form& form) {
+    // Sized for the fonts first, so that the window opens at its size, centred.
+    FitToTexts(form, TextExtents(context_));
     CreatePeers(form, context_);
 }
 

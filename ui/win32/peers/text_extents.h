@@ -1,0 +1,20 @@
+#pragma once
+// Texts measured in the fonts that the system really gives the controls, for the layout that
+// makes them fit.
+
+#include "context.h"
+#include "ui/text_fit.h"
+
+namespace kv::win32 {
+
+class TextExtents : public ui::TextMeasure {
+public:
+    explicit TextExtents(PeerContext& context) : context_(context) {}
+    // The text's extent in the control's font on the screen, in pixels at 96 DPI, rounded up.
+    int width(const ui::Control& control, const std::string& text) const override;
+
+private:
+    PeerContext& context_;
+};
+
+} // namespace kv::win32
