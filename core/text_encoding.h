@@ -25,8 +25,8 @@ enum class TextEncoding {
 // next, as in "Её" (C5 B8) or "В«" (C2 AB), and a text misread so would lose those letters at its
 // next save, while a UTF-8 text left as Windows-1251 keeps its bytes. Such pairs spell a character
 // that the code page lacks (Ÿ for "Её") or a sign ("«" for "В«"), and only "Р", "С" or "Т"
-// followed by a sign or a rare letter ("Рџ") spells a Cyrillic letter: the one doubt left, which
-// a UTF-8 menu of Russian text resolves every time.
+// followed by a sign or a rare letter ("Рџ") spells a Cyrillic letter: the one doubt left, taken
+// for UTF-8, since every UTF-8 menu of Russian text is made of such pairs.
 TextEncoding DetectEncoding(std::string_view bytes);
 
 // Whether a text read as Windows-1251 would have been UTF-8 but for characters that the code page
