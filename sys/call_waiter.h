@@ -60,8 +60,8 @@ public:
     // Asks `service` for `call(service, inputs...)` and gives the call's result, or its error;
     // CallAbandoned when the program ends first, and for every later call of the session.
     //
-    // A call given up at the end of the program goes on on its worker after its caller is gone,
-    // so the task owns whatever the call reads: the call holds no state (a member function, or a
+    // A call given up at the end of the program may still run on its worker after its caller is
+    // gone, so the task owns whatever the call reads: the call holds no state (a member function, or a
     // lambda that captures nothing) and the inputs are copies of their own, never a pointer or a
     // view into the caller's texts. The one thing held by reference is the service, which lives
     // as long as the program.
