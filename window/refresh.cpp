@@ -73,7 +73,7 @@ void MenuRefresh::rebuild(Reading reading) {
     showMenu(*menu, iconFolder);
     copyTaken_.clear();
     if (MenuCopyKeeper* copy = program_.menuCopy())
-        copy->keep(path, menu->text(), iconFolder, icons_.iconFilesUsed());
+        copy->keep(path, menu->text(), icons_.iconFilesUsed());
     // Only a menu shown whole spares the next reads: after an error the next refresh tries again.
     if (stamp)
         lastRead_ = LastRead{path, *stamp, std::move(*menu)};
@@ -85,14 +85,14 @@ void MenuRefresh::showCopy(const std::string& path) {
         std::optional<MenuCopy> kept = copy->load(path);
         if (!kept)
             return;
-        showMenu(IniImage(std::move(kept->menu)), kept->iconFolder);
+        showMenu(IniImage(std::move(kept->menu)), std::move(kept->icons));
         copyTaken_ = std::move(kept->taken);
     }
     if (!copyTaken_.empty())
         window_.stat1.setText(UnreachableText(path) + std::string(", показана копия от "_cp) + copyTaken_);
 }
 
-void MenuRefresh::showMenu(const IniImage& menu, const std::string& iconFolder) {
+void MenuRefresh::showMenu(const IniImage& menu, const IconSource& icons) {
     MenuTree& tree = window_.tv1.tree();
     TreeUpdate update(tree);
     ClearMenuTree();
@@ -108,7 +108,7 @@ void MenuRefresh::showMenu(const IniImage& menu, const std::string& iconFolder) 
         else
             prune(tree, message);
     }
-    icons_.LoadIcoFrom(iconFolder);
+    icons_.LoadIcoFrom(icons);
     if (onReloaded)
         onReloaded();
 }

@@ -42,8 +42,8 @@ private:
     // The steps of a refresh that went ahead.
     void rebuild(Reading reading);
     // Replaces the tree with the menu's items, pruned outside setup mode, with the icons of
-    // `iconFolder`.
-    void showMenu(const IniImage& menu, const std::string& iconFolder);
+    // `icons`: the icon folder, or the icon files of a copy.
+    void showMenu(const IniImage& menu, const IconSource& icons);
     // At start, with the menu file out of reach: the last good copy in its place, if there is one.
     void showCopy(const std::string& path);
     // The menu file unchanged: its items checked again off screen; the tree is rebuilt only when
