@@ -45,8 +45,10 @@ struct SharedRun : Launcher {
         next->FormCreate();
         return *next;
     }
-    std::string pictureIn(const TForm1& shown, const std::string& caption) const {
-        return PictureOf(shown.il1->iconAt(FindNode(shown.tv1.tree(), caption)->imageIndex()));
+    // The picture of the node of that caption; empty when there is no such node.
+    static std::string pictureIn(const TForm1& shown, const std::string& caption) {
+        const MenuNode* node = FindNode(shown.tv1.tree(), caption);
+        return node ? PictureOf(shown.il1->iconAt(node->imageIndex())) : std::string();
     }
     int writesUnder(const std::string& prefix) const { return disk.callsOn("write", prefix); }
     // The subfolders of the local folder that hold copies of the menu, as their names end.
@@ -232,6 +234,9 @@ TEST(LastCopy, AWriteThatFailsKeepsTheCopyBeforeAndAnIconThatCannotBeCopiedIsLef
         l.disk.refusesWrite = c.refusesWrite;
         l.form.btnLoad.click();
         l.disk.refusesWrite = {};
+        if (!c.leftOut.empty()) {
+            EXPECT_EQ(l.pictureIn(l.form, c.leftOut), "own " + c.leftOut) << "read from the share";
+        }
         EXPECT_EQ(l.local.subfolders().size(), 1u);
         l.shareGone();
 
