@@ -7,8 +7,8 @@
 #include "error_text.h"
 #include "handles.h"
 #include "text.h"
+#include "whole_file.h"
 
-#include <algorithm>
 #include <cwchar>
 
 namespace kv::win32 {
@@ -82,20 +82,6 @@ void RemoveTree(const std::wstring& path) {
     RemoveDirectoryW(path.c_str());
 }
 
-// Writes a whole buffer; false with the system's error code when it cannot.
-bool WriteAll(HANDLE file, std::string_view content, DWORD& error) {
-    while (!content.empty()) {
-        const auto size = static_cast<DWORD>(std::min<std::size_t>(content.size(), 1 << 20));
-        DWORD written = 0;
-        if (!WriteFile(file, content.data(), size, &written, nullptr)) {
-            error = GetLastError();
-            return false;
-        }
-        content.remove_prefix(written);
-    }
-    return true;
-}
-
 } // namespace
 
 std::wstring Win32LocalFolder::programFolder() const {
@@ -161,21 +147,10 @@ std::string Win32LocalFolder::readFile(const std::string& name) {
         throw CannotOpenFile(name, SystemErrorText(GetLastError()));
     if (GetFileType(file.get()) != FILE_TYPE_DISK)
         throw CannotOpenFile(name, SystemErrorText(ERROR_BAD_DEVICE));
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size))
-        throw CannotOpenFile(name, SystemErrorText(GetLastError()));
-    std::string content(static_cast<std::size_t>(size.QuadPart), '\0');
-    std::size_t filled = 0;
-    while (filled < content.size()) {
-        const auto wanted = static_cast<DWORD>(std::min<std::size_t>(content.size() - filled, MAXDWORD));
-        DWORD read = 0;
-        if (!ReadFile(file.get(), content.data() + filled, wanted, &read, nullptr))
-            throw CannotOpenFile(name, SystemErrorText(GetLastError()));
-        if (read == 0)
-            break;
-        filled += read;
-    }
-    content.resize(filled);
+    std::string content;
+    DWORD error = ERROR_SUCCESS;
+    if (!ReadWhole(file.get(), content, error))
+        throw CannotOpenFile(name, SystemErrorText(error));
     return content;
 }
 
@@ -190,7 +165,7 @@ void Win32LocalFolder::writeFile(const std::string& name, std::string_view conte
             CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file)
             throw CannotCreateFile(name, SystemErrorText(GetLastError()));
-        if (WriteAll(file.get(), content, error))
+        if (WriteWhole(file.get(), content, error))
             return;
     }
     // A file cut short is no file of a copy.
