@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace kv {
 
@@ -20,9 +21,10 @@ public:
     void LoadIco() { LoadIcoFrom(IconFolderOf(window_.settings.MenuPath)); }
     // The same with the icon files of another folder, or those of a menu's copy.
     void LoadIcoFrom(const IconSource& source);
-    // The icon files that the last loading used, as it read them; the copy of the menu is
-    // written from them, so that the share is not asked for them twice.
-    const IconFiles& iconFilesUsed() const { return used_; }
+    // The icon files that the last loading used, as it read them, handed over: the copy of the
+    // menu is written from them, so that the share is not asked for them twice, and they are not
+    // held beyond that.
+    IconFiles takeIconFilesUsed() { return std::exchange(used_, {}); }
     // Writes every node's picture into the icon folder. The tree is locked meanwhile.
     void btnSaveIcoClick();
 

@@ -73,7 +73,7 @@ void MenuRefresh::rebuild(Reading reading) {
     showMenu(*menu, iconFolder);
     copyTaken_.clear();
     if (MenuCopyKeeper* copy = program_.menuCopy())
-        copy->keep(path, menu->text(), icons_.iconFilesUsed());
+        copy->keep(path, menu->text(), icons_.takeIconFilesUsed());
     // Only a menu shown whole spares the next reads: after an error the next refresh tries again.
     if (stamp)
         lastRead_ = LastRead{path, *stamp, std::move(*menu)};
