@@ -13,12 +13,19 @@ public:
     std::string bytes;
 };
 
+ui::Icon ImageIcon(const std::string& file, int pixels, const std::string& path) {
+    const ui::IcoImage image = ui::ChooseIcoImage(file, pixels, path);
+    return ui::Icon(std::make_shared<const IcoImageData>(file.substr(image.offset, image.size)));
+}
+
 } // namespace
 
 ui::Icon DiskIconSystem::loadFile(const std::string& path, int pixels) {
-    const std::string file = files_.readFile(path);
-    const ui::IcoImage image = ui::ChooseIcoImage(file, pixels, path);
-    return ui::Icon(std::make_shared<const IcoImageData>(file.substr(image.offset, image.size)));
+    return ImageIcon(files_.readFile(path), pixels, path);
+}
+
+ui::Icon DiskIconSystem::decodeListIcon(const std::string& content, const std::string& path) {
+    return ImageIcon(content, ui::kSmallIconPixels, path);
 }
 
 ui::ProgramIcon DiskIconSystem::firstIconOf(const std::string& file) {

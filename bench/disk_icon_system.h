@@ -17,6 +17,7 @@ public:
     explicit DiskIconSystem(FileSystem& files) : files_(files) {}
 
     ui::Icon loadFile(const std::string& path, int pixels) override;
+    ui::Icon decodeListIcon(const std::string& content, const std::string& path) override;
     ui::ProgramIcon firstIconOf(const std::string& file) override;
     // The refresh writes no icon files: IconError.
     void saveFile(const ui::Icon& icon, const std::string& path) override;

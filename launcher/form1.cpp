@@ -24,7 +24,7 @@ TForm1::TForm1(ui::Application& application, const ui::SystemServices& services,
       hotkeys_(hotkeys) {
     application.setMainForm(*this);
     if (localFolder)
-        copy_.emplace(services.files, *localFolder);
+        copy_.emplace(*localFolder);
     layOut();
     bindEvents();
 }

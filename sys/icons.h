@@ -66,9 +66,10 @@ public:
     // Loads an icon file, taking the picture that suits `pixels` best, at that size.
     // FileOpenError when the file cannot be read, IconError when it is no valid icon.
     virtual Icon loadFile(const std::string& path, int pixels) = 0;
-    // The same at the size of the image lists, for them only: the picture need not be one that
-    // windows can show, so that a system may load and add it more cheaply. By default loadFile's.
-    virtual Icon loadListIcon(const std::string& path) { return loadFile(path, kSmallIconPixels); }
+    // The content of an icon file, read already, at the size of the image lists, for them only:
+    // the picture need not be one that windows can show, so that a system may decode and add it
+    // more cheaply. IconError, naming the file at `path`, when it is no valid icon.
+    virtual Icon decodeListIcon(const std::string& content, const std::string& path) = 0;
     // The first icon of a program, library or icon file.
     virtual ProgramIcon firstIconOf(const std::string& file) = 0;
     // Writes the picture as a standard icon file of 16 by 16 pixels, replacing the file whole:

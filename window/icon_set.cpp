@@ -5,6 +5,9 @@
 #include "sys/dead_server_cache.h"
 #include "sys/icons.h"
 
+#include <map>
+#include <string_view>
+
 namespace kv {
 namespace {
 
@@ -27,22 +30,41 @@ void ComposeIconPath(std::string& path, const std::string& iconFolder, const std
 
 } // namespace
 
-void IconSet::LoadIcoFrom(const std::string& iconFolder) {
-    const ui::SystemServices& services = window_.services;
+void IconSet::LoadIcoFrom(const IconSource& source) {
+    if (const std::string* folder = std::get_if<std::string>(&source)) {
+        ui::DeadServerCache& files = window_.services.files;
+        loadWith([&](const std::string& name, std::string& path) -> std::optional<std::string> {
+            path.assign(*folder).append(name);
+            if (!files.fileExists(path))
+                return std::nullopt;
+            // Read once, where the refresh waits for its file calls; the copy is written from it.
+            return files.readFile(path);
+        });
+        return;
+    }
+    std::map<std::string_view, const std::string*> kept;
+    for (const IconFile& file : std::get<IconFiles>(source))
+        kept.emplace(file.name, &file.content);
+    loadWith([&](const std::string& name, std::string& path) -> std::optional<std::string> {
+        path = name;
+        const auto found = kept.find(name);
+        if (found == kept.end())
+            return std::nullopt;
+        return *found->second;
+    });
+}
+
+void IconSet::loadWith(const IconFileReader& read) {
     window_.stat1.setText(std::string("Загрузка иконок"_cp));
     used_.clear();
     // One path and one working icon serve every node of the run.
-    const std::string standard = std::string("стандарт.ico"_cp);
-    std::string path = iconFolder + standard;
+    std::string path;
     ui::Icon working;
-    if (services.files.fileExists(path)) {
-        working = loadIconFile(path);
+    if (iconFile(read, std::string("стандарт.ico"_cp), path, working))
         window_.il1.add(working);
-        used_.push_back(standard);
-    }
     MenuTree& tree = window_.tv1.tree();
     WalkWithProgress(tree, window_.stat1, window_.g1, [&](MenuNode& node) {
-        if (pictureOf(node, iconFolder, path, working)) {
+        if (pictureOf(node, read, path, working)) {
             const int index = window_.il1.add(working);
             tree.setImages(node, index, index);
         }
@@ -50,18 +72,21 @@ void IconSet::LoadIcoFrom(const std::string& iconFolder) {
     window_.stat1.setText({});
 }
 
+bool IconSet::iconFile(const IconFileReader& read, const std::string& name, std::string& path, ui::Icon& working) {
+    std::optional<std::string> content = read(name, path);
+    if (!content)
+        return false;
+    working = window_.services.icons.decodeListIcon(*content, path);
+    used_.push_back({name, std::move(*content)});
+    return true;
+}
+
 // The node's own icon file, else the first icon of its program as the command names it (an
 // environment reference is not resolved here, so such an item shows image 0).
-bool IconSet::pictureOf(const MenuNode& node, const std::string& iconFolder, std::string& path, ui::Icon& working) {
+bool IconSet::pictureOf(const MenuNode& node, const IconFileReader& read, std::string& path, ui::Icon& working) {
     const ui::SystemServices& services = window_.services;
-    if (StaysInIconFolder(node.caption())) {
-        ComposeIconPath(path, iconFolder, node.caption());
-        if (services.files.fileExists(path)) {
-            working = loadIconFile(path);
-            used_.push_back(path.substr(iconFolder.size()));
-            return true;
-        }
-    }
+    if (StaysInIconFolder(node.caption()) && iconFile(read, node.caption() + ".ico", path, working))
+        return true;
     const std::string& command = node.data().Command;
     if (command.empty() || !services.files.fileExists(command))
         return false;
@@ -71,11 +96,6 @@ bool IconSet::pictureOf(const MenuNode& node, const std::string& iconFolder, std
         return false;
     working = std::move(program.icon);
     return true;
-}
-
-ui::Icon IconSet::loadIconFile(const std::string& path) {
-    const ui::SystemServices& services = window_.services;
-    return services.files.waiter().run(services.icons, &ui::IconSystem::loadListIcon, path);
 }
 
 void IconSet::btnSaveIcoClick() {

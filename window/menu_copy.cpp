@@ -6,7 +6,11 @@
 #include "core/text_hash.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <set>
+#include <string_view>
+#include <vector>
 
 namespace kv {
 namespace {
@@ -14,11 +18,45 @@ namespace {
 const char kList[] = "copy.ini";
 const char kMenuName[] = "menu.ini";
 const char kIcons[] = "ico\\";
+const char kCopySection[] = "copy";
 
 std::string HashText(std::string_view content) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(TextHash::Of(content).value));
     return text;
+}
+
+// A subfolder that holds a copy of the menu file: the stem of its name, a dot and the number of
+// the copy, which each copy written counts up.
+struct CopyFolder {
+    std::uint64_t number;
+    std::string name;
+};
+
+std::optional<std::uint64_t> CopyNumber(std::string_view name, std::string_view stem) {
+    if (!name.starts_with(stem) || name.size() <= stem.size() + 1 || name[stem.size()] != '.')
+        return std::nullopt;
+    const std::string_view digits = name.substr(stem.size() + 1);
+    if (digits.size() > 18)
+        return std::nullopt;
+    std::uint64_t number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        number = number * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return number;
+}
+
+// The copies of the menu file whose stem is given, newest first.
+std::vector<CopyFolder> CopiesAmong(const std::vector<std::string>& subfolders, const std::string& stem) {
+    std::vector<CopyFolder> copies;
+    for (const std::string& name : subfolders)
+        if (const std::optional<std::uint64_t> number = CopyNumber(name, stem))
+            copies.push_back({*number, name});
+    std::sort(copies.begin(), copies.end(),
+              [](const CopyFolder& a, const CopyFolder& b) { return a.number > b.number; });
+    return copies;
 }
 
 // The list's entry for one file of the copy.
@@ -29,23 +67,22 @@ void ListFile(IniImage& list, int index, const std::string& name, std::string_vi
     list.writeString(section, "Hash", HashText(content));
 }
 
-// A file of the copy as its list names it, or none when it is missing or differs.
-std::optional<std::string> CheckedFile(FileSystem& files, const std::string& folder, const IniImage& list, int index) {
-    const std::string section = std::to_string(index);
-    const std::string name = list.readString(section, "Name", "");
-    if (name.empty())
-        return std::nullopt;
-    try {
-        std::string content = files.readFile(folder + name);
-        if (list.readString(section, "Size", "") != std::to_string(content.size()) ||
-            list.readString(section, "Hash", "") != HashText(content))
+// The hash of all that the loading reads of the list, so that a list edited or cut short, its
+// count lowered below the files it names, is no list; none when an entry that the count
+// promises is missing.
+std::optional<std::string> ListCheck(const IniImage& list) {
+    std::string read;
+    for (const char* key : {"Path", "Taken", "Count"})
+        read.append(list.readString(kCopySection, key, "")).push_back('\n');
+    const int count = list.readInteger(kCopySection, "Count", 0);
+    for (int index = 0; index < count; ++index) {
+        const std::string section = std::to_string(index);
+        if (list.readString(section, "Name", "").empty())
             return std::nullopt;
-        return content;
-    } catch (const CallAbandoned&) {
-        throw;
-    } catch (...) {
-        return std::nullopt;
+        for (const char* key : {"Name", "Size", "Hash"})
+            read.append(list.readString(section, key, "")).push_back('\n');
     }
+    return HashText(read);
 }
 
 } // namespace
@@ -54,78 +91,96 @@ std::string CopyFolderName(const std::string& menuFile) {
     return HashText(FoldedText(menuFile));
 }
 
-void MenuCopyKeeper::keep(const std::string& menuFile, const std::string& menu, const std::string& iconFolder,
-                          std::vector<std::string> icons) {
-    const std::string root = folder_.path();
-    if (root.empty())
+void MenuCopyKeeper::keep(const std::string& menuFile, const std::string& menu, const IconFiles& icons) {
+    if (!folder_.available())
         return;
-    const std::string name = CopyFolderName(menuFile);
-    const std::string folder = root + name + "\\";
+    const std::vector<std::string> before = folder_.subfolders();
+    const std::string stem = CopyFolderName(menuFile);
+    const std::vector<CopyFolder> copies = CopiesAmong(before, stem);
+    const std::string name = stem + "." + std::to_string(copies.empty() ? 1 : copies.front().number + 1);
+    const std::string folder = name + "\\";
     try {
-        for (const std::string& other : folder_.subfolders())
-            folder_.removeSubfolder(other);
-        folder_.makeSubfolder(name + "\\" + kIcons);
+        folder_.makeSubfolder(folder + kIcons);
+        folder_.writeFile(folder + kMenuName, menu);
         IniImage list;
-        files_.replaceFile(folder + kMenuName, menu);
         ListFile(list, 0, kMenuName, menu);
         int count = 1;
-        std::sort(icons.begin(), icons.end());
-        icons.erase(std::unique(icons.begin(), icons.end()), icons.end());
-        for (const std::string& icon : icons) {
-            // An icon in a subfolder of the icon folder stays out: the copy's nodes show image 0.
-            if (icon.find('\\') != std::string::npos)
+        std::set<std::string_view> written;
+        for (const IconFile& icon : icons) {
+            // Nodes of equal captions share one file.
+            if (!written.insert(icon.name).second)
                 continue;
-            std::string content;
+            // One that the local folder cannot hold (in a subfolder of the icon folder, past the
+            // length of a path) stays out: its nodes show image 0.
+            const std::string listed = kIcons + icon.name;
             try {
-                content = files_.readFile(iconFolder + icon);
-            } catch (const CallAbandoned&) {
-                throw;
-            } catch (...) {
+                folder_.writeFile(folder + listed, icon.content);
+            } catch (const FileCreateError&) {
                 continue;
             }
-            const std::string listed = kIcons + icon;
-            files_.replaceFile(folder + listed, content);
-            ListFile(list, count++, listed, content);
+            ListFile(list, count++, listed, icon.content);
         }
-        list.writeString("copy", "Path", menuFile);
-        list.writeString("copy", "Taken", folder_.nowText());
-        list.writeInteger("copy", "Count", count);
-        files_.replaceFile(folder + kList, list.text());
-    } catch (const CallAbandoned&) {
-        throw;
+        list.writeString(kCopySection, "Path", menuFile);
+        list.writeString(kCopySection, "Taken", folder_.nowText());
+        list.writeInteger(kCopySection, "Count", count);
+        list.writeString(kCopySection, "Check", *ListCheck(list));
+        // The list makes the copy whole: written last, it is what switches to the new copy.
+        folder_.writeFile(folder + kList, list.text());
     } catch (...) {
-        // A copy half written has no list and is never shown; the next refresh tries again.
+        // The copy before stays; the next refresh tries again.
         folder_.removeSubfolder(name);
+        return;
     }
+    for (const std::string& other : before)
+        folder_.removeSubfolder(other);
 }
 
 std::optional<MenuCopy> MenuCopyKeeper::load(const std::string& menuFile) {
-    const std::string root = folder_.path();
-    if (root.empty())
+    if (!folder_.available())
         return std::nullopt;
-    const std::string folder = root + CopyFolderName(menuFile) + "\\";
+    for (const CopyFolder& copy : CopiesAmong(folder_.subfolders(), CopyFolderName(menuFile)))
+        if (std::optional<MenuCopy> kept = loadFrom(copy.name, menuFile))
+            return kept;
+    return std::nullopt;
+}
+
+std::optional<MenuCopy> MenuCopyKeeper::loadFrom(const std::string& subfolder, const std::string& menuFile) {
+    const std::string folder = subfolder + "\\";
     IniImage list;
     try {
-        list = IniImage(files_.readFile(folder + kList));
-    } catch (const CallAbandoned&) {
-        throw;
-    } catch (...) {
+        list = IniImage(folder_.readFile(folder + kList));
+    } catch (const FileOpenError&) {
         return std::nullopt;
     }
-    if (!EqualsIgnoreCase(list.readString("copy", "Path", ""), menuFile))
+    const std::optional<std::string> check = ListCheck(list);
+    if (!check || *check != list.readString(kCopySection, "Check", "") ||
+        !EqualsIgnoreCase(list.readString(kCopySection, "Path", ""), menuFile))
         return std::nullopt;
-    const int count = list.readInteger("copy", "Count", 0);
+    const int count = list.readInteger(kCopySection, "Count", 0);
     if (count < 1 || list.readString("0", "Name", "") != kMenuName)
         return std::nullopt;
-    std::optional<std::string> menu;
+    MenuCopy copy;
     for (int index = 0; index < count; ++index) {
-        std::optional<std::string> content = CheckedFile(files_, folder, list, index);
-        if (!content)
+        const std::string section = std::to_string(index);
+        const std::string name = list.readString(section, "Name", "");
+        if (index > 0 && name.rfind(kIcons, 0) != 0)
+            return std::nullopt;
+        std::string content;
+        try {
+            content = folder_.readFile(folder + name);
+        } catch (const FileOpenError&) {
+            return std::nullopt;
+        }
+        if (list.readString(section, "Size", "") != std::to_string(content.size()) ||
+            list.readString(section, "Hash", "") != HashText(content))
             return std::nullopt;
         if (index == 0)
-            menu = std::move(content);
+            copy.menu = std::move(content);
+        else
+            copy.icons.push_back({name.substr(std::size(kIcons) - 1), std::move(content)});
     }
-    return MenuCopy{std::move(*menu), folder + kIcons, list.readString("copy", "Taken", "")};
+    copy.taken = list.readString(kCopySection, "Taken", "");
+    return copy;
 }
 
 } // namespace kv

@@ -1,46 +1,47 @@
 #pragma once
 // The last good copy of a menu: after every refresh that read the menu file, the launcher keeps
-// the file and the icon files it used in the user's local folder, one subfolder per menu file,
-// so that a start without the share still shows the menu. A copy is whole or not there: its
-// list of files with their sizes and hashes is written last, and a copy whose files do not
-// match it is ignored. Copies of other menu files are removed when one is written, so that the
-// folder holds one copy for the one launcher that a logon runs.
+// the file and the icon files it used in the user's local folder, so that a start without the
+// share still shows the menu. A copy is whole or not there. Each copy is written into a new
+// subfolder beside the one before, and its list of files, with their sizes and hashes and a
+// hash of the list itself, is written last: a copy without its list, or whose files or list do
+// not match, is passed over for the one before it. Only once the new copy is complete do the
+// others go, copies of other menu files included, so that the folder holds one copy for the
+// one launcher that a logon runs.
 
-#include "core/file_system.h"
+#include "icon_files.h"
 #include "sys/local_folder.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace kv {
 
 struct MenuCopy {
     std::string menu;
-    // Where the copy's icon files lie, with its trailing backslash.
-    std::string iconFolder;
+    IconFiles icons;
     // When it was written, as the user reads it.
     std::string taken;
 };
 
 class MenuCopyKeeper {
 public:
-    MenuCopyKeeper(FileSystem& files, ui::LocalFolder& folder) : files_(files), folder_(folder) {}
+    explicit MenuCopyKeeper(ui::LocalFolder& folder) : folder_(folder) {}
 
-    // Keeps `menu` as the copy of `menuFile` with the icon files named (relative to
-    // `iconFolder`), read from there. A copy that cannot be written is simply not there.
-    void keep(const std::string& menuFile, const std::string& menu, const std::string& iconFolder,
-              std::vector<std::string> icons);
-    // The copy of `menuFile`, or none when there is none or it is damaged.
+    // Keeps `menu` as the copy of `menuFile` with the icon files given; an icon file that cannot
+    // be written is left out, and the copy's nodes show image 0 in its place. A copy that cannot
+    // be written is simply not there, and the one before stays.
+    void keep(const std::string& menuFile, const std::string& menu, const IconFiles& icons);
+    // The newest whole copy of `menuFile`, or none when there is none.
     std::optional<MenuCopy> load(const std::string& menuFile);
 
 private:
-    FileSystem& files_;
+    std::optional<MenuCopy> loadFrom(const std::string& subfolder, const std::string& menuFile);
+
     ui::LocalFolder& folder_;
 };
 
-// The stable name of the subfolder that holds the copy of a menu file: the same file written in
-// another letter case gives the same name.
+// The stable stem of the names of the subfolders that hold the copies of a menu file: the same
+// file written in another letter case gives the same stem.
 std::string CopyFolderName(const std::string& menuFile);
 
 } // namespace kv

@@ -86,7 +86,7 @@ std::optional<MenuRefresh::CopyToKeep> MenuRefresh::rebuild(Reading reading) {
     const std::string iconFolder = IconFolderOf(window_.settings.MenuPath);
     showMenu(*menu, iconFolder);
     copyTaken_.clear();
-    CopyToKeep copy{path, menu->text(), iconFolder};
+    CopyToKeep copy{path, menu->text(), icons_.takeIconFilesUsed()};
     // Only a menu shown whole spares the next reads: after an error the next refresh tries again.
     // So does a stamp taken so soon after the file's time that a write still to come within it
     // could keep the stamp as it is.
@@ -97,7 +97,7 @@ std::optional<MenuRefresh::CopyToKeep> MenuRefresh::rebuild(Reading reading) {
 
 void MenuRefresh::keepCopy(const CopyToKeep& copy) {
     if (MenuCopyKeeper* keeper = program_.menuCopy())
-        keeper->keep(copy.path, copy.menu, copy.iconFolder, icons_.iconFilesUsed());
+        keeper->keep(copy.path, copy.menu, copy.icons);
 }
 
 void MenuRefresh::showCopy(const std::string& path) {
@@ -106,14 +106,14 @@ void MenuRefresh::showCopy(const std::string& path) {
         std::optional<MenuCopy> kept = copy->load(path);
         if (!kept)
             return;
-        showMenu(IniImage(std::move(kept->menu)), kept->iconFolder);
+        showMenu(IniImage(std::move(kept->menu)), std::move(kept->icons));
         copyTaken_ = std::move(kept->taken);
     }
     if (!copyTaken_.empty())
         window_.stat1.setText(UnreachableText(path) + std::string(", показана копия от "_cp) + copyTaken_);
 }
 
-void MenuRefresh::showMenu(const IniImage& menu, const std::string& iconFolder) {
+void MenuRefresh::showMenu(const IniImage& menu, const IconSource& icons) {
     MenuTree& tree = window_.tv1.tree();
     TreeUpdate update(tree);
     ClearMenuTree();
@@ -130,7 +130,7 @@ void MenuRefresh::showMenu(const IniImage& menu, const std::string& iconFolder) 
             else
                 prune(tree, message);
         }
-        icons_.LoadIcoFrom(iconFolder);
+        icons_.LoadIcoFrom(icons);
     } catch (...) {
         // The tree shows what was read before the error, with the pictures loaded so far: the
         // whole tree that a search keeps aside belongs to the menu that is gone.

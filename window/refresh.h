@@ -42,7 +42,7 @@ private:
     struct CopyToKeep {
         std::string path;
         std::string menu;
-        std::string iconFolder;
+        IconFiles icons;
     };
     void refresh(Reading reading);
     // The part of a refresh that holds the tree lock and waits for the share.
@@ -51,8 +51,8 @@ private:
     std::optional<CopyToKeep> rebuild(Reading reading);
     void keepCopy(const CopyToKeep& copy);
     // Replaces the tree with the menu's items, pruned outside setup mode, with the icons of
-    // `iconFolder`.
-    void showMenu(const IniImage& menu, const std::string& iconFolder);
+    // `icons`: the icon folder, or the icon files of a copy.
+    void showMenu(const IniImage& menu, const IconSource& icons);
     // At start, with the menu file out of reach: the last good copy in its place, if there is one.
     void showCopy(const std::string& path);
     // The menu file unchanged: its items checked again off screen; the tree is rebuilt only when

@@ -4,8 +4,8 @@
 #include "handles.h"
 #include "retry.h"
 #include "text.h"
+#include "whole_file.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 
@@ -15,21 +15,6 @@ namespace {
 // What a replaced file keeps of its attributes; the rename brings the temporary's own. The
 // read-only attribute never comes here: such a file is not replaced.
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
-// Writes a whole buffer; false with the system's error code when it cannot.
-bool WriteAll(HANDLE file, std::string_view content, DWORD& error) {
-    constexpr std::size_t kChunk = 1 << 20;
-    while (!content.empty()) {
-        const auto size = static_cast<DWORD>(std::min(content.size(), kChunk));
-        DWORD written = 0;
-        if (!WriteFile(file, content.data(), size, &written, nullptr)) {
-            error = GetLastError();
-            return false;
-        }
-        content.remove_prefix(written);
-    }
-    return true;
-}
 
 // A new file beside a target, removed again unless it took the target's place.
 class TemporaryFile {
@@ -129,7 +114,7 @@ std::uint64_t Ticks(const FILETIME& time) {
 bool WriteInPlace(const std::string& target, DWORD targetAttributes, std::string_view content, DWORD& error) {
     const DWORD kept = targetAttributes == INVALID_FILE_ATTRIBUTES ? 0 : targetAttributes & kKeptAttributes;
     TemporaryFile temporary(target, kept, error);
-    if (!temporary.created() || !WriteAll(temporary.handle(), content, error) || !temporary.finish(error) ||
+    if (!temporary.created() || !WriteWhole(temporary.handle(), content, error) || !temporary.finish(error) ||
         !PutInPlace(target, temporary.path(), error))
         return false;
     temporary.placed();

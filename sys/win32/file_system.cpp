@@ -9,9 +9,9 @@
 #include "sys/device_names.h"
 #include "sys/server_did_not_answer.h"
 #include "text.h"
+#include "whole_file.h"
 #include "write_access.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace kv::win32 {
@@ -91,23 +91,9 @@ std::string Win32FileSystem::readFile(const std::string& path) {
     if (GetFileType(file.get()) != FILE_TYPE_DISK)
         throw CannotOpenFile(path, SystemErrorText(ERROR_BAD_DEVICE));
 
-    // One read of the size that the file has when it is opened, straight into the text; a share
-    // may hand out less at a time, so the read goes on to that size or to the file's end.
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size))
-        throw CannotOpenFile(path, SystemErrorText(GetLastError()));
-    std::string content(static_cast<std::size_t>(size.QuadPart), '\0');
-    std::size_t filled = 0;
-    while (filled < content.size()) {
-        const auto wanted = static_cast<DWORD>(std::min<std::size_t>(content.size() - filled, MAXDWORD));
-        DWORD read = 0;
-        if (!ReadFile(file.get(), content.data() + filled, wanted, &read, nullptr))
-            throw CannotOpenFile(path, SystemErrorText(GetLastError()));
-        if (read == 0)
-            break;
-        filled += read;
-    }
-    content.resize(filled);
+    std::string content;
+    if (!ReadWhole(file.get(), content, error))
+        throw CannotOpenFile(path, SystemErrorText(error));
     return content;
 }
 

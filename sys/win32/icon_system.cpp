@@ -16,8 +16,9 @@ namespace kv::win32 {
 
 namespace {
 
-ui::Icon SystemIcon(std::string& file, const ui::IcoImage& image, int pixels, const std::string& path) {
-    UniqueIcon icon(CreateIconFromResourceEx(reinterpret_cast<BYTE*>(file.data() + image.offset),
+ui::Icon SystemIcon(const std::string& file, const ui::IcoImage& image, int pixels, const std::string& path) {
+    // The call only reads the image, whatever its parameter says.
+    UniqueIcon icon(CreateIconFromResourceEx(reinterpret_cast<BYTE*>(const_cast<char*>(file.data()) + image.offset),
                                              static_cast<DWORD>(image.size), TRUE, 0x00030000, pixels, pixels,
                                              LR_DEFAULTCOLOR));
     if (!icon)
@@ -28,16 +29,15 @@ ui::Icon SystemIcon(std::string& file, const ui::IcoImage& image, int pixels, co
 } // namespace
 
 ui::Icon Win32IconSystem::loadFile(const std::string& path, int pixels) {
-    std::string file = files_.readFile(path);
+    const std::string file = files_.readFile(path);
     return SystemIcon(file, ui::ChooseIcoImage(file, pixels, path), pixels, path);
 }
 
-ui::Icon Win32IconSystem::loadListIcon(const std::string& path) {
-    std::string file = files_.readFile(path);
-    const ui::IcoImage image = ui::ChooseIcoImage(file, ui::kSmallIconPixels, path);
-    if (const std::optional<ui::IconPicture> picture = ui::DecodeIcoImage(file, image))
+ui::Icon Win32IconSystem::decodeListIcon(const std::string& content, const std::string& path) {
+    const ui::IcoImage image = ui::ChooseIcoImage(content, ui::kSmallIconPixels, path);
+    if (const std::optional<ui::IconPicture> picture = ui::DecodeIcoImage(content, image))
         return MakeDecodedIcon(*picture);
-    return SystemIcon(file, image, ui::kSmallIconPixels, path);
+    return SystemIcon(content, image, ui::kSmallIconPixels, path);
 }
 
 ui::ProgramIcon Win32IconSystem::firstIconOf(const std::string& file) {

@@ -1,7 +1,5 @@
 #include "local_folder.h"
 
-#include <windows.h>
-
 #include <knownfolders.h>
 #include <shlobj.h>
 
@@ -9,6 +7,7 @@
 #include "error_text.h"
 #include "handles.h"
 #include "text.h"
+#include "whole_file.h"
 
 #include <cwchar>
 
@@ -17,10 +16,10 @@ namespace {
 
 constexpr wchar_t kProgramFolder[] = L"kvilon";
 
-std::wstring FormattedNow(const SYSTEMTIME& now, bool date) {
+std::wstring Formatted(LCID locale, const SYSTEMTIME& moment, bool date) {
     const auto format = [&](wchar_t* buffer, int length) {
-        return date ? GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &now, nullptr, buffer, length)
-                    : GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &now, nullptr, buffer, length);
+        return date ? GetDateFormatW(locale, DATE_SHORTDATE, &moment, nullptr, buffer, length)
+                    : GetTimeFormatW(locale, 0, &moment, nullptr, buffer, length);
     };
     const int length = format(nullptr, 0);
     if (length <= 0)
@@ -30,6 +29,25 @@ std::wstring FormattedNow(const SYSTEMTIME& now, bool date) {
         return {};
     buffer.resize(std::wcslen(buffer.c_str()));
     return buffer;
+}
+
+bool IsFolder(DWORD attributes) {
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A symbolic link or a junction, of a file or of a folder.
+bool IsLink(DWORD attributes) {
+    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+std::wstring LocalApplicationData() {
+    PWSTR found = nullptr;
+    const HRESULT result = SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, &found);
+    std::wstring folder;
+    if (SUCCEEDED(result) && found)
+        folder = found;
+    CoTaskMemFree(found);
+    return folder;
 }
 
 // Calls `visit` with every entry of `folder` (with its trailing backslash) but "." and "..".
@@ -45,84 +63,125 @@ template <class Visit> void ForEachEntry(const std::wstring& folder, Visit&& vis
     } while (FindNextFileW(search.get(), &entry));
 }
 
-bool IsFolder(const WIN32_FIND_DATAW& entry) {
-    return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-// Removes a folder with all it holds, as far as it can. A link to a folder elsewhere is removed
-// as a link: what it points to is not ours.
-void RemoveTree(const std::wstring& folder) {
-    const std::wstring inside = folder + L'\\';
-    ForEachEntry(inside, [&](const WIN32_FIND_DATAW& entry) {
-        const std::wstring path = inside + entry.cFileName;
-        if (IsFolder(entry) && (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-            RemoveTree(path);
-        } else if (IsFolder(entry)) {
-            RemoveDirectoryW(path.c_str());
-        } else {
-            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileW(path.c_str());
-        }
-    });
-    RemoveDirectoryW(folder.c_str());
+// Removes a file, a link or a folder with all it holds, as far as it can. A link, to a folder or
+// to a file, is removed as a link, whether it is the path itself or met inside: what it points
+// to is not ours.
+void RemoveTree(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return;
+    if (!IsFolder(attributes)) {
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+        return;
+    }
+    if (!IsLink(attributes)) {
+        const std::wstring inside = path + L'\\';
+        ForEachEntry(inside, [&](const WIN32_FIND_DATAW& entry) { RemoveTree(inside + entry.cFileName); });
+    }
+    RemoveDirectoryW(path.c_str());
 }
 
 } // namespace
 
-std::string Win32LocalFolder::path() {
-    PWSTR found = nullptr;
-    const HRESULT result = SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, &found);
-    std::wstring folder;
-    if (SUCCEEDED(result) && found)
-        folder = found;
-    CoTaskMemFree(found);
+std::wstring Win32LocalFolder::programFolder() const {
+    std::wstring folder = parent_.empty() ? LocalApplicationData() : parent_;
     if (folder.empty())
         return {};
     folder += L'\\';
     folder += kProgramFolder;
     if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
         return {};
-    return Narrow(folder) + "\\";
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !IsFolder(attributes) || IsLink(attributes))
+        return {};
+    return folder + L'\\';
+}
+
+bool Win32LocalFolder::available() {
+    return !programFolder().empty();
 }
 
 std::vector<std::string> Win32LocalFolder::subfolders() {
     std::vector<std::string> names;
-    const std::string root = path();
+    const std::wstring root = programFolder();
     if (root.empty())
         return names;
-    ForEachEntry(Wide(root), [&](const WIN32_FIND_DATAW& entry) {
-        if (IsFolder(entry))
+    ForEachEntry(root, [&](const WIN32_FIND_DATAW& entry) {
+        if (IsFolder(entry.dwFileAttributes))
             names.push_back(Narrow(entry.cFileName));
     });
     return names;
 }
 
 void Win32LocalFolder::makeSubfolder(const std::string& name) {
-    const std::string root = path();
-    const std::string folder = root + name;
-    const std::wstring wide = Wide(folder);
+    const std::wstring root = programFolder();
+    if (root.empty())
+        throw CannotCreateFile(name, SystemErrorText(ERROR_PATH_NOT_FOUND));
+    const std::wstring folder = root + Wide(name);
     // Each level in turn, from the program's folder down.
-    for (std::size_t end = wide.find(L'\\', Wide(root).size());; end = wide.find(L'\\', end + 1)) {
-        const std::wstring level = wide.substr(0, end);
+    for (std::size_t end = folder.find(L'\\', root.size());; end = folder.find(L'\\', end + 1)) {
+        const std::wstring level = folder.substr(0, end);
         if (!CreateDirectoryW(level.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-            throw CannotCreateFile(folder, SystemErrorText(GetLastError()));
+            throw CannotCreateFile(name, SystemErrorText(GetLastError()));
         if (end == std::wstring::npos)
             break;
     }
 }
 
 void Win32LocalFolder::removeSubfolder(const std::string& name) {
-    const std::string root = path();
+    const std::wstring root = programFolder();
     if (root.empty() || name.empty())
         return;
-    RemoveTree(Wide(root + name));
+    RemoveTree(root + Wide(name));
+}
+
+std::string Win32LocalFolder::readFile(const std::string& name) {
+    const std::wstring root = programFolder();
+    if (root.empty())
+        throw CannotOpenFile(name, SystemErrorText(ERROR_PATH_NOT_FOUND));
+    const UniqueHandle file =
+        OwnFile(CreateFileW((root + Wide(name)).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file)
+        throw CannotOpenFile(name, SystemErrorText(GetLastError()));
+    if (GetFileType(file.get()) != FILE_TYPE_DISK)
+        throw CannotOpenFile(name, SystemErrorText(ERROR_BAD_DEVICE));
+    std::string content;
+    DWORD error = ERROR_SUCCESS;
+    if (!ReadWhole(file.get(), content, error))
+        throw CannotOpenFile(name, SystemErrorText(error));
+    return content;
+}
+
+void Win32LocalFolder::writeFile(const std::string& name, std::string_view content) {
+    const std::wstring root = programFolder();
+    if (root.empty())
+        throw CannotCreateFile(name, SystemErrorText(ERROR_PATH_NOT_FOUND));
+    const std::wstring path = root + Wide(name);
+    DWORD error = ERROR_SUCCESS;
+    {
+        const UniqueHandle file = OwnFile(
+            CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file)
+            throw CannotCreateFile(name, SystemErrorText(GetLastError()));
+        if (WriteWhole(file.get(), content, error))
+            return;
+    }
+    // A file cut short is no file of a copy.
+    DeleteFileW(path.c_str());
+    throw CannotCreateFile(name, SystemErrorText(error));
 }
 
 std::string Win32LocalFolder::nowText() {
     // One reading of the clock for the date and the time.
     SYSTEMTIME now;
     GetLocalTime(&now);
-    return Narrow(FormattedNow(now, true) + L' ' + FormattedNow(now, false));
+    return DateTimeText(LOCALE_USER_DEFAULT, now);
+}
+
+std::string DateTimeText(LCID locale, const SYSTEMTIME& moment) {
+    return Narrow(Formatted(locale, moment, true) + L' ' + Formatted(locale, moment, false));
 }
 
 } // namespace kv::win32

@@ -1,14 +1,18 @@
 // The last good copy of the menu in the user's local folder: written after every refresh that
-// read the menu file, shown at a start without the share, never written into the share, ignored
-// when damaged, one for the one menu; "LocalCopy=0" in start.ini gives the launcher without it.
+// read the menu file, from the files that refresh read, beside the copy before, which stays when
+// the new one cannot be written whole; shown at a start without the share, never written into
+// the share, ignored when damaged, one for the one menu; "LocalCopy=0" in start.ini gives the
+// launcher without it.
 
 #include "core/cp1251.h"
+#include "core/ini_image.h"
 #include "launcher_rig.h"
 #include "window/menu_copy.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,16 +24,18 @@ const std::vector<Item> kMenu = {
     {"Editor", "C:\\apps\\editor.exe", 0},
 };
 
-const std::string kCopyFolder = MemoryLocalFolder::kRoot + CopyFolderName(kMenuFile) + "\\";
+const std::string kCopyStem = CopyFolderName(kMenuFile);
+const std::string kStandardIcon = kIconFolder + Cp("стандарт.ico"_cp);
 
-// One good run with the share there, then the share gone: the menu file and its icons.
-struct RunThenShareGone : Launcher {
-    explicit RunThenShareGone(const std::string& startIniLine = {}) : Launcher(kMenu) {
+// A run with the share there: the menu file, its icons and the editor.
+struct SharedRun : Launcher {
+    explicit SharedRun(const std::vector<Item>& menu = kMenu, const std::string& startIniLine = {}) : Launcher(menu) {
         disk.files["C:\\apps\\editor.exe"] = ProgramFile("editor");
-        disk.files[kIconFolder + Cp("стандарт.ico"_cp)] = IcoFile("standard");
+        disk.files[kStandardIcon] = IcoFile("standard");
         disk.files[kIconFolder + "Editor.ico"] = IcoFile("own");
         disk.files["C:\\kvilon\\start.ini"] += startIniLine;
-        start();
+    }
+    void shareGone() {
         std::erase_if(disk.files, [](const auto& file) { return file.first.rfind(kMenuPath + "\\", 0) == 0; });
         disk.calls.clear();
     }
@@ -40,13 +46,37 @@ struct RunThenShareGone : Launcher {
         next->FormCreate();
         return *next;
     }
-    std::string pictureIn(const TForm1& shown, const std::string& caption) const {
-        return PictureOf(shown.il1->iconAt(FindNode(shown.tv1.tree(), caption)->imageIndex()));
+    // The picture of the node of that caption; empty when there is no such node.
+    static std::string pictureIn(const TForm1& shown, const std::string& caption) {
+        const MenuNode* node = FindNode(shown.tv1.tree(), caption);
+        return node ? PictureOf(shown.il1->iconAt(node->imageIndex())) : std::string();
     }
     int writesUnder(const std::string& prefix) const { return disk.callsOn("write", prefix); }
+    // The subfolders of the local folder that hold copies of the menu, as their names end.
+    std::vector<std::string> copies() {
+        std::vector<std::string> ends;
+        for (const std::string& name : local.subfolders())
+            if (name.rfind(kCopyStem, 0) == 0)
+                ends.push_back(name.substr(kCopyStem.size()));
+        return ends;
+    }
+    // The folder of the one copy there is, with its trailing backslash.
+    std::string copyFolder() {
+        const std::vector<std::string> names = local.subfolders();
+        EXPECT_EQ(names.size(), 1u);
+        return names.empty() ? std::string() : MemoryLocalFolder::kRoot + names.front() + "\\";
+    }
 
     std::unique_ptr<TForm1> next;
     StatusLog* nextStatus = nullptr;
+};
+
+// One good run with the share there, then the share gone.
+struct RunThenShareGone : SharedRun {
+    explicit RunThenShareGone(const std::string& startIniLine = {}) : SharedRun(kMenu, startIniLine) {
+        start();
+        shareGone();
+    }
 };
 
 const std::string kUnreachable = Cp("Файл:"_cp) + kMenuFile + Cp(" Не доступен"_cp);
@@ -100,22 +130,39 @@ TEST(LastCopy, TurnedOffTheLauncherBehavesAsWithoutIt) {
 TEST(LastCopy, ADamagedCopyIsIgnored) {
     const struct {
         const char* name;
-        void (*spoil)(MemoryFileSystem&);
+        void (*spoil)(MemoryFileSystem&, const std::string& folder);
     } cases[] = {
-        {"menu changed", [](MemoryFileSystem& disk) { disk.files[kCopyFolder + "menu.ini"].back() ^= 1; }},
-        {"icon cut short", [](MemoryFileSystem& disk) { disk.files[kCopyFolder + "ico\\Editor.ico"].pop_back(); }},
-        {"list gone", [](MemoryFileSystem& disk) { disk.files.erase(kCopyFolder + "copy.ini"); }},
+        {"menu changed",
+         [](MemoryFileSystem& disk, const std::string& folder) { disk.files[folder + "menu.ini"].back() ^= 1; }},
+        {"icon cut short",
+         [](MemoryFileSystem& disk, const std::string& folder) { disk.files[folder + "ico\\Editor.ico"].pop_back(); }},
+        {"list gone", [](MemoryFileSystem& disk, const std::string& folder) { disk.files.erase(folder + "copy.ini"); }},
         {"list of another menu",
-         [](MemoryFileSystem& disk) {
-             std::string& list = disk.files[kCopyFolder + "copy.ini"];
+         [](MemoryFileSystem& disk, const std::string& folder) {
+             std::string& list = disk.files[folder + "copy.ini"];
              list.replace(list.find("C:\\menu"), 7, "C:\\mine");
+         }},
+        {"an icon deleted and the count lowered past it",
+         [](MemoryFileSystem& disk, const std::string& folder) {
+             std::string& text = disk.files[folder + "copy.ini"];
+             const IniImage list(text);
+             const int count = list.readInteger("copy", "Count", 0);
+             disk.files.erase(folder + list.readString(std::to_string(count - 1), "Name", ""));
+             const std::string key = "Count=" + std::to_string(count);
+             text.replace(text.find(key), key.size(), "Count=" + std::to_string(count - 1));
+         }},
+        {"its time changed",
+         [](MemoryFileSystem& disk, const std::string& folder) {
+             std::string& list = disk.files[folder + "copy.ini"];
+             list.replace(list.find("25.12.2026"), 10, "26.12.2026");
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RunThenShareGone l;
-        ASSERT_TRUE(l.disk.files.contains(kCopyFolder + "copy.ini"));
-        c.spoil(l.disk);
+        const std::string folder = l.copyFolder();
+        ASSERT_TRUE(l.disk.files.contains(folder + "copy.ini"));
+        c.spoil(l.disk, folder);
         const TForm1& form = l.restart();
         EXPECT_TRUE(form.tv1.tree().empty());
         EXPECT_EQ(form.stat1.text(), kUnreachable);
@@ -124,18 +171,118 @@ TEST(LastCopy, ADamagedCopyIsIgnored) {
 }
 
 TEST(LastCopy, OneCopyIsKeptAndStaleOnesGo) {
-    Launcher l(kMenu);
-    const std::string stale = MemoryLocalFolder::kRoot + "0123456789abcdef";
-    l.disk.folders.insert(stale);
-    l.disk.files[stale + "\\menu.ini"] = "[GLOBAL]\r\n";
+    SharedRun l;
+    // A copy of another menu, and one of this menu as older launchers wrote it.
+    for (const std::string& stale :
+         {MemoryLocalFolder::kRoot + "0123456789abcdef", MemoryLocalFolder::kRoot + kCopyStem}) {
+        l.disk.folders.insert(stale);
+        l.disk.files[stale + "\\menu.ini"] = "[GLOBAL]\r\n";
+    }
     l.start();
-    EXPECT_EQ(l.local.subfolders(), (std::vector<std::string>{CopyFolderName(kMenuFile)}));
-    EXPECT_FALSE(l.disk.files.contains(stale + "\\menu.ini"));
+    EXPECT_EQ(l.local.subfolders(), (std::vector<std::string>{kCopyStem + ".1"}));
     // A second read replaces the copy; no file of the first stays beside it.
     l.disk.files.erase(kIconFolder + "Editor.ico");
     l.form.btnLoad.click();
-    EXPECT_EQ(l.local.subfolders().size(), 1u);
-    EXPECT_FALSE(l.disk.files.contains(kCopyFolder + "ico\\Editor.ico"));
+    EXPECT_EQ(l.copies(), (std::vector<std::string>{".2"}));
+    EXPECT_FALSE(l.disk.files.contains(l.copyFolder() + "ico\\Editor.ico"));
+}
+
+TEST(LastCopy, TheCopyIsWrittenFromTheIconFilesTheRefreshRead) {
+    SharedRun l;
+    l.start();
+    l.form.btnLoad.click();
+    EXPECT_EQ(l.disk.callsOn("read", kIconFolder), 2) << "the standard icon and the editor's, once each";
+    const std::string folder = l.copyFolder();
+    EXPECT_EQ(l.disk.files[folder + "ico\\Editor.ico"], IcoFile("own"));
+    EXPECT_EQ(l.disk.files[folder + Cp("ico\\стандарт.ico"_cp)], IcoFile("standard"));
+}
+
+// The copy before stays until a new one is whole, and a new one is whole without the icon files
+// that the local folder cannot hold.
+TEST(LastCopy, AWriteThatFailsKeepsTheCopyBeforeAndAnIconThatCannotBeCopiedIsLeftOut) {
+    const std::string longCaption(240, 'w');
+    const struct {
+        const char* name;
+        std::vector<Item> menu;
+        std::function<bool(const std::string&)> refusesWrite;
+        std::string shape;   // what the copy shows after the share went
+        std::string leftOut; // the caption that shows the standard icon in it
+    } cases[] = {
+        {"the list refused",
+         {{"Mail", ""}},
+         [](const std::string& path) { return path.ends_with("\\copy.ini"); },
+         "Tools[Editor]",
+         ""},
+        {"the menu refused",
+         {{"Mail", ""}},
+         [](const std::string& path) { return path.ends_with("\\menu.ini"); },
+         "Tools[Editor]",
+         ""},
+        {"an icon in a subfolder", {{"sub/x", ""}, {"Editor", "C:\\apps\\editor.exe"}}, {}, "sub/x,Editor", "sub/x"},
+        {"an icon past the path's length",
+         {{longCaption, ""}, {"Editor", "C:\\apps\\editor.exe"}},
+         {},
+         longCaption + ",Editor",
+         longCaption},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SharedRun l;
+        l.start();
+        l.writeMenu(c.menu);
+        for (const Item& item : c.menu)
+            l.disk.files[kIconFolder + item.name + ".ico"] = IcoFile("own " + item.name);
+        l.disk.refusesWrite = c.refusesWrite;
+        l.form.btnLoad.click();
+        l.disk.refusesWrite = {};
+        if (!c.leftOut.empty()) {
+            EXPECT_EQ(l.pictureIn(l.form, c.leftOut), "own " + c.leftOut) << "read from the share";
+        }
+        EXPECT_EQ(l.local.subfolders().size(), 1u);
+        l.shareGone();
+
+        const TForm1& form = l.restart();
+        EXPECT_EQ(Shape(form.tv1.tree()), c.shape);
+        EXPECT_EQ(form.stat1.text(), kUnreachable + Cp(", показана копия от 25.12.2026 9:05:07"_cp));
+        if (!c.leftOut.empty()) {
+            EXPECT_EQ(l.pictureIn(form, c.leftOut), "standard");
+            EXPECT_EQ(l.pictureIn(form, "Editor"), "own Editor");
+        }
+    }
+}
+
+// A launcher that stopped while it wrote a copy, or before it removed the one before, leaves
+// two; the newest whole one is shown.
+TEST(LastCopy, TheNewestWholeCopyIsShown) {
+    const struct {
+        const char* name;
+        bool newerWhole;
+        std::string shape;
+    } cases[] = {
+        {"the newer one without its list", false, "Tools[Editor]"},
+        {"both whole", true, "Mail"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SharedRun l;
+        l.start();
+        const std::string older = l.copyFolder();
+        const auto files = l.disk.files;
+        l.writeMenu({{"Mail", ""}});
+        l.form.btnLoad.click();
+        const std::string newer = l.copyFolder();
+        ASSERT_NE(newer, older);
+        // The older copy back, as it was.
+        l.disk.folders.insert(older.substr(0, older.size() - 1));
+        l.disk.folders.insert(older + "ico");
+        for (const auto& [path, content] : files)
+            if (path.rfind(older, 0) == 0)
+                l.disk.files[path] = content;
+        if (!c.newerWhole)
+            l.disk.files.erase(newer + "copy.ini");
+        l.shareGone();
+        EXPECT_EQ(Shape(l.restart().tv1.tree()), c.shape);
+    }
 }
 
 TEST(LastCopy, CopyFolderNamesAreStableAndFoldLetterCase) {

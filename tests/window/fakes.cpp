@@ -1,7 +1,6 @@
 #include "fakes.h"
 
 #include "core/errors.h"
-#include "core/settings.h"
 #include "sys/device_names.h"
 #include "sys/server_did_not_answer.h"
 
@@ -14,12 +13,14 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
+// As Windows sees it: after the last backslash or slash.
 std::string ParentFolder(const std::string& path) {
-    std::string folder = FolderOf(path);
-    if (!folder.empty())
-        folder.pop_back();
-    return folder;
+    const std::size_t separator = path.find_last_of("\\/");
+    return separator == std::string::npos ? std::string() : path.substr(0, separator);
 }
+
+// The longest path that Windows takes, without the zero that ends it.
+constexpr std::size_t kLongestPath = 259;
 
 } // namespace
 
@@ -70,6 +71,10 @@ void MemoryFileSystem::replaceFile(const std::string& path, std::string_view con
     calls.push_back({"write", path});
     if (beforeWrite)
         beforeWrite(path);
+    if (path.size() > kLongestPath)
+        throw CannotCreateFile(path, "The filename or extension is too long.");
+    if (refusesWrite && refusesWrite(path))
+        throw CannotCreateFile(path, "There is not enough space on the disk.");
     if (!folders.contains(ParentFolder(path)))
         throw CannotCreateFile(path, "The system cannot find the path specified.");
     files[path] = std::string(content);
@@ -89,9 +94,9 @@ bool MemoryFileSystem::touched(const std::string& path) const {
     return false;
 }
 
-std::string MemoryLocalFolder::path() {
+bool MemoryLocalFolder::available() {
     makeSubfolder({});
-    return kRoot;
+    return true;
 }
 
 std::vector<std::string> MemoryLocalFolder::subfolders() {
@@ -150,7 +155,10 @@ ui::Icon FakeImageList::iconAt(int index) const {
 }
 
 ui::Icon FakeIconSystem::loadFile(const std::string& path, int) {
-    const std::string content = files_.readFile(path);
+    return decodeListIcon(files_.readFile(path), path);
+}
+
+ui::Icon FakeIconSystem::decodeListIcon(const std::string& content, const std::string& path) {
     if (!StartsWith(content, "ICO:"))
         throw ui::InvalidIconFile(path);
     return FakeIcon(content.substr(4));

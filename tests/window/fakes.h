@@ -18,7 +18,8 @@
 
 namespace kv::test {
 
-// Paths are compared as written. A write needs the folder of its file. A test of a path on a
+// Paths are compared as written. A write needs the folder of its file, where a slash separates
+// folders as a backslash does, and is refused for a path of more than 259 characters. A test of a path on a
 // server in `downServers` raises ServerDidNotAnswer, as the Win32 file system does after the
 // system's timeout.
 class MemoryFileSystem : public FileSystem {
@@ -54,6 +55,8 @@ public:
     // time here, not a hash of the content, and is settled once `now` is far enough past it.
     std::map<std::string, std::int64_t> coarseTimes;
     std::int64_t now = 0;
+    // True refuses the write of that path, as a full disk does.
+    std::function<bool(const std::string& path)> refusesWrite;
 
 private:
     bool test(const char* operation, const std::string& path);
@@ -64,10 +67,14 @@ class MemoryLocalFolder : public ui::LocalFolder {
 public:
     static inline const std::string kRoot = "L:\\local\\kvilon\\";
     explicit MemoryLocalFolder(MemoryFileSystem& files) : files_(files) {}
-    std::string path() override;
+    bool available() override;
     std::vector<std::string> subfolders() override;
     void makeSubfolder(const std::string& name) override;
     void removeSubfolder(const std::string& name) override;
+    std::string readFile(const std::string& name) override { return files_.readFile(kRoot + name); }
+    void writeFile(const std::string& name, std::string_view content) override {
+        files_.replaceFile(kRoot + name, content);
+    }
     std::string nowText() override { return now; }
 
     std::string now = "25.12.2026 9:05:07";
@@ -107,6 +114,7 @@ class FakeIconSystem : public ui::IconSystem {
 public:
     explicit FakeIconSystem(MemoryFileSystem& files) : files_(files) {}
     ui::Icon loadFile(const std::string& path, int pixels) override;
+    ui::Icon decodeListIcon(const std::string& content, const std::string& path) override;
     ui::ProgramIcon firstIconOf(const std::string& file) override;
     void saveFile(const ui::Icon& icon, const std::string& path) override;
     std::unique_ptr<ui::ImageList> newImageList() override { return std::make_unique<FakeImageList>(); }

@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace kv::win32 {
 namespace {
 
@@ -108,20 +106,19 @@ TEST_F(Win32IconSystemTest, ADamagedOrForeignFileIsAnErrorNotAnEmptyIcon) {
         {"cut.ico", good.substr(0, good.size() / 2)},
         {"header.ico", good.substr(0, 22)},
     };
-    // The image lists' own loading fails alike.
-    const std::function<void(const std::string&)> loaders[] = {
-        [&](const std::string& path) { icons.loadFile(path, ui::kSmallIconPixels); },
-        [&](const std::string& path) { icons.loadListIcon(path); },
-    };
-    for (const auto& load : loaders) {
-        for (const auto& c : cases) {
-            const std::string path = folder.file(c.name);
-            test::WriteFileDirectly(path, c.content);
-            EXPECT_EQ(ErrorText<ui::IconError>([&] { load(path); }), "Invalid icon file \"" + path + "\"") << c.name;
-        }
-        EXPECT_EQ(ErrorText<FileOpenError>([&] { load(folder.file("missing.ico")); }),
-                  "Cannot open file \"" + folder.file("missing.ico") + "\". " + SystemErrorText(ERROR_FILE_NOT_FOUND));
+    for (const auto& c : cases) {
+        const std::string path = folder.file(c.name);
+        test::WriteFileDirectly(path, c.content);
+        EXPECT_EQ(ErrorText<ui::IconError>([&] { icons.loadFile(path, ui::kSmallIconPixels); }),
+                  "Invalid icon file \"" + path + "\"")
+            << c.name;
+        // The image lists' own decoding of what was read fails alike.
+        EXPECT_EQ(ErrorText<ui::IconError>([&] { icons.decodeListIcon(c.content, path); }),
+                  "Invalid icon file \"" + path + "\"")
+            << c.name;
     }
+    EXPECT_EQ(ErrorText<FileOpenError>([&] { icons.loadFile(folder.file("missing.ico"), ui::kSmallIconPixels); }),
+              "Cannot open file \"" + folder.file("missing.ico") + "\". " + SystemErrorText(ERROR_FILE_NOT_FOUND));
 }
 
 TEST_F(Win32IconSystemTest, TellsWhatTheFirstIconOfAFileIs) {

@@ -232,14 +232,14 @@ TEST_F(ListIconTest, APictureInTheImageListIsTheOneTheSystemMakesOfTheFile) {
         ASSERT_TRUE(icon) << c.name;
         const int expected = ImageList_AddIcon(system.handle(), icon.get());
 
-        const ui::Icon loaded = icons.loadListIcon(path);
+        const ui::Icon loaded = icons.decodeListIcon(file, path);
         EXPECT_EQ(DecodedPictureOf(loaded) != nullptr, c.decodedByUs) << c.name;
         EXPECT_EQ(ours->add(loaded), expected) << c.name;
         const auto* list = dynamic_cast<const Win32ImageList*>(ours.get());
         EXPECT_EQ(ImageOf(list->handle(), expected), ImageOf(system.handle(), expected)) << c.name;
 
         // Written back, it makes the same icon file as the system's icon.
-        icons.saveFile(icons.loadListIcon(path), folder.file("ours.ico"));
+        icons.saveFile(icons.decodeListIcon(file, path), folder.file("ours.ico"));
         icons.saveFile(icons.loadFile(path, ui::kSmallIconPixels), folder.file("system.ico"));
         EXPECT_EQ(files.readFile(folder.file("ours.ico")), files.readFile(folder.file("system.ico"))) << c.name;
     }

@@ -1,0 +1,20 @@
+#pragma once
+// A file's whole content through a handle that is open already: the one reading and the one
+// writing loop that the file system and the local folder share.
+
+#include <string>
+#include <string_view>
+
+#include <windows.h>
+
+namespace kv::win32 {
+
+// The content of an open disk file: one read of the size it has now, straight into the text, and
+// more reads to that size or to the file's end, since a share may hand out less at a time. False
+// with the system's error code when it cannot.
+bool ReadWhole(HANDLE file, std::string& content, DWORD& error);
+
+// Writes a whole buffer; false with the system's error code when it cannot.
+bool WriteWhole(HANDLE file, std::string_view content, DWORD& error);
+
+} // namespace kv::win32
