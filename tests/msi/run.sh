@@ -142,6 +142,10 @@ main() {
             grep '^Kvilon ' | tr '\n' ' '
     }
     install() { "$loader" msiexec "$@" /qn >/dev/null 2>&1; }
+    # msiexec's exit code, whole: Wine's loader passes on only its low byte (67 for 1603).
+    exit_code_of() { # exit_code_of /i PACKAGE
+        wine cmd /c start /wait msiexec "$1" "$(wine winepath -w "$2")" /qn '&' echo '%errorlevel%' | tail -n 1
+    }
 
     echo "== install without MENUPATH: msiexec /i kvilon-$version.msi /qn"
     check "msiexec ends well" install /i "$msi"
@@ -202,6 +206,12 @@ main() {
     check "msiexec /i kvilon-$newer_version.msi ends well" install /i "$newer_msi"
     check "one product left, $newer_version" test "$(products)" = "Kvilon $newer_version "
     check "start.ini stays byte for byte: its MenuPath and the added line" settings_kept
+
+    echo "== the older package over it: msiexec /i kvilon-$version.msi /qn"
+    check "msiexec refuses it with 1603" test "$(exit_code_of /i "$msi")" = 1603
+    check "one product left, $newer_version" test "$(products)" = "Kvilon $newer_version "
+    check "the programs stay the newer build" test "$("$root/tools/exe-version" "$program_files/kvilon.exe")" = "$newer_version"
+    check "start.ini stays byte for byte" settings_kept
 
     # A repair in the properties that msiexec /fa sets: Wine's msiexec /f answers 1 for a product
     # code and 69 for a package, while Windows and Wine both repair with these. Every file comes
