@@ -12,7 +12,7 @@ main() {
     work=$(realpath -m "$2")
     loader=/usr/lib/wine/wine64
     server=/usr/lib/wine/wineserver
-    for tool in "$loader" "$server" Xvfb xdpyinfo xdotool import wixl msiinfo; do
+    for tool in "$loader" "$server" Xvfb xdpyinfo xdotool import wixl msiinfo msibuild iconv; do
         command -v "$tool" >/dev/null || { echo "msi test: $tool is missing (make deps installs it)" >&2; exit 1; }
     done
 
@@ -60,6 +60,8 @@ main() {
         done
     }
     check "the tables of an install with a logon entry, a shortcut, an upgrade and the settings step" has_tables
+    menupath_secure() { tr ';' '\n' <<<"$(property "$msi" SecureCustomProperties)" | grep -qx MENUPATH; }
+    check "MENUPATH is a secure property" menupath_secure
     check "the product version is the programs' $version" test "$(property "$msi" ProductVersion)" = "$version"
     check "the newer package is $newer_version" test "$(property "$newer_msi" ProductVersion)" = "$newer_version"
     upgrade_code={CDFA3687-E897-448F-9F73-269C78475A80}
@@ -132,9 +134,10 @@ main() {
     no_shortcut() { [ ! -e "${shortcuts[0]}" ] && [ ! -e "${shortcuts[1]}" ]; }
     run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
     listing() { (cd "$1" && find . -mindepth 1 | sort | tr '\n' ' '); }
-    settings_are() { # settings_are MENUPATH: the file the launcher writes on a first start
-        printf '[main]\r\nMenuPath=%s\r\n\r\n' "$1" | cmp -s - "$program_files/start.ini"
+    settings_are() { # settings_are MENUPATH [LINES]: the file the launcher writes on a first start, LINES added
+        printf '[main]\r\nMenuPath=%s\r\n\r\n%s' "$1" "${2:-}" | cmp -s - "$program_files/start.ini"
     }
+    added=$'Hotkey=Ctrl+Alt+M\r\n' # what an administrator adds by hand is a setting too
     logon_entry() { wine reg query "$run_key" /v Kvilon | grep -q 'Kvilon *REG_SZ *"C:\\Program Files\\Kvilon\\kvilon.exe"'; }
     products() { # the display versions of the installed products called Kvilon
         wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s |
@@ -146,6 +149,16 @@ main() {
     exit_code_of() { # exit_code_of /i PACKAGE
         wine cmd /c start /wait msiexec "$1" "$(wine winepath -w "$2")" /qn '&' echo '%errorlevel%' | tail -n 1
     }
+
+    echo "== a MENUPATH with a line break: msiexec /i kvilon-$version.msi MENUPATH=\\\\srv\\m<CR>Hotkey=... /qn"
+    # In the Russian code page, in which Windows writes the log on a Russian system.
+    refused() { LC_ALL=ru_RU.UTF-8 "$loader" msiexec /i "$msi" $'MENUPATH=\\\\srv\\m\rHotkey=Ctrl+Alt+M' /qn /l*v "$work/refused.log" >/dev/null 2>&1; }
+    fails() { ! "$@"; }
+    check "msiexec fails" fails refused
+    says_why() { iconv -f cp1251 -t utf-8 "$work/refused.log" | grep -qF 'MENUPATH не может содержать перевод строки, нулевой символ или кавычку'; }
+    check "its log says why" says_why
+    check "nothing is installed" test ! -e "$program_files"
+    check "no product" test -z "$(products)"
 
     echo "== install without MENUPATH: msiexec /i kvilon-$version.msi /qn"
     check "msiexec ends well" install /i "$msi"
@@ -178,10 +191,11 @@ main() {
     user_copy=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Kvilon/menu.ini
     mkdir -p "$(dirname "$user_copy")"
     printf 'copy' >"$user_copy"
+    printf '%s' "$added" >>"$program_files/start.ini"
     check "msiexec ends well" install /i "$newer_msi" 'MENUPATH=\\server\share\menu'
     check "one product left, $newer_version" test "$(products)" = "Kvilon $newer_version "
     check "the programs are the newer build" test "$("$root/tools/exe-version" "$program_files/kvilon.exe")" = "$newer_version"
-    check "start.ini names MENUPATH, in the launcher's bytes" settings_are '\\server\share\menu'
+    check "start.ini names MENUPATH, the line added to it kept" settings_are '\\server\share\menu' "$added"
     entry_and_shortcut() { logon_entry && shortcut_to_configurator; }
     check "the logon entry and the shortcut stay" entry_and_shortcut
 
@@ -199,8 +213,7 @@ main() {
     check "msiexec /i kvilon-$version.msi MENUPATH=\\\\server\\old\\menu ends well" \
         install /i "$msi" 'MENUPATH=\\server\old\menu'
     check "start.ini names that MENUPATH" settings_are '\\server\old\menu'
-    # What an administrator adds by hand is a setting too.
-    printf 'Hotkey=Ctrl+Alt+M\r\n' >>"$program_files/start.ini"
+    printf '%s' "$added" >>"$program_files/start.ini"
     cp "$program_files/start.ini" "$work/kept-start.ini"
     settings_kept() { cmp -s "$work/kept-start.ini" "$program_files/start.ini"; }
     check "msiexec /i kvilon-$newer_version.msi ends well" install /i "$newer_msi"
@@ -221,7 +234,7 @@ main() {
     check "msiexec ends well" repair
     check "start.ini stays byte for byte" settings_kept
     check "with MENUPATH=\\\\server\\new\\menu msiexec ends well" repair 'MENUPATH=\\server\new\menu'
-    check "start.ini names the new MENUPATH" settings_are '\\server\new\menu'
+    check "start.ini names the new MENUPATH, the line added to it kept" settings_are '\\server\new\menu' "$added"
 
     echo "== removal: msiexec /x kvilon-$newer_version.msi /qn"
     check "msiexec ends well" install /x "$newer_msi"
