@@ -60,6 +60,16 @@ main() {
         done
     }
     check "the tables of an install with a logon entry, a shortcut, an upgrade and the settings step" has_tables
+    # Windows applies the rights to the folder of the CreateFolder entry; Wine applies none.
+    folder_rights() { # folder_rights PACKAGE
+        local rights=$'InstallFolder\tINSTALLDIR\tCreateFolder\tD:PAI(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)\t'
+        msiinfo export "$1" MsiLockPermissionsEx 2>/dev/null | tr -d '\r' | grep -qxF "$rights" &&
+            msiinfo export "$1" CreateFolder | tr -d '\r' | grep -qx $'INSTALLDIR\tLauncher' &&
+            msiinfo export "$1" InstallExecuteSequence | tr -d '\r' | grep -q $'^CreateFolders\t' &&
+            ! msiinfo tables "$1" | grep -qx LockPermissions &&
+            msiinfo suminfo "$1" | grep -q '^Version: 500 '
+    }
+    check "the install folder's own rights: administrators and SYSTEM all, users read and execute" folder_rights "$msi"
     menupath_secure() { tr ';' '\n' <<<"$(property "$msi" SecureCustomProperties)" | grep -qx MENUPATH; }
     check "MENUPATH is a secure property" menupath_secure
     check "the product version is the programs' $version" test "$(property "$msi" ProductVersion)" = "$version"
@@ -94,6 +104,7 @@ main() {
     signed() { osslsigncode verify -CAfile "$work/cert.pem" -in "$1" >/dev/null 2>&1; }
     extract() { (cd "$work/dist-signed" && rm -rf x && mkdir x && cd x && unzip -q "../kvilon-$version.zip"); }
     check "make-dist SIGN_CERT SIGN_KEY signs the package" signed "$work/dist-signed/kvilon-$version.msi"
+    check "  with the folder's rights" folder_rights "$work/dist-signed/kvilon-$version.msi"
     extract
     check "and both programs" signed "$work/dist-signed/x/kvilon-$version/kvilon.exe"
     check "  (the configurator)" signed "$work/dist-signed/x/kvilon-$version/kvilon_config.exe"
