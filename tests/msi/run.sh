@@ -12,7 +12,7 @@ main() {
     work=$(realpath -m "$2")
     loader=/usr/lib/wine/wine64
     server=/usr/lib/wine/wineserver
-    for tool in "$loader" "$server" Xvfb xdpyinfo xdotool import wixl msiinfo msibuild iconv; do
+    for tool in "$loader" "$server" Xvfb xdpyinfo xdotool import wixl msiinfo msibuild python3 iconv; do
         command -v "$tool" >/dev/null || { echo "msi test: $tool is missing (make deps installs it)" >&2; exit 1; }
     done
 
@@ -95,6 +95,24 @@ main() {
     share_copy+=" kvilon-$version/start.ini "
     check "the zip holds both programs, a start.ini and the sample menu with its icons" \
         test "$(LC_ALL=C.UTF-8 zip_listing)" = "$share_copy"
+    # The names as the extractor built into Windows reads them: UTF-8 where bit 11 says so, the DOS
+    # code page elsewhere (as Python does).
+    names_marked_utf8() {
+        python3 - "$work/dist/kvilon-$version.zip" "kvilon-$version/menu/ico/" <<'PYTHON'
+import sys
+import zipfile
+
+with zipfile.ZipFile(sys.argv[1]) as archive:
+    entries = [entry for entry in archive.infolist() if not entry.filename.isascii()]
+    unmarked = [entry.filename for entry in entries if not entry.flag_bits & 0x800]
+    names = sorted(entry.filename for entry in entries)
+    icons = sorted(sys.argv[2] + name for name in ("Блокнот.ico", "Папка Windows.ico", "стандарт.ico"))
+    if unmarked or names != icons:
+        print("    unmarked:", unmarked, "read as:", names, file=sys.stderr)
+        sys.exit(1)
+PYTHON
+    }
+    check "its Cyrillic names are marked as UTF-8" names_marked_utf8
 
     # Signed with a certificate of the test's own, which the check then trusts.
     openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj "/CN=Kvilon test" \
