@@ -92,6 +92,7 @@ TEST(InstalledSettings, TheDataOfTheStepCarryTheKeptFileByteForByte) {
     for (const InstalledSettings& settings : {
              InstalledSettings{"C:\\Program Files\\Kvilon\\", "\\\\server\\share\\menu", ""},
              InstalledSettings{"C:\\Program Files\\Kvilon\\", "", "[main]\r\nMenuPath=\\\\srv\\menu\r\n\r\n"},
+             InstalledSettings{"C:\\K\\", "\\\\new\\menu", "[main]\r\nMenuPath=\\\\srv\\menu\r\nHotkey=Ctrl+Alt+M\r\n"},
              InstalledSettings{std::string("D:\\Программы\\"_cp), "", everyByte},
          }) {
         SCOPED_TRACE(settings.folder + " " + settings.menuPath);
