@@ -1,6 +1,7 @@
 #include "installed_settings.h"
 
 #include "core/settings.h"
+#include "menu_path_line.h"
 
 #include <vector>
 
@@ -15,6 +16,10 @@ std::string WithBackslash(std::string folder) {
 }
 
 } // namespace
+
+bool MenuPathAllowed(std::string_view menuPath) {
+    return menuPath.find_first_of(std::string_view("\r\n\0\"", 4)) == std::string_view::npos;
+}
 
 std::string InstallerData(const InstalledSettings& settings) {
     std::string data = '"' + settings.folder + "\" \"" + settings.menuPath + '"';
@@ -51,7 +56,8 @@ std::string InstalledSettingsPath(const InstalledSettings& settings) {
 
 std::string InstalledSettingsText(const InstalledSettings& settings) {
     if (!settings.menuPath.empty())
-        return NewSettingsText(settings.menuPath);
+        return settings.keptText.empty() ? NewSettingsText(settings.menuPath)
+                                         : WithMenuPath(settings.keptText, settings.menuPath);
     if (!settings.keptText.empty())
         return settings.keptText;
     return NewSettingsText(WithBackslash(settings.folder));

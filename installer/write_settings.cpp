@@ -11,6 +11,8 @@
 #include <msi.h>
 #include <msiquery.h>
 
+using namespace kv::literals;
+
 namespace {
 
 std::wstring Property(MSIHANDLE install, const wchar_t* name) {
@@ -26,18 +28,31 @@ std::wstring Property(MSIHANDLE install, const wchar_t* name) {
     return value;
 }
 
+// An error of the install: in the log of a quiet install, in a message box of one with a
+// dialog.
+void ReportError(MSIHANDLE install, std::string_view text) {
+    const MSIHANDLE record = MsiCreateRecord(0);
+    MsiRecordSetStringW(record, 0, kv::win32::Wide(text).c_str());
+    MsiProcessMessage(install, static_cast<INSTALLMESSAGE>(INSTALLMESSAGE_ERROR | MB_OK), record);
+    MsiCloseHandle(record);
+}
+
 } // namespace
 
 // Runs before an upgrade removes the older product and before a repair puts back the package's
-// empty start.ini: without MENUPATH the file found now is the one to keep. A deferred step sees
-// no properties but the one named after it, so this hands it everything it writes.
+// empty start.ini: the file found now is the one to keep. A deferred step sees no properties but
+// the one named after it, so this hands it everything it writes.
 extern "C" __declspec(dllexport) UINT __stdcall PrepareSettings(MSIHANDLE install) {
     kv::installer::InstalledSettings settings{
         kv::win32::Narrow(Property(install, L"INSTALLDIR")), kv::win32::Narrow(Property(install, L"MENUPATH")), {}};
+    if (!kv::installer::MenuPathAllowed(settings.menuPath)) {
+        ReportError(install, "MENUPATH не может содержать перевод строки, нулевой символ или кавычку"_cp);
+        return ERROR_INSTALL_FAILURE;
+    }
     try {
         kv::win32::Win32FileSystem files;
         const std::string path = kv::installer::InstalledSettingsPath(settings);
-        if (settings.menuPath.empty() && files.fileExists(path))
+        if (files.fileExists(path))
             settings.keptText = files.readFile(path);
     } catch (...) {
         return ERROR_INSTALL_FAILURE;

@@ -34,17 +34,17 @@ TEST(InstalledSettings, WithoutAMenuFolderAreTheFileOfTheLaunchersFirstStart) {
     for (const std::string& folder :
          {std::string("C:\\Program Files\\Kvilon\\"), std::string("D:\\Программы\\Квилон\\"_cp)}) {
         SCOPED_TRACE(folder);
-        const InstalledSettings settings{folder, ""};
+        const InstalledSettings settings{folder, "", ""};
         EXPECT_EQ(InstalledSettingsPath(settings), folder + "start.ini");
         EXPECT_EQ(InstalledSettingsText(settings), FirstStartFile(folder));
     }
 }
 
 TEST(InstalledSettings, WithAMenuFolderNameItInTheSameBytes) {
-    const InstalledSettings settings{"C:\\Program Files\\Kvilon\\", "\\\\server\\share\\menu"};
+    const InstalledSettings settings{"C:\\Program Files\\Kvilon\\", "\\\\server\\share\\menu", ""};
     EXPECT_EQ(InstalledSettingsText(settings), "[main]\r\nMenuPath=\\\\server\\share\\menu\r\n\r\n");
     const std::string launchers = FirstStartFile("\\\\server\\share\\menu\\");
-    EXPECT_EQ(InstalledSettingsText({"C:\\x\\", "\\\\server\\share\\menu\\"}), launchers);
+    EXPECT_EQ(InstalledSettingsText({"C:\\x\\", "\\\\server\\share\\menu\\", ""}), launchers);
 }
 
 TEST(InstalledSettings, ReadWhatTheInstallerHandsItsStep) {
@@ -54,12 +54,12 @@ TEST(InstalledSettings, ReadWhatTheInstallerHandsItsStep) {
         std::optional<InstalledSettings> expected;
     } cases[] = {
         {"trailing backslashes kept", R"("C:\Program Files\Kvilon\" "\\srv\menu\")",
-         InstalledSettings{R"(C:\Program Files\Kvilon\)", R"(\\srv\menu\)"}},
-        {"no menu folder", R"("C:\Kvilon\" "")", InstalledSettings{R"(C:\Kvilon\)", ""}},
+         InstalledSettings{R"(C:\Program Files\Kvilon\)", R"(\\srv\menu\)", ""}},
+        {"no menu folder", R"("C:\Kvilon\" "")", InstalledSettings{R"(C:\Kvilon\)", "", ""}},
         {"blanks between, folder without backslash", R"(  "C:\Kvilon"   "M:\menu" )",
-         InstalledSettings{R"(C:\Kvilon\)", R"(M:\menu)"}},
+         InstalledSettings{R"(C:\Kvilon\)", R"(M:\menu)", ""}},
         {"a Cyrillic menu folder", std::string("\"C:\\K\\\" \"\\\\srv\\Меню\""_cp),
-         InstalledSettings{"C:\\K\\", std::string("\\\\srv\\Меню"_cp)}},
+         InstalledSettings{"C:\\K\\", std::string("\\\\srv\\Меню"_cp), ""}},
         {"one field only", R"("C:\Kvilon\")", std::nullopt},
         {"three fields", R"("C:\K\" "M:\" "more")", std::nullopt},
         {"an empty install folder", R"("" "M:\")", std::nullopt},
@@ -92,6 +92,7 @@ TEST(InstalledSettings, TheDataOfTheStepCarryTheKeptFileByteForByte) {
     for (const InstalledSettings& settings : {
              InstalledSettings{"C:\\Program Files\\Kvilon\\", "\\\\server\\share\\menu", ""},
              InstalledSettings{"C:\\Program Files\\Kvilon\\", "", "[main]\r\nMenuPath=\\\\srv\\menu\r\n\r\n"},
+             InstalledSettings{"C:\\K\\", "\\\\new\\menu", "[main]\r\nMenuPath=\\\\srv\\menu\r\nHotkey=Ctrl+Alt+M\r\n"},
              InstalledSettings{std::string("D:\\Программы\\"_cp), "", everyByte},
          }) {
         SCOPED_TRACE(settings.folder + " " + settings.menuPath);
@@ -103,7 +104,7 @@ TEST(InstalledSettings, TheDataOfTheStepCarryTheKeptFileByteForByte) {
     }
 }
 
-TEST(InstalledSettings, KeepTheFoundFileOnlyWithoutAMenuFolder) {
+TEST(InstalledSettings, KeepTheFoundFile) {
     const std::string kept = "[main]\r\nMenuPath=\\\\old\\menu\r\nHotkey=Ctrl+Alt+M\r\n";
     struct Case {
         const char* name;
@@ -111,12 +112,85 @@ TEST(InstalledSettings, KeepTheFoundFileOnlyWithoutAMenuFolder) {
         std::string expected;
     } cases[] = {
         {"an upgrade without MENUPATH keeps the file", {"C:\\K\\", "", kept}, kept},
-        {"MENUPATH replaces it", {"C:\\K\\", "\\\\new\\menu", kept}, "[main]\r\nMenuPath=\\\\new\\menu\r\n\r\n"},
+        {"MENUPATH changes its menu folder alone",
+         {"C:\\K\\", "\\\\new\\menu", kept},
+         "[main]\r\nMenuPath=\\\\new\\menu\r\nHotkey=Ctrl+Alt+M\r\n"},
         {"a first install names the install folder", {"C:\\K\\", "", ""}, "[main]\r\nMenuPath=C:\\K\\\r\n\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(InstalledSettingsText(c.settings), c.expected);
+    }
+}
+
+// An administrator's menu folder changes the one line the launcher reads it from; what was added
+// by hand stays, in its own bytes.
+TEST(InstalledSettings, AMenuFolderChangesOnlyTheLineTheLauncherReads) {
+    const std::string menu = "\\\\new\\menu";
+    const std::string otherBytes("\x01\xFF\0\r\n", 5);
+    struct Case {
+        const char* name;
+        std::string kept;
+        std::string expected;
+    } cases[] = {
+        {"the launcher's file with a line added", "[main]\r\nMenuPath=\\\\old\\menu\r\n\r\nHotkey=Ctrl+Alt+M\r\n",
+         "[main]\r\nMenuPath=\\\\new\\menu\r\n\r\nHotkey=Ctrl+Alt+M\r\n"},
+        {"another spelling, blanks, LF line ends", "[ Main ]\n  menupath = M:\\old \nLocalCopy=0\n",
+         "[ Main ]\nMenuPath=\\\\new\\menu\nLocalCopy=0\n"},
+        {"lone CR line ends", "[main]\rMenuPath=old\rHotkey=Ctrl+Alt+M\r",
+         "[main]\rMenuPath=\\\\new\\menu\rHotkey=Ctrl+Alt+M\r"},
+        {"the last line, without a line break", "[main]\r\nHotkey=Ctrl+Alt+M\r\nMenuPath=old",
+         "[main]\r\nHotkey=Ctrl+Alt+M\r\nMenuPath=\\\\new\\menu"},
+        {"comments, other sections and their MenuPath kept",
+         "; by hand\r\n[other]\r\nMenuPath=x\r\n[main]\r\n;MenuPath=y\r\nMenuPath=old\r\n[more]\r\nMenuPath=z\r\n",
+         "; by "
+         "hand\r\n[other]\r\nMenuPath=x\r\n[main]\r\n;MenuPath=y\r\nMenuPath=\\\\new\\menu\r\n[more]\r\nMenuPath="
+         "z\r\n"},
+        {"of two MenuPath lines the last, which the launcher reads", "[main]\r\nMenuPath=a\r\nMenuPath=b\r\n",
+         "[main]\r\nMenuPath=a\r\nMenuPath=\\\\new\\menu\r\n"},
+        {"of two [main] sections the last", "[main]\r\nMenuPath=a\r\n[MAIN]\r\nMenuPath=b\r\n",
+         "[main]\r\nMenuPath=a\r\n[MAIN]\r\nMenuPath=\\\\new\\menu\r\n"},
+        {"a last [main] without one gets it under its head", "[main]\r\nMenuPath=a\r\n[main]\r\nHotkey=Ctrl+Alt+M\r\n",
+         "[main]\r\nMenuPath=a\r\n[main]\r\nMenuPath=\\\\new\\menu\r\nHotkey=Ctrl+Alt+M\r\n"},
+        {"a line before the first section is no key", "MenuPath=a\r\n[main]\r\nLocalCopy=0\r\n",
+         "MenuPath=a\r\n[main]\r\nMenuPath=\\\\new\\menu\r\nLocalCopy=0\r\n"},
+        {"a head that ends the file", "Hotkey=x\r\n[main]", "Hotkey=x\r\n[main]\r\nMenuPath=\\\\new\\menu"},
+        {"no [main]: a new one at the end", "[other]\r\nx=1",
+         "[other]\r\nx=1\r\n[main]\r\nMenuPath=\\\\new\\menu\r\n\r\n"},
+        {"Cyrillic and control bytes elsewhere kept",
+         std::string("[main]\r\nMenuPath=old\r\n[Ёлка]\r\nКлюч="_cp) + otherBytes,
+         std::string("[main]\r\nMenuPath=\\\\new\\menu\r\n[Ёлка]\r\nКлюч="_cp) + otherBytes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string written = InstalledSettingsText({"C:\\K\\", menu, c.kept});
+        EXPECT_EQ(written, c.expected);
+        FilesOfOneStart files;
+        files.files["C:\\K\\start.ini"] = written;
+        const Settings read = LoadSettings(SettingsSeams{files, "C:\\K\\kvilon.exe", kLauncherMenuFileName,
+                                                         [](const std::string&) {}, [] { FAIL() << "asked to end"; }});
+        EXPECT_EQ(read.MenuPath, menu) << "the launcher reads another line";
+    }
+}
+
+TEST(InstalledSettings, RefuseAMenuFolderThatNoPathHolds) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string menuPath;
+        bool allowed;
+    } cases[] = {
+        {"\\\\srv\\menu\\", true},
+        {"", true},
+        {std::string("M:\\меню с пробелами\t"_cp), true},
+        {"\\\\srv\\m\rHotkey=Ctrl+Alt+M", false},
+        {"\\\\srv\\m\nLocalCopy=0", false},
+        {"\\\\srv\\m\r\n", false},
+        {"\\\\srv\\m\0x"s, false},
+        {"\\\\srv\\m\" \"x", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menuPath);
+        EXPECT_EQ(MenuPathAllowed(c.menuPath), c.allowed);
     }
 }
 

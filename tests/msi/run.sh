@@ -12,7 +12,7 @@ main() {
     work=$(realpath -m "$2")
     loader=/usr/lib/wine/wine64
     server=/usr/lib/wine/wineserver
-    for tool in "$loader" "$server" Xvfb xdpyinfo xdotool import wixl msiinfo; do
+    for tool in "$loader" "$server" Xvfb xdpyinfo xdotool import wixl msiinfo msibuild python3 iconv; do
         command -v "$tool" >/dev/null || { echo "msi test: $tool is missing (make deps installs it)" >&2; exit 1; }
     done
 
@@ -60,6 +60,18 @@ main() {
         done
     }
     check "the tables of an install with a logon entry, a shortcut, an upgrade and the settings step" has_tables
+    # Windows applies the rights to the folder of the CreateFolder entry; Wine applies none.
+    folder_rights() { # folder_rights PACKAGE
+        local rights=$'InstallFolder\tINSTALLDIR\tCreateFolder\tD:PAI(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)\t'
+        msiinfo export "$1" MsiLockPermissionsEx 2>/dev/null | tr -d '\r' | grep -qxF "$rights" &&
+            msiinfo export "$1" CreateFolder | tr -d '\r' | grep -qx $'INSTALLDIR\tLauncher' &&
+            msiinfo export "$1" InstallExecuteSequence | tr -d '\r' | grep -q $'^CreateFolders\t' &&
+            ! msiinfo tables "$1" | grep -qx LockPermissions &&
+            msiinfo suminfo "$1" | grep -q '^Version: 500 '
+    }
+    check "the install folder's own rights: administrators and SYSTEM all, users read and execute" folder_rights "$msi"
+    menupath_secure() { tr ';' '\n' <<<"$(property "$msi" SecureCustomProperties)" | grep -qx MENUPATH; }
+    check "MENUPATH is a secure property" menupath_secure
     check "the product version is the programs' $version" test "$(property "$msi" ProductVersion)" = "$version"
     check "the newer package is $newer_version" test "$(property "$newer_msi" ProductVersion)" = "$newer_version"
     upgrade_code={CDFA3687-E897-448F-9F73-269C78475A80}
@@ -83,6 +95,24 @@ main() {
     share_copy+=" kvilon-$version/start.ini "
     check "the zip holds both programs, a start.ini and the sample menu with its icons" \
         test "$(LC_ALL=C.UTF-8 zip_listing)" = "$share_copy"
+    # The names as the extractor built into Windows reads them: UTF-8 where bit 11 says so, the DOS
+    # code page elsewhere (as Python does).
+    names_marked_utf8() {
+        python3 - "$work/dist/kvilon-$version.zip" "kvilon-$version/menu/ico/" <<'PYTHON'
+import sys
+import zipfile
+
+with zipfile.ZipFile(sys.argv[1]) as archive:
+    entries = [entry for entry in archive.infolist() if not entry.filename.isascii()]
+    unmarked = [entry.filename for entry in entries if not entry.flag_bits & 0x800]
+    names = sorted(entry.filename for entry in entries)
+    icons = sorted(sys.argv[2] + name for name in ("Блокнот.ico", "Папка Windows.ico", "стандарт.ico"))
+    if unmarked or names != icons:
+        print("    unmarked:", unmarked, "read as:", names, file=sys.stderr)
+        sys.exit(1)
+PYTHON
+    }
+    check "its Cyrillic names are marked as UTF-8" names_marked_utf8
 
     # Signed with a certificate of the test's own, which the check then trusts.
     openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj "/CN=Kvilon test" \
@@ -92,6 +122,7 @@ main() {
     signed() { osslsigncode verify -CAfile "$work/cert.pem" -in "$1" >/dev/null 2>&1; }
     extract() { (cd "$work/dist-signed" && rm -rf x && mkdir x && cd x && unzip -q "../kvilon-$version.zip"); }
     check "make-dist SIGN_CERT SIGN_KEY signs the package" signed "$work/dist-signed/kvilon-$version.msi"
+    check "  with the folder's rights" folder_rights "$work/dist-signed/kvilon-$version.msi"
     extract
     check "and both programs" signed "$work/dist-signed/x/kvilon-$version/kvilon.exe"
     check "  (the configurator)" signed "$work/dist-signed/x/kvilon-$version/kvilon_config.exe"
@@ -132,9 +163,10 @@ main() {
     no_shortcut() { [ ! -e "${shortcuts[0]}" ] && [ ! -e "${shortcuts[1]}" ]; }
     run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
     listing() { (cd "$1" && find . -mindepth 1 | sort | tr '\n' ' '); }
-    settings_are() { # settings_are MENUPATH: the file the launcher writes on a first start
-        printf '[main]\r\nMenuPath=%s\r\n\r\n' "$1" | cmp -s - "$program_files/start.ini"
+    settings_are() { # settings_are MENUPATH [LINES]: the file the launcher writes on a first start, LINES added
+        printf '[main]\r\nMenuPath=%s\r\n\r\n%s' "$1" "${2:-}" | cmp -s - "$program_files/start.ini"
     }
+    added=$'Hotkey=Ctrl+Alt+M\r\n' # what an administrator adds by hand is a setting too
     logon_entry() { wine reg query "$run_key" /v Kvilon | grep -q 'Kvilon *REG_SZ *"C:\\Program Files\\Kvilon\\kvilon.exe"'; }
     products() { # the display versions of the installed products called Kvilon
         wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s |
@@ -142,6 +174,20 @@ main() {
             grep '^Kvilon ' | tr '\n' ' '
     }
     install() { "$loader" msiexec "$@" /qn >/dev/null 2>&1; }
+    # msiexec's exit code, whole: Wine's loader passes on only its low byte (67 for 1603).
+    exit_code_of() { # exit_code_of /i PACKAGE
+        wine cmd /c start /wait msiexec "$1" "$(wine winepath -w "$2")" /qn '&' echo '%errorlevel%' | tail -n 1
+    }
+
+    echo "== a MENUPATH with a line break: msiexec /i kvilon-$version.msi MENUPATH=\\\\srv\\m<CR>Hotkey=... /qn"
+    # In the Russian code page, in which Windows writes the log on a Russian system.
+    refused() { LC_ALL=ru_RU.UTF-8 "$loader" msiexec /i "$msi" $'MENUPATH=\\\\srv\\m\rHotkey=Ctrl+Alt+M' /qn /l*v "$work/refused.log" >/dev/null 2>&1; }
+    fails() { ! "$@"; }
+    check "msiexec fails" fails refused
+    says_why() { iconv -f cp1251 -t utf-8 "$work/refused.log" | grep -qF 'MENUPATH не может содержать перевод строки, нулевой символ или кавычку'; }
+    check "its log says why" says_why
+    check "nothing is installed" test ! -e "$program_files"
+    check "no product" test -z "$(products)"
 
     echo "== install without MENUPATH: msiexec /i kvilon-$version.msi /qn"
     check "msiexec ends well" install /i "$msi"
@@ -174,10 +220,11 @@ main() {
     user_copy=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Kvilon/menu.ini
     mkdir -p "$(dirname "$user_copy")"
     printf 'copy' >"$user_copy"
+    printf '%s' "$added" >>"$program_files/start.ini"
     check "msiexec ends well" install /i "$newer_msi" 'MENUPATH=\\server\share\menu'
     check "one product left, $newer_version" test "$(products)" = "Kvilon $newer_version "
     check "the programs are the newer build" test "$("$root/tools/exe-version" "$program_files/kvilon.exe")" = "$newer_version"
-    check "start.ini names MENUPATH, in the launcher's bytes" settings_are '\\server\share\menu'
+    check "start.ini names MENUPATH, the line added to it kept" settings_are '\\server\share\menu' "$added"
     entry_and_shortcut() { logon_entry && shortcut_to_configurator; }
     check "the logon entry and the shortcut stay" entry_and_shortcut
 
@@ -195,13 +242,18 @@ main() {
     check "msiexec /i kvilon-$version.msi MENUPATH=\\\\server\\old\\menu ends well" \
         install /i "$msi" 'MENUPATH=\\server\old\menu'
     check "start.ini names that MENUPATH" settings_are '\\server\old\menu'
-    # What an administrator adds by hand is a setting too.
-    printf 'Hotkey=Ctrl+Alt+M\r\n' >>"$program_files/start.ini"
+    printf '%s' "$added" >>"$program_files/start.ini"
     cp "$program_files/start.ini" "$work/kept-start.ini"
     settings_kept() { cmp -s "$work/kept-start.ini" "$program_files/start.ini"; }
     check "msiexec /i kvilon-$newer_version.msi ends well" install /i "$newer_msi"
     check "one product left, $newer_version" test "$(products)" = "Kvilon $newer_version "
     check "start.ini stays byte for byte: its MenuPath and the added line" settings_kept
+
+    echo "== the older package over it: msiexec /i kvilon-$version.msi /qn"
+    check "msiexec refuses it with 1603" test "$(exit_code_of /i "$msi")" = 1603
+    check "one product left, $newer_version" test "$(products)" = "Kvilon $newer_version "
+    check "the programs stay the newer build" test "$("$root/tools/exe-version" "$program_files/kvilon.exe")" = "$newer_version"
+    check "start.ini stays byte for byte" settings_kept
 
     # A repair in the properties that msiexec /fa sets: Wine's msiexec /f answers 1 for a product
     # code and 69 for a package, while Windows and Wine both repair with these. Every file comes
@@ -211,7 +263,7 @@ main() {
     check "msiexec ends well" repair
     check "start.ini stays byte for byte" settings_kept
     check "with MENUPATH=\\\\server\\new\\menu msiexec ends well" repair 'MENUPATH=\\server\new\menu'
-    check "start.ini names the new MENUPATH" settings_are '\\server\new\menu'
+    check "start.ini names the new MENUPATH, the line added to it kept" settings_are '\\server\new\menu' "$added"
 
     echo "== removal: msiexec /x kvilon-$newer_version.msi /qn"
     check "msiexec ends well" install /x "$newer_msi"

@@ -1,0 +1,69 @@
+#include "menu_path_line.h"
+
+#include "core/cp1251.h"
+#include "core/settings.h"
+#include "core/text_lines.h"
+
+namespace kv::installer {
+
+namespace {
+
+constexpr std::size_t kNone = std::string_view::npos;
+
+// The length of the line break at `at`, where a line of ForEachLine ended: CR LF, a lone CR, a
+// lone LF, or none at the end of the text.
+std::size_t LineBreakLength(std::string_view text, std::size_t at) {
+    if (at == text.size())
+        return 0;
+    return text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+}
+
+bool EndsWithLineBreak(std::string_view text) {
+    return text.ends_with('\n') || text.ends_with('\r');
+}
+
+} // namespace
+
+std::string WithMenuPath(std::string_view text, std::string_view menuPath) {
+    // Lines are told apart as the INI image tells them: stripped, comments and lines before the
+    // first section ignored, names in any letter case.
+    bool inMain = false;
+    std::size_t mainHeadEnd = kNone; // just past the last [main] line and its line break
+    std::size_t lineStart = kNone;   // the last MenuPath line of that section
+    std::size_t lineEnd = kNone;     // where its line break begins
+    ForEachLine(text, [&](std::string_view raw) {
+        const std::size_t start = static_cast<std::size_t>(raw.data() - text.data());
+        const std::size_t end = start + raw.size();
+        const std::string_view line = Strip(raw);
+        if (line.empty() || line.front() == ';')
+            return;
+        if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
+            inMain = EqualsIgnoreCase(Strip(line.substr(1, line.size() - 2)), "main");
+            if (inMain) {
+                mainHeadEnd = end + LineBreakLength(text, end);
+                lineStart = lineEnd = kNone;
+            }
+            return;
+        }
+        const auto eq = line.find('=');
+        if (inMain && eq != std::string_view::npos && EqualsIgnoreCase(Strip(line.substr(0, eq)), "MenuPath")) {
+            lineStart = start;
+            lineEnd = end;
+        }
+    });
+
+    const std::string newLine = "MenuPath=" + std::string(menuPath);
+    std::string result(text);
+    if (lineStart != kNone)
+        return result.replace(lineStart, lineEnd - lineStart, newLine);
+    if (mainHeadEnd != kNone) {
+        // A head that ends the text without a line break has none to put the new line after.
+        const bool headUnended = mainHeadEnd == text.size() && !EndsWithLineBreak(text);
+        return result.insert(mainHeadEnd, headUnended ? "\r\n" + newLine : newLine + "\r\n");
+    }
+    if (!result.empty() && !EndsWithLineBreak(result))
+        result += "\r\n";
+    return result + NewSettingsText(menuPath);
+}
+
+} // namespace kv::installer
