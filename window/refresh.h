@@ -5,6 +5,7 @@
 #include "core/availability.h"
 #include "core/file_system.h"
 #include "core/ini_image.h"
+#include "core/menu_file_events.h"
 #include "icon_set.h"
 #include "menu_context.h"
 #include "menu_program.h"
@@ -35,6 +36,8 @@ public:
     UnavailableMarks* markInsteadOfPruning = nullptr;
     // Runs once a refresh has put a new menu into the tree.
     std::function<void()> onReloaded;
+    // Runs at every refresh with what it found of the menu file.
+    std::function<void(const MenuFileOutcome&)> onOutcome;
 
 private:
     enum class Reading { Always, WhenChanged };
@@ -50,6 +53,7 @@ private:
     // what this computer offers of them changed.
     void recheckAvailability(const IniImage& menu);
     void prune(MenuTree& tree, const MessageSink& message);
+    void tell(MenuFileOutcome outcome) const;
 
     // Whether the menu file is there; the status line or a message says when it is not.
     bool reachable(const std::string& path);
