@@ -213,11 +213,22 @@ TEST(LoadSettings, AsksTheProgramToEndWhenTheFileCannotBeCreated) {
 
 TEST(LoadSettings, APolicyWinsOverTheFileAndTheComputersOverTheUsers) {
     using S = SettingSource;
+    struct Policy {
+        PolicyScope scope;
+        std::string name;
+        PolicyValue value;
+    };
+    const auto M = [](std::string name, PolicyValue value) {
+        return Policy{PolicyScope::Machine, std::move(name), std::move(value)};
+    };
+    const auto U = [](std::string name, PolicyValue value) {
+        return Policy{PolicyScope::User, std::move(name), std::move(value)};
+    };
     const std::string kFile = "[main]\r\nMenuPath=F:\\file\r\nHotkey=Ctrl+F\r\nLocalCopy=1\r\n";
     const struct Case {
         const char* name;
         std::string file;
-        FakeRegistry registry;
+        std::vector<Policy> policies;
         std::string menuPath;
         std::string hotkey;
         bool localCopy;
@@ -225,31 +236,87 @@ TEST(LoadSettings, APolicyWinsOverTheFileAndTheComputersOverTheUsers) {
     } cases[] = {
         {"no policy", kFile, {}, "F:\\file", "Ctrl+F", true, S::File, S::File, S::File},
         {"no policy, no keys", "[main]\r\n", {}, "C:\\Kvilon\\", "", true, S::Default, S::Default, S::Default},
-        {"the computer's", kFile,
-         FakeRegistry().machine("MenuPath", "\\\\srv\\m").machine("Hotkey", "Ctrl+M").machine("LocalCopy", 0u),
-         "\\\\srv\\m", "Ctrl+M", false, S::MachinePolicy, S::MachinePolicy, S::MachinePolicy},
-        {"the user's", kFile, FakeRegistry().user("MenuPath", "U:\\m").user("LocalCopy", 0u), "U:\\m", "Ctrl+F", false,
-         S::UserPolicy, S::File, S::UserPolicy},
-        {"the computer's over the user's", kFile,
-         FakeRegistry().machine("MenuPath", "M:\\m").user("MenuPath", "U:\\m").user("Hotkey", "Ctrl+U"), "M:\\m",
-         "Ctrl+U", true, S::MachinePolicy, S::UserPolicy, S::File},
-        {"over a key the file lacks", "[main]\r\n", FakeRegistry().user("Hotkey", "Alt+K").machine("LocalCopy", 0u),
-         "C:\\Kvilon\\", "Alt+K", false, S::Default, S::UserPolicy, S::MachinePolicy},
-        {"an empty text is a value", kFile, FakeRegistry().machine("Hotkey", "").machine("MenuPath", ""), "", "", true,
-         S::MachinePolicy, S::MachinePolicy, S::File},
-        {"any number but 0 is on", "[main]\r\nLocalCopy=0\r\n", FakeRegistry().user("LocalCopy", 7u), "C:\\Kvilon\\",
-         "", true, S::Default, S::Default, S::UserPolicy},
-        {"a value of the wrong type counts as none", kFile,
-         FakeRegistry().machine("LocalCopy", "0").machine("MenuPath", 5u).user("LocalCopy", 0u), "F:\\file", "Ctrl+F",
-         false, S::File, S::File, S::UserPolicy},
-        {"names of no policy are not read", kFile, FakeRegistry().machine("MenuFileName", "x.ini"), "F:\\file",
-         "Ctrl+F", true, S::File, S::File, S::File},
+        {"the computer's",
+         kFile,
+         {M("MenuPath", "\\\\srv\\m"), M("Hotkey", "Ctrl+M"), M("LocalCopy", 0u)},
+         "\\\\srv\\m",
+         "Ctrl+M",
+         false,
+         S::MachinePolicy,
+         S::MachinePolicy,
+         S::MachinePolicy},
+        {"the user's",
+         kFile,
+         {U("MenuPath", "U:\\m"), U("LocalCopy", 0u)},
+         "U:\\m",
+         "Ctrl+F",
+         false,
+         S::UserPolicy,
+         S::File,
+         S::UserPolicy},
+        {"the computer's over the user's",
+         kFile,
+         {M("MenuPath", "M:\\m"), U("MenuPath", "U:\\m"), U("Hotkey", "Ctrl+U")},
+         "M:\\m",
+         "Ctrl+U",
+         true,
+         S::MachinePolicy,
+         S::UserPolicy,
+         S::File},
+        {"over a key the file lacks",
+         "[main]\r\n",
+         {U("Hotkey", "Alt+K"), M("LocalCopy", 0u)},
+         "C:\\Kvilon\\",
+         "Alt+K",
+         false,
+         S::Default,
+         S::UserPolicy,
+         S::MachinePolicy},
+        {"an empty text is a value",
+         kFile,
+         {M("Hotkey", ""), M("MenuPath", "")},
+         "",
+         "",
+         true,
+         S::MachinePolicy,
+         S::MachinePolicy,
+         S::File},
+        {"any number but 0 is on",
+         "[main]\r\nLocalCopy=0\r\n",
+         {U("LocalCopy", 7u)},
+         "C:\\Kvilon\\",
+         "",
+         true,
+         S::Default,
+         S::Default,
+         S::UserPolicy},
+        {"a value of the wrong type counts as none",
+         kFile,
+         {M("LocalCopy", "0"), M("MenuPath", 5u), U("LocalCopy", 0u)},
+         "F:\\file",
+         "Ctrl+F",
+         false,
+         S::File,
+         S::File,
+         S::UserPolicy},
+        {"names of no policy are not read",
+         kFile,
+         {M("MenuFileName", "x.ini")},
+         "F:\\file",
+         "Ctrl+F",
+         true,
+         S::File,
+         S::File,
+         S::File},
     };
-    for (Case c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        FakeRegistry registry;
+        for (const Policy& policy : c.policies)
+            registry.values[{policy.scope, policy.name}] = policy.value;
         test::FakeFileSystem files;
         files.files["C:\\Kvilon\\start.ini"] = c.file;
-        const Start start(files, "C:\\Kvilon\\", kConfiguratorMenuFileName, c.registry.lookup());
+        const Start start(files, "C:\\Kvilon\\", kConfiguratorMenuFileName, registry.lookup());
         EXPECT_EQ(start.settings.MenuPath, c.menuPath);
         EXPECT_EQ(start.settings.Hotkey, c.hotkey);
         EXPECT_EQ(start.settings.LocalCopy, c.localCopy);
