@@ -4,6 +4,7 @@
 // refresh that reads it again.
 #include "driver/files.h"
 #include "driver/status_bar.h"
+#include "driver/tree_view.h"
 #include "driver/window_actions.h"
 #include "launcher_tests/launcher_test.h"
 #include "launcher_tests/test_menu.h"
@@ -11,6 +12,7 @@
 #include "support/line_ends.h"
 
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -51,6 +53,15 @@ protected:
     bool WaitForCalls(std::size_t count) const {
         return WaitUntil([&] { return Calls().size() >= count; });
     }
+    // Presses "Обновить" until the condition holds: a click that comes while the last refresh
+    // still writes the copy of the menu meets the tree locked and is dropped. A refresh more
+    // changes nothing that the test looks at: it finds the file as the one before did.
+    static bool RefreshUntil(HWND refresh, const std::function<bool()>& condition) {
+        return WaitUntil([&] {
+            PressButton(refresh);
+            return WaitUntil(condition, milliseconds(1000));
+        });
+    }
 };
 
 TEST_F(EventLogTest, TheLauncherReportsEachChangeOfTheMenuFileOnce) {
@@ -67,25 +78,48 @@ TEST_F(EventLogTest, TheLauncherReportsEachChangeOfTheMenuFileOnce) {
     ASSERT_NO_FATAL_FAILURE(PrepareMenuFolder());
     HWND refresh = Button(window, "Обновить"_cp);
     ASSERT_THAT(refresh, Ne(nullptr));
-    PressButton(refresh);
-    ASSERT_TRUE(WaitForOutline(window, test_menu::kPrunedOutline));
+    ASSERT_TRUE(RefreshUntil(
+        refresh, [&] { return Tree(window) && TreeOutline(Tree(window)) == Wide(test_menu::kPrunedOutline); }));
     ASSERT_TRUE(WaitForCalls(2)) << Trace();
     ASSERT_TRUE(WriteFileBytes(InFolder("menu.ini"), WithCrLf(Joined({test_menu::kItems, "[GLOBAL]\nCount=1\n\n"}))));
-    PressButton(refresh);
-    ASSERT_TRUE(WaitForOutline(window, "Маркер\n"_cp));
-    // The status line is empty again once the refresh has loaded the icons: a click before that
-    // would meet the tree still locked.
-    HWND bar = StatusBar(window);
-    ASSERT_THAT(bar, Ne(nullptr));
-    ASSERT_TRUE(WaitUntil([&] { return StatusText(bar).empty(); }));
+    ASSERT_TRUE(
+        RefreshUntil(refresh, [&] { return Tree(window) && TreeOutline(Tree(window)) == Wide("Маркер\n"_cp); }));
 
     // Gone again, with the menu read before on screen: 201, a warning.
     ASSERT_TRUE(::DeleteFileW(InFolder("menu.ini").c_str()));
-    PressButton(refresh);
-    ASSERT_TRUE(WaitForCalls(3)) << Trace();
+    ASSERT_TRUE(RefreshUntil(refresh, [&] { return Calls().size() >= 3; })) << Trace();
     EXPECT_THAT(Calls(), ElementsAre(Reported{EVENTLOG_WARNING_TYPE, 202}, Reported{EVENTLOG_INFORMATION_TYPE, 100},
                                      Reported{EVENTLOG_WARNING_TYPE, 201}));
+    HWND bar = StatusBar(window);
+    ASSERT_THAT(bar, Ne(nullptr));
     EXPECT_THAT(Cp1251(StatusText(bar)), HasSubstr("Не доступен"_cp));
+}
+
+// The texts that the event viewer shows come from the launcher's own message table.
+TEST_F(EventLogTest, TheLauncherCarriesTheTextOfEachEvent) {
+    HMODULE launcher = ::LoadLibraryExW(InFolder(kLauncher).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_THAT(launcher, Ne(nullptr));
+    const struct {
+        DWORD id;
+        std::string_view text; // Windows-1251
+    } cases[] = {
+        {100, "Файл меню M снова доступен, меню прочитано."_cp},
+        {200, "Файл меню M недоступен. Пользователь видит копию меню от T."_cp},
+        {201, "Файл меню M недоступен. Пользователь видит меню, прочитанное раньше."_cp},
+        {202, "Файл меню M недоступен. Меню пусто: копии меню на компьютере нет."_cp},
+        {300, "Файл меню M не читается: T"_cp},
+    };
+    for (const auto& c : cases) {
+        DWORD_PTR inserts[] = {reinterpret_cast<DWORD_PTR>(L"M"), reinterpret_cast<DWORD_PTR>(L"T")};
+        wchar_t text[512] = {};
+        const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_ARGUMENT_ARRAY, launcher,
+                                              c.id, 0, text, 512, reinterpret_cast<va_list*>(inserts));
+        std::wstring message(text, length);
+        while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r'))
+            message.pop_back();
+        EXPECT_EQ(Cp1251(message), c.text) << c.id;
+    }
+    ::FreeLibrary(launcher);
 }
 
 } // namespace

@@ -38,9 +38,9 @@ TEST_F(PolicyTest, TheLauncherReadsTheMenuOfTheFolderThatRegAddSetForTheComputer
     ASSERT_TRUE(CreateFolder(menuFolder + L"\\ico"));
     ASSERT_TRUE(WriteOneColourIcon(menuFolder + L"\\ico\\" + Wide("стандарт.ico"_cp), kStandardIconColour));
 
-    Program reg = Program::Start(L"C:\\windows\\system32\\reg.exe",
-                                 L"add HKLM\\Software\\Policies\\Kvilon /v MenuPath /d \"" + menuFolder + L"\" /f",
-                                 Folder());
+    Program reg =
+        Program::Start(L"C:\\windows\\system32\\reg.exe",
+                       L"add HKLM\\Software\\Policies\\Kvilon /v MenuPath /d \"" + menuFolder + L"\" /f", Folder());
     ASSERT_EQ(reg.WaitForExit(), std::optional<DWORD>(0));
 
     Program& launcher = StartLauncher();
