@@ -11,7 +11,13 @@
 namespace kv {
 namespace {
 
-// The menu file of the settings beside the executable, or the finding that says why there is none.
+// "MenuPath=\\server\menu (политика компьютера)": a line as "start.ini" would hold it, and its source.
+std::string SettingLine(std::string_view key, const std::string& value, SettingSource from) {
+    return std::string(key) + "=" + value + " (" + SourceText(from) + ")";
+}
+
+// The menu file of the settings beside the executable, after the lines that say where its folder
+// and the launcher's settings come from; or the finding that says why there is none.
 std::optional<std::string> SettingsMenuFile(const CheckCommandSeams& seams, Findings& findings) {
     const std::string startIni = FolderOf(seams.executablePath) + "start.ini";
     if (!seams.files.fileExists(startIni)) {
@@ -19,8 +25,11 @@ std::optional<std::string> SettingsMenuFile(const CheckCommandSeams& seams, Find
             menu_check::Fail("", "", std::string("нет файла настроек "_cp) + menu_check::Quoted(startIni)));
         return std::nullopt;
     }
-    const Settings settings =
-        LoadSettings({seams.files, seams.executablePath, kConfiguratorMenuFileName, [](const std::string&) {}, [] {}});
+    const Settings settings = LoadSettings({seams.files, seams.executablePath, kConfiguratorMenuFileName,
+                                            [](const std::string&) {}, [] {}, seams.policies});
+    seams.print(SettingLine(kMenuPathPolicy.name, settings.MenuPath, settings.MenuPathFrom));
+    seams.print(SettingLine(kHotkeyPolicy.name, settings.Hotkey, settings.HotkeyFrom));
+    seams.print(SettingLine(kLocalCopyPolicy.name, settings.LocalCopy ? "1" : "0", settings.LocalCopyFrom));
     return settings.MenuPath + "\\" + settings.MenuFileName;
 }
 

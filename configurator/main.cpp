@@ -24,7 +24,8 @@ int RunCheck(const std::vector<std::string>& arguments) {
     kv::win32::ParentConsole console;
     const kv::EnvLookup environment = kv::ProcessEnvironment;
     return kv::RunCheckCommand(arguments, {services.files, services.system.executablePath(), environment,
-                                           [&](const std::string& line) { console.writeLine(line); }});
+                                           [&](const std::string& line) { console.writeLine(line); },
+                                           kv::ui::PoliciesIn(services.registry)});
 }
 
 } // namespace

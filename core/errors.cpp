@@ -22,4 +22,14 @@ FileCreateError CannotCreateFile(std::string_view path, std::string_view systemT
     return FileCreateError("Cannot create file \"" + std::string(path) + "\". " + std::string(systemText));
 }
 
+std::string CurrentErrorText() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return {};
+    }
+}
+
 } // namespace kv

@@ -37,6 +37,10 @@ public:
     const char* what() const noexcept override { return "the program is ending"; }
 };
 
+// Inside a catch block: the text of the error being handled, empty for one that is no
+// std::exception.
+std::string CurrentErrorText();
+
 // "'%s' is not a valid integer value"
 ConvertError NotAnInteger(std::string_view text);
 // "List index out of bounds (%d)"

@@ -3,7 +3,55 @@
 #include "cp1251.h"
 #include "ini_image.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace kv {
+namespace {
+
+// The value that a key of section "main" gives, with where it came from.
+template <typename Value> void ReadKey(const IniImage& ini, std::string_view key, Value& value, SettingSource& from) {
+    const IniSection* main = ini.section("main");
+    if (!main || !main->find(key))
+        return;
+    if constexpr (std::is_same_v<Value, bool>)
+        value = ini.readInteger("main", key, 1) != 0;
+    else
+        value = ini.readString("main", key, "");
+    from = SettingSource::File;
+}
+
+// The computer's value, else the user's; one of the wrong type counts as none.
+template <typename Value>
+void ApplyPolicy(const PolicyLookup& policies, const PolicyName& policy, Value& value, SettingSource& from) {
+    if (!policies)
+        return;
+    for (const auto& [scope, source] : {std::pair{PolicyScope::Machine, SettingSource::MachinePolicy},
+                                        std::pair{PolicyScope::User, SettingSource::UserPolicy}}) {
+        const std::optional<PolicyValue> found = policies(scope, policy.name);
+        if (!found)
+            continue;
+        if constexpr (std::is_same_v<Value, bool>) {
+            if (const auto* number = std::get_if<std::uint32_t>(&*found)) {
+                value = *number != 0;
+                from = source;
+                return;
+            }
+        } else if (const auto* text = std::get_if<std::string>(&*found)) {
+            value = *text;
+            from = source;
+            return;
+        }
+    }
+}
+
+void ApplyPolicies(const PolicyLookup& policies, Settings& settings) {
+    ApplyPolicy(policies, kMenuPathPolicy, settings.MenuPath, settings.MenuPathFrom);
+    ApplyPolicy(policies, kHotkeyPolicy, settings.Hotkey, settings.HotkeyFrom);
+    ApplyPolicy(policies, kLocalCopyPolicy, settings.LocalCopy, settings.LocalCopyFrom);
+}
+
+} // namespace
 
 std::string FolderOf(std::string_view path) {
     const auto slash = path.rfind('\\');
@@ -29,14 +77,16 @@ Settings LoadSettings(const SettingsSeams& seams) {
     if (seams.files.fileExists(path) || seams.files.folderExists(path)) {
         try {
             const IniImage ini(seams.files.readFile(path));
-            settings.MenuPath = ini.readString("main", "MenuPath", folder);
+            settings.MenuPath = folder;
+            ReadKey(ini, "MenuPath", settings.MenuPath, settings.MenuPathFrom);
             settings.MenuFileName = ini.readString("main", "MenuFileName", seams.defaultMenuFileName);
-            settings.Hotkey = ini.readString("main", "Hotkey", "");
-            settings.LocalCopy = ini.readInteger("main", "LocalCopy", 1) != 0;
+            ReadKey(ini, "Hotkey", settings.Hotkey, settings.HotkeyFrom);
+            ReadKey(ini, "LocalCopy", settings.LocalCopy, settings.LocalCopyFrom);
         } catch (...) {
             // An unreadable settings file leaves the settings empty; the refresh then says where
             // it looked for the menu.
         }
+        ApplyPolicies(seams.policies, settings);
         return settings;
     }
     seams.message(std::string("Файл настроек: "_cp) + path + std::string(" не найден ! попытаемся создать "_cp));
@@ -48,8 +98,24 @@ Settings LoadSettings(const SettingsSeams& seams) {
     }
     seams.message(std::string("Файл настроек: "_cp) + path + std::string(" создан "_cp));
     settings.MenuPath = folder;
+    settings.MenuPathFrom = SettingSource::File;
     settings.MenuFileName = std::string(seams.defaultMenuFileName);
+    ApplyPolicies(seams.policies, settings);
     return settings;
+}
+
+std::string SourceText(SettingSource source) {
+    switch (source) {
+    case SettingSource::MachinePolicy:
+        return std::string("политика компьютера"_cp);
+    case SettingSource::UserPolicy:
+        return std::string("политика пользователя"_cp);
+    case SettingSource::File:
+        return "start.ini";
+    case SettingSource::Default:
+        break;
+    }
+    return std::string("по умолчанию"_cp);
 }
 
 } // namespace kv

@@ -1,7 +1,9 @@
 #pragma once
-// "start.ini" beside the executable: where the menu folder is and what the menu file is called.
+// "start.ini" beside the executable: where the menu folder is and what the menu file is called,
+// and the administrator's policies over three of its keys.
 
 #include "file_system.h"
+#include "policy.h"
 #include "sinks.h"
 
 #include <functional>
@@ -9,6 +11,11 @@
 #include <string_view>
 
 namespace kv {
+
+// Where a setting's value came from. The computer's policy wins over the user's, as in every
+// program under group policy, and either wins over "start.ini"; a key that none of them names
+// takes the program's default.
+enum class SettingSource { Default, File, UserPolicy, MachinePolicy };
 
 struct Settings {
     std::string MenuPath;
@@ -18,7 +25,14 @@ struct Settings {
     std::string Hotkey;
     // LocalCopy=0 turns off the launcher's last good copy of the menu.
     bool LocalCopy = true;
+
+    SettingSource MenuPathFrom = SettingSource::Default;
+    SettingSource HotkeyFrom = SettingSource::Default;
+    SettingSource LocalCopyFrom = SettingSource::Default;
 };
+
+// "политика компьютера", "политика пользователя", "start.ini" or "по умолчанию".
+std::string SourceText(SettingSource source);
 
 inline constexpr std::string_view kLauncherMenuFileName = "start.txt";
 inline constexpr std::string_view kConfiguratorMenuFileName = "menu.ini";
@@ -29,6 +43,7 @@ struct SettingsSeams {
     std::string_view defaultMenuFileName;
     MessageSink message;
     std::function<void()> requestEnd; // the program ends when its message loop next runs
+    PolicyLookup policies = {};       // none: no policy is read
 };
 
 // The folder of a path up to and including its last backslash.
@@ -40,7 +55,8 @@ std::string NewSettingsText(std::string_view menuPath);
 
 // Reads the settings, or creates the file with the executable's folder as menu folder when it is
 // missing. An unreadable file is ignored silently; a file that cannot be created asks the
-// program to end.
+// program to end, with the settings empty. Otherwise the policies then take the place of what
+// the file says; a missing file is created as it would be without them.
 Settings LoadSettings(const SettingsSeams& seams);
 
 } // namespace kv

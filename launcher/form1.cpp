@@ -16,12 +16,12 @@ constexpr int kClockIntervalMs = 1000;
 } // namespace
 
 TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment,
-               ui::GlobalHotkeys* hotkeys, ui::LocalFolder* localFolder)
+               ui::GlobalHotkeys* hotkeys, ui::LocalFolder* localFolder, ui::EventLog* eventLog)
     : MenuWindow(application, services, *this, RefreshPlace::RightPanel, std::move(environment)),
       btnExpandAll(&pnlRight, "btnExpandAll"), btnCollapseAll(&pnlRight, "btnCollapseAll"), btnV(&pnlRight, "btnV"),
       lblTime(&pnlRight, "lblTime"), tmrUpdate(this, "tmrUpdate", kRefreshIntervalMs),
       tmrTime(this, "tmrTime", kClockIntervalMs), CoolTrayIcon1(*this, "CoolTrayIcon1"), pm1(this, "pm1"),
-      hotkeys_(hotkeys) {
+      hotkeys_(hotkeys), eventLog_(eventLog) {
     application.setMainForm(*this);
     if (localFolder)
         copy_.emplace(*localFolder);
@@ -96,6 +96,7 @@ void TForm1::bindEvents() {
     tmrUpdate.onTimer = [this] { tmrUpdateTimer(); };
     CoolTrayIcon1.onClick = [this] { CoolTrayIcon1Click(); };
     tv1.onChange = [this](MenuNode* node) { launch.tv1Change(node); };
+    refresh.onOutcome = [this](const MenuFileOutcome& outcome) { reportMenuFile(outcome); };
     pm1.add("N1", std::string("Запустить"_cp), [this] { N1Click(); });
 }
 
@@ -143,6 +144,17 @@ void TForm1::hideToTray() {
 void TForm1::escapePressed() {
     if (!SetupMode)
         close();
+}
+
+void TForm1::reportMenuFile(const MenuFileOutcome& outcome) {
+    const std::optional<LogEvent> event = menuFileEvents_.next(outcome);
+    if (!event || !eventLog_)
+        return;
+    try {
+        eventLog_->report(*event);
+    } catch (...) {
+        // The event is lost; the refresh goes on as it would without a log.
+    }
 }
 
 void TForm1::tmrTimeTimer() {

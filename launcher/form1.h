@@ -10,6 +10,8 @@
 //     form.FormCreate();
 //     app.run();
 
+#include "core/menu_file_events.h"
+#include "sys/event_log.h"
 #include "sys/global_hotkeys.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -28,9 +30,11 @@ class TForm1 : public MenuWindow, private MenuProgram {
 public:
     // Becomes the application's main form: closing it ends the program. Without `hotkeys` the
     // key of "start.ini" is not asked for. The last good copy of the menu is kept in
-    // `localFolder`, which outlives the window; none keeps no copy.
+    // `localFolder`, which outlives the window; none keeps no copy. What the refreshes find of
+    // the menu file is written to `eventLog` as it changes; none writes nothing.
     TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment = ProcessEnvironment,
-           ui::GlobalHotkeys* hotkeys = nullptr, ui::LocalFolder* localFolder = nullptr);
+           ui::GlobalHotkeys* hotkeys = nullptr, ui::LocalFolder* localFolder = nullptr,
+           ui::EventLog* eventLog = nullptr);
 
     void FormCreate();
     void FormShow();
@@ -68,9 +72,12 @@ private:
     void layOut();
     void bindEvents();
     void hideToTray();
+    void reportMenuFile(const MenuFileOutcome& outcome);
 
     ui::GlobalHotkeys* hotkeys_;
     std::optional<MenuCopyKeeper> copy_;
+    ui::EventLog* eventLog_;
+    MenuFileEvents menuFileEvents_;
 };
 
 } // namespace kv

@@ -3,6 +3,7 @@
 
 #include "core/cp1251.h"
 #include "launcher/form1.h"
+#include "sys/win32/event_log.h"
 #include "sys/win32/instance_guard.h"
 #include "sys/win32/local_folder.h"
 #include "sys/win32/system_info.h"
@@ -46,7 +47,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
             return;
         app.setTitle(std::string("Квилон"_cp));
         kv::win32::Win32LocalFolder localFolder;
-        kv::TForm1 form(app, program.services(), kv::ProcessEnvironment, &program.hotkeys(), &localFolder);
+        kv::win32::Win32EventLog eventLog;
+        kv::TForm1 form(app, program.services(), kv::ProcessEnvironment, &program.hotkeys(), &localFolder, &eventLog);
         app.host().realize(form);
         form.FormCreate();
         app.run();

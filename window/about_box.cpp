@@ -3,12 +3,15 @@
 #include "core/cp1251.h"
 #include "ui/application.h"
 
+#include <utility>
+
 namespace kv {
 
 TAboutBox::TAboutBox(ui::Application& application, int clientWidth, int clientHeight)
     : ui::Form(application, "AboutBox", "TAboutBox"), Panel1(this, "Panel1"), ProgramIcon(&Panel1, "ProgramIcon"),
-      ProductName(&Panel1, "ProductName"), Version(&Panel1, "Version"), SupportLine(&Panel1, "SupportLine"),
-      SiteLine(&Panel1, "SiteLine"), AuthorLine(&Panel1, "AuthorLine"), OKButton(this, "OKButton") {
+      ProductName(&Panel1, "ProductName"), Version(&Panel1, "Version"), SourcesLine(&Panel1, "SourcesLine"),
+      SupportLine(&Panel1, "SupportLine"), SiteLine(&Panel1, "SiteLine"), AuthorLine(&Panel1, "AuthorLine"),
+      OKButton(this, "OKButton") {
     setCaption(std::string("О программе (About)"_cp));
     setBorderStyle(ui::BorderStyle::Dialog);
     setCentered(true);
@@ -23,6 +26,8 @@ TAboutBox::TAboutBox(ui::Application& application, int clientWidth, int clientHe
     ProductName.setCaption(std::string("Квилон"_cp));
     Version.setBounds({88, 40, 180, 13});
     Version.setCaption(std::string("Версия 1.1.8.3 от 11/09/2012"_cp));
+    // In the free line between the version and the contact lines.
+    SourcesLine.setBounds({8, 64, 265, 13});
     SupportLine.setBounds({8, 88, 265, 13});
     SupportLine.setCaption(std::string("Поддержка: администратор вашей сети"_cp));
     SiteLine.setBounds({8, 112, 265, 13});
@@ -34,6 +39,23 @@ TAboutBox::TAboutBox(ui::Application& application, int clientWidth, int clientHe
     OKButton.setCaption("OK");
     OKButton.setDefault(true);
     OKButton.onClick = [this] { setModalResult(ui::ModalResult::Ok); };
+}
+
+void TAboutBox::ShowSettingSources(const Settings& settings) {
+    std::string byPolicy;
+    std::string byFile;
+    for (const auto& [name, from] :
+         {std::pair{kMenuPathPolicy.name, settings.MenuPathFrom}, std::pair{kHotkeyPolicy.name, settings.HotkeyFrom},
+          std::pair{kLocalCopyPolicy.name, settings.LocalCopyFrom}}) {
+        const bool policy = from == SettingSource::MachinePolicy || from == SettingSource::UserPolicy;
+        std::string& list = policy ? byPolicy : byFile;
+        list += (list.empty() ? "" : ", ") + std::string(name);
+    }
+    if (byPolicy.empty())
+        SourcesLine.setCaption(std::string("Настройки: start.ini"_cp));
+    else
+        SourcesLine.setCaption(std::string("Политика: "_cp) + byPolicy +
+                               (byFile.empty() ? "" : "; start.ini: " + byFile));
 }
 
 void TAboutBox::ShowFileVersion(ui::VersionInfoReader& reader, const std::string& executablePath) {

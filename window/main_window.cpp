@@ -65,9 +65,9 @@ void MenuWindow::CreateWindowContent(std::string_view defaultMenuFileName) {
     lblComp.setCaption(std::string("Компьютер: "_cp) + services_.system.computerName());
     try {
         ui::Application& app = application();
-        settings_ =
-            LoadSettings({services_.files, services_.system.executablePath(), defaultMenuFileName,
-                          [&app](const std::string& text) { app.showMessage(text); }, [&app] { app.terminate(); }});
+        settings_ = LoadSettings({services_.files, services_.system.executablePath(), defaultMenuFileName,
+                                  [&app](const std::string& text) { app.showMessage(text); },
+                                  [&app] { app.terminate(); }, ui::PoliciesIn(services_.registry)});
         show();
         paintNow();
         refresh.Load2();
@@ -118,6 +118,7 @@ void MenuWindow::btnSaveIcoClick() {
 
 void MenuWindow::btnAboutClick() {
     const std::unique_ptr<TAboutBox> box = program_.createAboutBox();
+    box->ShowSettingSources(settings_);
     box->showModal();
 }
 

@@ -70,17 +70,25 @@ std::optional<MenuRefresh::CopyToKeep> MenuRefresh::rebuild(Reading reading) {
     const std::string path = program_.menuFilePath();
     if (!reachable(path)) {
         showCopy(path);
+        using Shown = MenuFileOutcome::Shown;
+        tell({MenuFileOutcome::Kind::Unreachable, path,
+              !copyTaken_.empty() ? Shown::Copy
+              : shown_            ? Shown::MenuReadBefore
+                                  : Shown::Nothing,
+              copyTaken_});
         return std::nullopt;
     }
     const std::optional<FileStamp> stamp = window_.services.files.stampOf(path);
     if (reading == Reading::WhenChanged && stamp && lastRead_ && lastRead_->path == path &&
         lastRead_->stamp == *stamp) {
+        tell({MenuFileOutcome::Kind::Read, path, {}, {}});
         recheckAvailability(lastRead_->menu);
         return std::nullopt;
     }
     std::optional<IniImage> menu = readMenuFile(path);
     if (!menu)
         return std::nullopt;
+    tell({MenuFileOutcome::Kind::Read, path, {}, {}});
     lastRead_.reset();
     program_.readGlobals(*menu);
     const std::string iconFolder = IconFolderOf(window_.settings.MenuPath);
@@ -196,9 +204,15 @@ std::optional<IniImage> MenuRefresh::readMenuFile(const std::string& path) {
     } catch (const CallAbandoned&) {
         throw;
     } catch (...) {
+        tell({MenuFileOutcome::Kind::Unreadable, path, {}, CurrentErrorText()});
         window_.application.showMessage(std::string("Ошибка чтения файла:"_cp) + path);
         return std::nullopt;
     }
+}
+
+void MenuRefresh::tell(MenuFileOutcome outcome) const {
+    if (onOutcome)
+        onOutcome(outcome);
 }
 
 } // namespace kv

@@ -5,6 +5,7 @@
 #include "core/availability.h"
 #include "core/file_system.h"
 #include "core/ini_image.h"
+#include "core/menu_file_events.h"
 #include "icon_set.h"
 #include "menu_context.h"
 #include "menu_program.h"
@@ -35,6 +36,8 @@ public:
     // Outside setup mode, when set, the tree keeps the nodes the walk would remove and they are
     // marked here instead.
     UnavailableMarks* markInsteadOfPruning = nullptr;
+    // Runs at every refresh with what it found of the menu file.
+    std::function<void(const MenuFileOutcome&)> onOutcome;
 
 private:
     enum class Reading { Always, WhenChanged };
@@ -59,6 +62,7 @@ private:
     // what this computer offers of them changed.
     void recheckAvailability(const IniImage& menu);
     void prune(MenuTree& tree, const MessageSink& message);
+    void tell(MenuFileOutcome outcome) const;
 
     // Whether the menu file is there; the status line or a message says when it is not.
     bool reachable(const std::string& path);

@@ -18,6 +18,13 @@ const std::string kIcon = ui::EncodeIcoFile({});
 
 const std::vector<Item> kGoodMenu = {{"Tools", ""}, {"Editor", "C:\\Windows\\notepad.exe", 0}};
 
+// What a check of the settings' menu prints first when no policy is set.
+std::vector<std::string> AfterSettings(std::vector<std::string> lines) {
+    lines.insert(lines.begin(),
+                 {"MenuPath=C:\\menu (start.ini)", "Hotkey= (по умолчанию)", "LocalCopy=1 (по умолчанию)"});
+    return lines;
+}
+
 struct CheckRun {
     std::vector<std::string> lines; // UTF-8
     int exitCode;
@@ -45,7 +52,8 @@ struct CheckRig : ProgramRig {
         const EnvLookup variables = lookup();
         result.exitCode =
             RunCheckCommand(arguments, {files, "C:\\kvilon\\kvilon_config.exe", variables,
-                                        [&](const std::string& line) { result.lines.push_back(Cp1251ToUtf8(line)); }});
+                                        [&](const std::string& line) { result.lines.push_back(Cp1251ToUtf8(line)); },
+                                        ui::PoliciesIn(registry)});
         return result;
     }
 };
@@ -61,7 +69,7 @@ TEST(CheckCommand, IsAskedForByItsSwitchInAnyCase) {
 TEST(CheckCommand, ChecksTheMenuFileOfStartIniOrTheFileItIsGiven) {
     CheckRig rig;
     rig.disk.files[kOtherMenu] = MenuIni({{"Only", "C:\\x.exe", 0}});
-    EXPECT_EQ(rig.run({"/check"}), (CheckRun{{"замечаний нет"}, 0}));
+    EXPECT_EQ(rig.run({"/check"}), (CheckRun{AfterSettings({"замечаний нет"}), 0}));
     EXPECT_EQ(rig.run({"/check", kOtherMenu}),
               (CheckRun{{"ошибка [0] parentIndex: указывает на сам пункт: чтение меню остановится здесь",
                          "предупреждение: нет файла иконки «C:\\other\\ico\\стандарт.ico»",
@@ -75,29 +83,35 @@ TEST(CheckCommand, WhatItPrintsOfFilesItCannotRead) {
         const char* name;
         std::function<void(CheckRig&)> arrange;
         std::vector<std::string> arguments;
-        std::vector<std::string> first; // UTF-8
+        std::string first; // UTF-8
+        bool settingsRead;
     } const cases[] = {
         {"no settings file",
          [](CheckRig& r) { r.disk.files.erase("C:\\kvilon\\start.ini"); },
          {"/check"},
-         {"ошибка: нет файла настроек «C:\\kvilon\\start.ini»"}},
+         "ошибка: нет файла настроек «C:\\kvilon\\start.ini»",
+         false},
         {"no menu file",
          [](CheckRig& r) { r.disk.files.erase(kMenuFile); },
          {"/check"},
-         {"ошибка: нет файла «C:\\menu\\menu.ini»"}},
+         "ошибка: нет файла «C:\\menu\\menu.ini»",
+         true},
         {"an unreadable menu file",
          [](CheckRig& r) { r.disk.unreadable.insert(kMenuFile); },
          {"/check"},
-         {"ошибка: файл «C:\\menu\\menu.ini» не читается: Cannot open file \"C:\\menu\\menu.ini\". Access is denied."}},
+         "ошибка: файл «C:\\menu\\menu.ini» не читается: Cannot open file \"C:\\menu\\menu.ini\". Access is denied.",
+         true},
         {"two files",
          [](CheckRig&) {},
          {"/check", "a.ini", "b.ini"},
-         {"ошибка: после /check — не больше одного файла"}},
+         "ошибка: после /check — не больше одного файла",
+         false},
     };
     for (const Case& c : cases) {
         CheckRig rig;
         c.arrange(rig);
-        EXPECT_EQ(rig.run(c.arguments), (CheckRun{{c.first[0], "ошибок: 1, предупреждений: 0"}, 2})) << c.name;
+        const std::vector<std::string> report = {c.first, "ошибок: 1, предупреждений: 0"};
+        EXPECT_EQ(rig.run(c.arguments), (CheckRun{c.settingsRead ? AfterSettings(report) : report, 2})) << c.name;
     }
 }
 
@@ -118,14 +132,15 @@ TEST(CheckCommand, ReportsIconFilesThatTheIconSetCannotUse) {
     rig.disk.files[kIconFolder + "Tools.ico"] = kIcon;
     EXPECT_EQ(
         rig.run({"/check"}),
-        (CheckRun{{"предупреждение: нет файла иконки «C:\\menu\\ico\\стандарт.ico»",
-                   "предупреждение [GLOBAL] Ico: файл «C:\\menu\\kvilon.ico» — не иконка",
-                   "предупреждение [1] name: файл «C:\\menu\\ico\\Broken.ico» — не иконка",
-                   "предупреждение [2] name: файл иконки «C:\\menu\\ico\\Locked.ico» не читается: Cannot open file "
-                   "\"C:\\menu\\ico\\Locked.ico\". Access is denied.",
-                   "предупреждение [3] name: имя не годится для файла иконки: своей иконки не будет",
-                   "предупреждение [4] name: имя не годится для файла иконки: своей иконки не будет",
-                   "ошибок: 0, предупреждений: 6"},
+        (CheckRun{AfterSettings(
+                      {"предупреждение: нет файла иконки «C:\\menu\\ico\\стандарт.ico»",
+                       "предупреждение [GLOBAL] Ico: файл «C:\\menu\\kvilon.ico» — не иконка",
+                       "предупреждение [1] name: файл «C:\\menu\\ico\\Broken.ico» — не иконка",
+                       "предупреждение [2] name: файл иконки «C:\\menu\\ico\\Locked.ico» не читается: Cannot open file "
+                       "\"C:\\menu\\ico\\Locked.ico\". Access is denied.",
+                       "предупреждение [3] name: имя не годится для файла иконки: своей иконки не будет",
+                       "предупреждение [4] name: имя не годится для файла иконки: своей иконки не будет",
+                       "ошибок: 0, предупреждений: 6"}),
                   1}));
 }
 
@@ -139,10 +154,10 @@ TEST(CheckCommand, AsksEachServerOnceAndReportsEveryPathOnOneThatDoesNotAnswer) 
     rig.disk.downServers.insert("\\\\srv");
     rig.disk.downServers.insert("\\\\SRV");
     EXPECT_EQ(rig.run({"/check"}),
-              (CheckRun{{"предупреждение [0] command: сервер не ответил: «\\\\srv\\apps\\one.exe»",
-                         "предупреждение [1] command: сервер не ответил: «\\\\srv\\apps\\two.exe»",
-                         "предупреждение [1] pathCheck: сервер не ответил: «\\\\SRV\\apps\\two.key»",
-                         "ошибок: 0, предупреждений: 3"},
+              (CheckRun{AfterSettings({"предупреждение [0] command: сервер не ответил: «\\\\srv\\apps\\one.exe»",
+                                       "предупреждение [1] command: сервер не ответил: «\\\\srv\\apps\\two.exe»",
+                                       "предупреждение [1] pathCheck: сервер не ответил: «\\\\SRV\\apps\\two.key»",
+                                       "ошибок: 0, предупреждений: 3"}),
                         1}));
     EXPECT_EQ(rig.disk.callsOn("file", "\\\\srv") + rig.disk.callsOn("file", "\\\\SRV"), 1);
     EXPECT_EQ(rig.disk.callsOn("file", "\\\\live"), 1);
@@ -155,12 +170,30 @@ TEST(CheckCommand, ReportsTheItemsOfAMenuWithoutCountAndShowsItsControlCharacter
     rig.disk.files[kMenuFile] = "[0]\r\nname=Mail\r\ncommand=\\\\srv\\mail\x1B[2J.exe\r\nparametr=\r\npathCheck=\r\n"
                                 "parentIndex=-1\r\ncolour=red\r\n";
     rig.disk.downServers.insert("\\\\srv");
-    EXPECT_EQ(rig.run({"/check"}),
+    EXPECT_EQ(rig.run({"/check", kMenuFile}),
               (CheckRun{{"ошибка [GLOBAL] Count: нет ключа: меню будет пустым; пункты проверены как при Count=1",
                          "предупреждение [0] colour: ключ не из файла меню, меню его не читает",
                          "предупреждение [0] command: сервер не ответил: «\\\\srv\\mail\\x1B[2J.exe»",
                          "ошибок: 1, предупреждений: 2"},
                         2}));
+}
+
+TEST(CheckCommand, SaysWhereEachSettingCameFromAndChecksThePolicysMenu) {
+    CheckRig rig;
+    rig.disk.files["C:\\kvilon\\start.ini"] = "[main]\r\nMenuPath=C:\\menu\r\nHotkey=Ctrl+F\r\n";
+    rig.disk.files["\\\\srv\\menu\\menu.ini"] = MenuIni({{"Only", "C:\\x.exe", 0}});
+    rig.registry.setPolicy(ui::RegistryRoot::LocalMachine, "MenuPath", std::string("\\\\srv\\menu"));
+    rig.registry.setPolicy(ui::RegistryRoot::CurrentUser, "MenuPath", std::string("C:\\user"));
+    rig.registry.setPolicy(ui::RegistryRoot::CurrentUser, "LocalCopy", std::uint32_t{0});
+    const CheckRun run = rig.run({"/check"});
+    ASSERT_GE(run.lines.size(), 4u);
+    EXPECT_EQ(
+        std::vector(run.lines.begin(), run.lines.begin() + 4),
+        (std::vector<std::string>{"MenuPath=\\\\srv\\menu (политика компьютера)", "Hotkey=Ctrl+F (start.ini)",
+                                  "LocalCopy=0 (политика пользователя)",
+                                  "ошибка [0] parentIndex: указывает на сам пункт: чтение меню остановится здесь"}));
+    // A file named on the command line is checked without the settings.
+    EXPECT_EQ(rig.run({"/check", kMenuFile}), (CheckRun{{"замечаний нет"}, 0}));
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -21,10 +23,33 @@ struct Start {
     Settings settings;
     Lines messages;
     int endRequests = 0;
-    Start(FileSystem& files, const std::string& folder, std::string_view defaultMenuFileName) {
+    Start(FileSystem& files, const std::string& folder, std::string_view defaultMenuFileName,
+          PolicyLookup policies = {}) {
         settings = LoadSettings(SettingsSeams{files, folder + "kvilon.exe", defaultMenuFileName,
                                               [this](const std::string& text) { messages.push_back(text); },
-                                              [this] { ++endRequests; }});
+                                              [this] { ++endRequests; }, std::move(policies)});
+    }
+};
+
+// The two policy keys of the registry, as group policy leaves them.
+struct FakeRegistry {
+    std::map<std::pair<PolicyScope, std::string>, PolicyValue> values;
+    std::vector<std::string> asked;
+
+    FakeRegistry& machine(std::string name, PolicyValue value) {
+        values[{PolicyScope::Machine, std::move(name)}] = std::move(value);
+        return *this;
+    }
+    FakeRegistry& user(std::string name, PolicyValue value) {
+        values[{PolicyScope::User, std::move(name)}] = std::move(value);
+        return *this;
+    }
+    PolicyLookup lookup() {
+        return [this](PolicyScope scope, std::string_view name) -> std::optional<PolicyValue> {
+            asked.push_back((scope == PolicyScope::Machine ? "HKLM " : "HKCU ") + std::string(name));
+            const auto it = values.find({scope, std::string(name)});
+            return it == values.end() ? std::nullopt : std::optional<PolicyValue>(it->second);
+        };
     }
 };
 
@@ -184,6 +209,179 @@ TEST(LoadSettings, AsksTheProgramToEndWhenTheFileCannotBeCreated) {
     EXPECT_EQ(start.settings.MenuPath, "");
     EXPECT_EQ(start.settings.MenuFileName, "");
     EXPECT_TRUE(test::Listing(dir.path()).empty());
+}
+
+TEST(LoadSettings, APolicyWinsOverTheFileAndTheComputersOverTheUsers) {
+    using S = SettingSource;
+    struct Policy {
+        PolicyScope scope;
+        std::string name;
+        PolicyValue value;
+    };
+    const auto M = [](std::string name, PolicyValue value) {
+        return Policy{PolicyScope::Machine, std::move(name), std::move(value)};
+    };
+    const auto U = [](std::string name, PolicyValue value) {
+        return Policy{PolicyScope::User, std::move(name), std::move(value)};
+    };
+    const std::string kFile = "[main]\r\nMenuPath=F:\\file\r\nHotkey=Ctrl+F\r\nLocalCopy=1\r\n";
+    const struct Case {
+        const char* name;
+        std::string file;
+        std::vector<Policy> policies;
+        std::string menuPath;
+        std::string hotkey;
+        bool localCopy;
+        S menuPathFrom, hotkeyFrom, localCopyFrom;
+    } cases[] = {
+        {"no policy", kFile, {}, "F:\\file", "Ctrl+F", true, S::File, S::File, S::File},
+        {"no policy, no keys", "[main]\r\n", {}, "C:\\Kvilon\\", "", true, S::Default, S::Default, S::Default},
+        {"the computer's",
+         kFile,
+         {M("MenuPath", "\\\\srv\\m"), M("Hotkey", "Ctrl+M"), M("LocalCopy", 0u)},
+         "\\\\srv\\m",
+         "Ctrl+M",
+         false,
+         S::MachinePolicy,
+         S::MachinePolicy,
+         S::MachinePolicy},
+        {"the user's",
+         kFile,
+         {U("MenuPath", "U:\\m"), U("LocalCopy", 0u)},
+         "U:\\m",
+         "Ctrl+F",
+         false,
+         S::UserPolicy,
+         S::File,
+         S::UserPolicy},
+        {"the computer's over the user's",
+         kFile,
+         {M("MenuPath", "M:\\m"), U("MenuPath", "U:\\m"), U("Hotkey", "Ctrl+U")},
+         "M:\\m",
+         "Ctrl+U",
+         true,
+         S::MachinePolicy,
+         S::UserPolicy,
+         S::File},
+        {"over a key the file lacks",
+         "[main]\r\n",
+         {U("Hotkey", "Alt+K"), M("LocalCopy", 0u)},
+         "C:\\Kvilon\\",
+         "Alt+K",
+         false,
+         S::Default,
+         S::UserPolicy,
+         S::MachinePolicy},
+        {"an empty text is a value",
+         kFile,
+         {M("Hotkey", ""), M("MenuPath", "")},
+         "",
+         "",
+         true,
+         S::MachinePolicy,
+         S::MachinePolicy,
+         S::File},
+        {"any number but 0 is on",
+         "[main]\r\nLocalCopy=0\r\n",
+         {U("LocalCopy", 7u)},
+         "C:\\Kvilon\\",
+         "",
+         true,
+         S::Default,
+         S::Default,
+         S::UserPolicy},
+        {"a value of the wrong type counts as none",
+         kFile,
+         {M("LocalCopy", "0"), M("MenuPath", 5u), U("LocalCopy", 0u)},
+         "F:\\file",
+         "Ctrl+F",
+         false,
+         S::File,
+         S::File,
+         S::UserPolicy},
+        {"names of no policy are not read",
+         kFile,
+         {M("MenuFileName", "x.ini")},
+         "F:\\file",
+         "Ctrl+F",
+         true,
+         S::File,
+         S::File,
+         S::File},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeRegistry registry;
+        for (const Policy& policy : c.policies)
+            registry.values[{policy.scope, policy.name}] = policy.value;
+        test::FakeFileSystem files;
+        files.files["C:\\Kvilon\\start.ini"] = c.file;
+        const Start start(files, "C:\\Kvilon\\", kConfiguratorMenuFileName, registry.lookup());
+        EXPECT_EQ(start.settings.MenuPath, c.menuPath);
+        EXPECT_EQ(start.settings.Hotkey, c.hotkey);
+        EXPECT_EQ(start.settings.LocalCopy, c.localCopy);
+        EXPECT_EQ(start.settings.MenuFileName, "menu.ini");
+        EXPECT_EQ((std::vector{start.settings.MenuPathFrom, start.settings.HotkeyFrom, start.settings.LocalCopyFrom}),
+                  (std::vector{c.menuPathFrom, c.hotkeyFrom, c.localCopyFrom}));
+        EXPECT_TRUE(start.messages.empty());
+        EXPECT_EQ(files.files["C:\\Kvilon\\start.ini"], c.file); // never written
+    }
+}
+
+TEST(LoadSettings, ThePoliciesAskTheComputerFirstForEachOfTheirNames) {
+    FakeRegistry registry;
+    registry.machine("Hotkey", "Ctrl+M");
+    test::FakeFileSystem files;
+    files.files["C:\\Kvilon\\start.ini"] = "";
+    Start(files, "C:\\Kvilon\\", kLauncherMenuFileName, registry.lookup());
+    EXPECT_EQ(registry.asked,
+              (Lines{"HKLM MenuPath", "HKCU MenuPath", "HKLM Hotkey", "HKLM LocalCopy", "HKCU LocalCopy"}));
+}
+
+TEST(LoadSettings, APolicyForTheMenuFolderLeavesTheFileAsTheSettingsStepMakesIt) {
+    FakeRegistry registry;
+    registry.machine("MenuPath", "\\\\srv\\menu");
+    {
+        SCOPED_TRACE("a missing file is created as ever, the policy's folder used");
+        TempDir dir;
+        StdFileSystem files;
+        const std::string folder = dir.path() + "\\";
+        const Start start(files, folder, kLauncherMenuFileName, registry.lookup());
+        EXPECT_EQ(start.messages, CreationMessages(folder + "start.ini"));
+        EXPECT_EQ(test::ReadFile(folder + "start.ini"), "[main]\r\nMenuPath=" + folder + "\r\n\r\n");
+        EXPECT_EQ(start.settings.MenuPath, "\\\\srv\\menu");
+        EXPECT_EQ(start.settings.MenuPathFrom, SettingSource::MachinePolicy);
+        EXPECT_EQ(start.settings.MenuFileName, kLauncherMenuFileName);
+        EXPECT_EQ(start.endRequests, 0);
+    }
+    {
+        SCOPED_TRACE("a file that cannot be created still ends the program");
+        TempDir dir;
+        StdFileSystem files;
+        const Start start(files, dir / "no such folder\\", kLauncherMenuFileName, registry.lookup());
+        EXPECT_EQ(start.endRequests, 1);
+        EXPECT_EQ(start.settings.MenuPath, "");
+    }
+    {
+        SCOPED_TRACE("an unreadable file: the policy's folder, no menu file name");
+        test::FakeFileSystem files;
+        files.files["C:\\Kvilon\\start.ini"] = "[main]\r\n";
+        files.before = [](std::string_view operation, const std::string& path) {
+            if (operation == "readFile")
+                throw CannotOpenFile(path, "Access is denied");
+        };
+        const Start start(files, "C:\\Kvilon\\", kConfiguratorMenuFileName, registry.lookup());
+        EXPECT_EQ(start.settings.MenuPath, "\\\\srv\\menu");
+        EXPECT_EQ(start.settings.MenuFileName, "");
+        EXPECT_TRUE(start.messages.empty());
+    }
+}
+
+TEST(SourceText, NamesWhereAValueCameFrom) {
+    EXPECT_EQ(Cp1251ToUtf8(SourceText(SettingSource::MachinePolicy)), "политика компьютера");
+    EXPECT_EQ(Cp1251ToUtf8(SourceText(SettingSource::UserPolicy)), "политика пользователя");
+    EXPECT_EQ(SourceText(SettingSource::File), "start.ini");
+    EXPECT_EQ(Cp1251ToUtf8(SourceText(SettingSource::Default)), "по умолчанию");
 }
 
 TEST(FolderOf, KeepsEverythingUpToTheLastBackslash) {

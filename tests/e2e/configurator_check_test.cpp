@@ -1,5 +1,6 @@
 // kvilon_config.exe /check, run from a console the way an administrator or a logon script runs
-// it: what it prints for a good and a broken menu, and the exit code that the console sees.
+// it: what it prints for a good and a broken menu, where its settings came from, and the exit
+// code that the console sees.
 #include <windows.h>
 
 #include <optional>
@@ -32,6 +33,19 @@ struct ConsoleRun {
 
 class ConfiguratorCheckTest : public E2eTest {
 protected:
+    // The tests of a run share one prefix: a policy goes with the test that set it.
+    void TearDown() override {
+        ::RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Policies\\Kvilon");
+        E2eTest::TearDown();
+    }
+    // What the check of the settings' menu prints first, without a policy.
+    std::string SettingLines() const {
+        std::wstring menuPath = Folder();
+        menuPath.pop_back();
+        return "MenuPath=" + Cp1251(menuPath) + std::string(" (start.ini)\r\nHotkey= (по умолчанию)\r\n"_cp) +
+               std::string("LocalCopy=1 (по умолчанию)\r\n"_cp);
+    }
+
     // A menu folder that is the test's folder, named by start.ini, with both icons the menu
     // counts on.
     void SetUp() override {
@@ -59,7 +73,18 @@ TEST_F(ConfiguratorCheckTest, AGoodMenuPrintsThatNothingWasFoundAndExitsWithZero
     ASSERT_TRUE(WriteFileBytes(InFolder("menu.ini"), kGoodMenu));
     const ConsoleRun run = RunFromConsole(L"kvilon_config.exe /check");
     EXPECT_EQ(run.exitCode, std::optional<DWORD>(0));
-    EXPECT_EQ(run.output, "замечаний нет\r\n"_cp);
+    EXPECT_EQ(run.output, SettingLines() + std::string("замечаний нет\r\n"_cp));
+}
+
+TEST_F(ConfiguratorCheckTest, TheCheckSaysWhichSettingTheUsersPolicySets) {
+    ASSERT_TRUE(WriteFileBytes(InFolder("menu.ini"), kGoodMenu));
+    const ConsoleRun reg = RunFromConsole(L"reg add HKCU\\Software\\Policies\\Kvilon /v Hotkey /d Ctrl+Alt+M /f");
+    ASSERT_EQ(reg.exitCode, std::optional<DWORD>(0));
+    const ConsoleRun run = RunFromConsole(L"kvilon_config.exe /check");
+    EXPECT_EQ(run.exitCode, std::optional<DWORD>(0));
+    EXPECT_EQ(run.output.substr(0, run.output.find("LocalCopy")),
+              SettingLines().substr(0, SettingLines().find("Hotkey")) +
+                  std::string("Hotkey=Ctrl+Alt+M (политика пользователя)\r\n"_cp));
 }
 
 TEST_F(ConfiguratorCheckTest, ABrokenMenuPrintsEachFindingWithItsSectionAndKeyAndExitsWithTwo) {

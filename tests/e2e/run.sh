@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs end-to-end tests of the Windows programs under Wine, the way a person would meet them:
 #
-#   run.sh --work DIR --artifacts DIR --tests TEST_PROGRAM [--filter PATTERN] PROGRAM...
+#   run.sh --work DIR --artifacts DIR --tests TEST_PROGRAM [--filter PATTERN] [--wine-debug CHANNELS]
+#          PROGRAM...
 #
 # The run gets a Wine prefix of its own (a copy of a template under DIR that is initialised once)
 # and an X display of its own (Xvfb on a free display number). Every program of the prefix
@@ -10,18 +11,20 @@
 # own, in a fresh folder C:\e2e\TEST that holds a copy of every PROGRAM; when it ends, the session
 # ends with all its processes. Screenshots that the tests leave in the artefacts folder become
 # PNG files; the folder of a failed test is kept there too. The exit status is 0 only when every
-# test passed.
+# test passed. With --wine-debug, the tests run with WINEDEBUG=CHANNELS and Wine's output of each
+# test goes to wine-debug.log in its folder, where the test reads what Wine traced.
 set -euo pipefail
 
 # All of it in one function, read whole before it runs: a run goes on unharmed while the script
 # is being edited.
 main() {
     usage() {
-        echo "usage: $0 --work DIR --artifacts DIR --tests TEST_PROGRAM [--filter PATTERN] PROGRAM..." >&2
+        echo "usage: $0 --work DIR --artifacts DIR --tests TEST_PROGRAM [--filter PATTERN] [--wine-debug CHANNELS]" \
+            "PROGRAM..." >&2
         exit 2
     }
 
-    work= artifacts= tests= filter='*'
+    work= artifacts= tests= filter='*' wine_debug=
     programs=()
     while [ $# -gt 0 ]; do
         case $1 in
@@ -29,6 +32,7 @@ main() {
         --artifacts) artifacts=${2:?}; shift 2 ;;
         --tests) tests=${2:?}; shift 2 ;;
         --filter) filter=${2:?}; shift 2 ;;
+        --wine-debug) wine_debug=${2:?}; shift 2 ;;
         -*) usage ;;
         *) programs+=("$1"); shift ;;
         esac
@@ -186,8 +190,14 @@ main() {
         cp "${programs[@]}" "$folder/"
         start_session
         status=0
-        KV_E2E_FOLDER="C:\\e2e\\$name" KV_E2E_ARTIFACTS="$staged_windows" \
-            timeout --kill-after=10 300 "$loader" "$tests" --gtest_filter="$name" --gtest_color=no || status=$?
+        if [ -n "$wine_debug" ]; then
+            WINEDEBUG=$wine_debug KV_E2E_FOLDER="C:\\e2e\\$name" KV_E2E_ARTIFACTS="$staged_windows" \
+                timeout --kill-after=10 300 "$loader" "$tests" --gtest_filter="$name" --gtest_color=no \
+                2>"$folder/wine-debug.log" || status=$?
+        else
+            KV_E2E_FOLDER="C:\\e2e\\$name" KV_E2E_ARTIFACTS="$staged_windows" \
+                timeout --kill-after=10 300 "$loader" "$tests" --gtest_filter="$name" --gtest_color=no || status=$?
+        fi
         end_session
         if [ "$status" -ne 0 ]; then
             failed+=("$name")

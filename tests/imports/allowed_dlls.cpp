@@ -13,7 +13,7 @@ constexpr std::string_view kKnownDlls[] = {
     "KERNEL32.dll", // processes, files, the loader itself
     "USER32.dll",   // windows, messages, dialogs, the tray's notification messages
     "GDI32.dll",    // fonts, brushes, painting
-    "ADVAPI32.dll", // the user's login name
+    "ADVAPI32.dll", // the user's login name, the policies in the registry, the event log
     "SHELL32.dll",  // starting an item, its program's icon, the tray icon
     "COMDLG32.dll", // the open and save dialogs
     "ole32.dll",    // COM for the shell's start of an item

@@ -21,7 +21,8 @@ struct Launcher : ProgramRig {
 
     // The launcher keeps its copy of the menu here.
     MemoryLocalFolder local{disk};
-    TForm1 form{app, services(), lookup(), nullptr, &local};
+    RecordingEventLog eventLog;
+    TForm1 form{app, services(), lookup(), nullptr, &local, &eventLog};
     StatusLog& status = RecordStatus(form.stat1);
 };
 

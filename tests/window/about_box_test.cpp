@@ -58,6 +58,34 @@ TEST(AboutBox, ShowsACopyOfTheApplicationsIcon) {
     EXPECT_EQ(PictureOf(rig.app.icon()), "other");
 }
 
+TEST(AboutBox, SaysWhichSettingsAPolicySets) {
+    using S = SettingSource;
+    const struct {
+        S menuPath, hotkey, localCopy;
+        std::string line; // UTF-8
+    } cases[] = {
+        {S::File, S::Default, S::Default, "Настройки: start.ini"},
+        {S::MachinePolicy, S::File, S::Default, "Политика: MenuPath; start.ini: Hotkey, LocalCopy"},
+        {S::File, S::UserPolicy, S::MachinePolicy, "Политика: Hotkey, LocalCopy; start.ini: MenuPath"},
+        {S::UserPolicy, S::MachinePolicy, S::UserPolicy, "Политика: MenuPath, Hotkey, LocalCopy"},
+    };
+    ProgramRig rig;
+    for (const auto& c : cases) {
+        TAboutBox box(rig.app, 298, 213);
+        Settings settings;
+        settings.MenuPathFrom = c.menuPath;
+        settings.HotkeyFrom = c.hotkey;
+        settings.LocalCopyFrom = c.localCopy;
+        box.ShowSettingSources(settings);
+        EXPECT_EQ(Cp1251ToUtf8(box.SourcesLine.caption()), c.line);
+        // Between the version line and the contact lines, inside the panel.
+        const ui::Rect line = box.SourcesLine.bounds();
+        EXPECT_GE(line.y, box.Version.bounds().y + box.Version.bounds().height);
+        EXPECT_LE(line.y + line.height, box.SupportLine.bounds().y);
+        EXPECT_LE(line.x + line.width, box.Panel1.bounds().width);
+    }
+}
+
 TEST(AboutBox, OkClosesItWithTheResultOk) {
     ProgramRig rig;
     TAboutBox box(rig.app, 298, 213);

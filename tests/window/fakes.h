@@ -3,8 +3,10 @@
 // demand, icons named by their picture, a shell that answers by script, and fixed names.
 
 #include "core/file_system.h"
+#include "sys/event_log.h"
 #include "sys/icons.h"
 #include "sys/local_folder.h"
+#include "sys/registry.h"
 #include "sys/shell.h"
 #include "sys/system_info.h"
 #include "sys/version_info.h"
@@ -13,7 +15,9 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace kv::test {
@@ -157,6 +161,33 @@ public:
     std::function<ui::FileVersionInfo(const std::string&)> answer = [](const std::string&) {
         return ui::FileVersionInfo{};
     };
+};
+
+// The events written, in order; with `failing` set, every write fails.
+class RecordingEventLog : public ui::EventLog {
+public:
+    void report(const LogEvent& event) override {
+        if (failing)
+            throw std::runtime_error("The event log file is full.");
+        events.push_back(event);
+    }
+    std::vector<LogEvent> events;
+    bool failing = false;
+};
+
+// The registry as group policy leaves it: the values of each key by name.
+class FakeRegistry : public ui::Registry {
+public:
+    std::optional<PolicyValue> value(ui::RegistryRoot root, const std::string& key, const std::string& name) override {
+        const auto it = values.find({root, key, name});
+        return it == values.end() ? std::nullopt : std::optional<PolicyValue>(it->second);
+    }
+    // A value of the programs' policy key.
+    void setPolicy(ui::RegistryRoot root, const std::string& name, PolicyValue value) {
+        values[{root, std::string(kPolicyKey), name}] = std::move(value);
+    }
+
+    std::map<std::tuple<ui::RegistryRoot, std::string, std::string>, PolicyValue> values;
 };
 
 } // namespace kv::test

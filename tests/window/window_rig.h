@@ -49,7 +49,7 @@ MenuNode* FindNode(const MenuTree& tree, const std::string& caption);
 struct ProgramRig {
     ProgramRig();
 
-    ui::SystemServices services() { return {files, shell, icons, system, versions}; }
+    ui::SystemServices services() { return {files, shell, icons, system, versions, registry}; }
     EnvLookup lookup() const;
     void writeMenu(const std::vector<Item>& items) { disk.files[kMenuFile] = MenuIni(items); }
 
@@ -61,6 +61,7 @@ struct ProgramRig {
     FakeIconSystem icons{disk};
     FakeSystemInfo system;
     FakeVersionReader versions;
+    FakeRegistry registry;
     std::map<std::string, std::string> environment;
 };
 

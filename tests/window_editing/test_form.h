@@ -60,11 +60,12 @@ struct TestForm {
     ScriptedShell shell;
     FakeSystemInfo system;
     FakeVersionReader versions;
+    FakeRegistry registry;
     EnvLookup environment = ProcessEnvironment;
     Settings settings;
     bool SetupMode = true;
-    MenuContext context = MenuContext(app, {files, shell, icons, system, versions}, environment, settings, SetupMode,
-                                      tv1, il1, stat1, g1, dlgSave1, dlgOpen1, treeLock);
+    MenuContext context = MenuContext(app, {files, shell, icons, system, versions, registry}, environment, settings,
+                                      SetupMode, tv1, il1, stat1, g1, dlgSave1, dlgOpen1, treeLock);
     MenuEditing editing{context};
 };
 

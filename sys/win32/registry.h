@@ -1,0 +1,14 @@
+#pragma once
+// The registry read with the calls that every Windows since 7 has (RegGetValueW is not among
+// them everywhere), never written.
+
+#include "sys/registry.h"
+
+namespace kv::win32 {
+
+class Win32Registry : public ui::Registry {
+public:
+    std::optional<PolicyValue> value(ui::RegistryRoot root, const std::string& key, const std::string& name) override;
+};
+
+} // namespace kv::win32
