@@ -182,7 +182,8 @@ Outcome Term(const ConditionNode& node, Identity& identity) {
         const std::string value = identity.environment(term.variable);
         const bool matches = term.anyValue ? !value.empty() : WildcardMatch(term.value, value);
         if (value.empty())
-            return {TruthOf(matches), &node, std::string("переменная "_cp) + term.variable + std::string(" не задана"_cp)};
+            return {TruthOf(matches), &node,
+                    std::string("переменная "_cp) + term.variable + std::string(" не задана"_cp)};
         return {TruthOf(matches), &node, std::string("переменная "_cp) + term.variable + " = " + Quoted(value)};
     }
     }

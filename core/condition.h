@@ -16,20 +16,20 @@ namespace kv {
 
 struct ConditionTerm {
     enum class Kind {
-        UserName,          // пользователь "kassir*"
-        UserGroup,         // группа "Бухгалтерия"
-        ComputerName,      // компьютер "KASSA-*"
-        ComputerGroup,     // группа компьютера "Кассы"
-        UserUnit,          // подразделение пользователя "Бухгалтерия"
-        ComputerUnit,      // подразделение компьютера "Кассы"
-        Site,              // сайт "Москва"
-        WindowsRelease,    // windows 10, windows 8.1+
-        WindowsServer,     // windows сервер
+        UserName,           // пользователь "kassir*"
+        UserGroup,          // группа "Бухгалтерия"
+        ComputerName,       // компьютер "KASSA-*"
+        ComputerGroup,      // группа компьютера "Кассы"
+        UserUnit,           // подразделение пользователя "Бухгалтерия"
+        ComputerUnit,       // подразделение компьютера "Кассы"
+        Site,               // сайт "Москва"
+        WindowsRelease,     // windows 10, windows 8.1+
+        WindowsServer,      // windows сервер
         WindowsWorkstation, // windows рабочая станция
-        Is64Bit,           // 64бит
-        RemoteSession,     // удалённый сеанс
-        Network,           // сеть 10.1.0.0/16
-        Environment,       // переменная NAME="значение*"
+        Is64Bit,            // 64бит
+        RemoteSession,      // удалённый сеанс
+        Network,            // сеть 10.1.0.0/16
+        Environment,        // переменная NAME="значение*"
     };
     Kind kind = Kind::UserName;
     // The name, pattern, unit or value the term compares with, as written.
@@ -50,7 +50,7 @@ struct ConditionNode {
     Op op = Op::Term;
     // Where the part stands in the text, counted from 0, so that a verdict quotes it as written.
     std::size_t begin = 0, end = 0;
-    ConditionTerm term;                 // Op::Term
+    ConditionTerm term;                  // Op::Term
     std::vector<ConditionNode> operands; // one for Not, two or more for And and Or
 };
 

@@ -253,9 +253,9 @@ private:
     ConditionNode term() {
         const Token& head = peek();
         if (head.kind != Token::Kind::Word)
-            Fail(head.begin, std::string("ожидается условие"_cp) +
-                                 (head.kind == Token::Kind::End ? std::string()
-                                                                   : std::string(", а не "_cp) + Quoted(Shown(head))));
+            Fail(head.begin,
+                 std::string("ожидается условие"_cp) +
+                     (head.kind == Token::Kind::End ? std::string() : std::string(", а не "_cp) + Quoted(Shown(head))));
         take();
         ConditionNode node;
         node.begin = head.begin;
@@ -291,9 +291,8 @@ private:
             else if (IsWord(peek(), {"компьютера"_cp}))
                 term.kind = Kind::ComputerUnit;
             else
-                Fail(peek().begin, std::string("укажите: "_cp) + head.text +
-                                       std::string(" пользователя или "_cp) + head.text +
-                                       std::string(" компьютера"_cp));
+                Fail(peek().begin, std::string("укажите: "_cp) + head.text + std::string(" пользователя или "_cp) +
+                                       head.text + std::string(" компьютера"_cp));
             term.value = value(take());
         } else if (IsWord(head, {"сайт"_cp, "site"})) {
             term.kind = Kind::Site;

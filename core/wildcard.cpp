@@ -6,7 +6,8 @@ namespace kv {
 namespace {
 
 bool SameCharacter(char pattern, char text) {
-    return pattern == '?' || FoldCase(static_cast<unsigned char>(pattern)) == FoldCase(static_cast<unsigned char>(text));
+    return pattern == '?' ||
+           FoldCase(static_cast<unsigned char>(pattern)) == FoldCase(static_cast<unsigned char>(text));
 }
 
 } // namespace

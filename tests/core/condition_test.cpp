@@ -205,8 +205,7 @@ TEST(ParseCondition, NamesThePositionAndTheReasonOfTheFirstFault) {
 }
 
 TEST(ParseCondition, RefusesNestingDeeperThanAnyMenuNeedsWithoutExhaustingTheStack) {
-    for (const std::string& deep : {std::string(100000, '(') + "64bit" + std::string(100000, ')'),
-                                    [] {
+    for (const std::string& deep : {std::string(100000, '(') + "64bit" + std::string(100000, ')'), [] {
                                         std::string text;
                                         for (int i = 0; i < 100000; ++i)
                                             text += "not ";
@@ -226,13 +225,26 @@ TEST(WildcardMatch, MatchesWholeTextsWithStarsAndQuestionMarksInAnyCase) {
         const char* text;
         bool matches;
     } cases[] = {
-        {"KASSA-*", "kassa-01", true},   {"KASSA-*", "KASSA-", true},     {"KASSA-*", "XKASSA-1", false},
-        {"*-01", "kassa-01", true},      {"*-01", "kassa-011", false},    {"pc-??", "PC-12", true},
-        {"pc-??", "PC-1", false},        {"pc-??", "PC-123", false},      {"*", "", true},
-        {"", "", true},                  {"", "a", false},                {"a*b*c", "aXbYc", true},
-        {"a*b*c", "aXbYcZ", false},      {"a*b*c", "abcbc", true},        {"*a*a*a*a*b", "aaaaaaaaaaaaaaaa", false},
-        {"ИВАНОВ*", "иванов.и", true},   {"Ёлка", "ёЛКА", true},          {"иванов", "иванова", false},
-        {"?", "я", true},                {"**x", "x", true},
+        {"KASSA-*", "kassa-01", true},
+        {"KASSA-*", "KASSA-", true},
+        {"KASSA-*", "XKASSA-1", false},
+        {"*-01", "kassa-01", true},
+        {"*-01", "kassa-011", false},
+        {"pc-??", "PC-12", true},
+        {"pc-??", "PC-1", false},
+        {"pc-??", "PC-123", false},
+        {"*", "", true},
+        {"", "", true},
+        {"", "a", false},
+        {"a*b*c", "aXbYc", true},
+        {"a*b*c", "aXbYcZ", false},
+        {"a*b*c", "abcbc", true},
+        {"*a*a*a*a*b", "aaaaaaaaaaaaaaaa", false},
+        {"ИВАНОВ*", "иванов.и", true},
+        {"Ёлка", "ёЛКА", true},
+        {"иванов", "иванова", false},
+        {"?", "я", true},
+        {"**x", "x", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " ~ " + c.text);
@@ -323,15 +335,9 @@ TEST(EvaluateCondition, TellsTheReleasesApartByVersionAndBuild) {
         WindowsVersion version;
         const char* shownFor;
     } cases[] = {
-        {{6, 0, 6002, false}, ""},
-        {{6, 1, 7601, false}, "7"},
-        {{6, 1, 7601, true}, "7 server"},
-        {{6, 2, 9200, false}, "8"},
-        {{6, 3, 9600, false}, "8.1"},
-        {{10, 0, 19045, false}, "10"},
-        {{10, 0, 17763, true}, "10 server"},
-        {{10, 0, 22000, false}, "11"},
-        {{10, 0, 26100, false}, "11"},
+        {{6, 0, 6002, false}, ""},           {{6, 1, 7601, false}, "7"},    {{6, 1, 7601, true}, "7 server"},
+        {{6, 2, 9200, false}, "8"},          {{6, 3, 9600, false}, "8.1"},  {{10, 0, 19045, false}, "10"},
+        {{10, 0, 17763, true}, "10 server"}, {{10, 0, 22000, false}, "11"}, {{10, 0, 26100, false}, "11"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shownFor);
@@ -360,8 +366,7 @@ TEST(EvaluateCondition, QuotesThePartThatDecidedWithItsNegation) {
         {"не группа Бухгалтерия", false, "не группа Бухгалтерия", "пользователь в группе"},
         {"не (группа Бухгалтерия или группа Склад)", false, "группа Бухгалтерия", "пользователь в группе"},
         {"не (группа Бухгалтерия и 64бит)", false, "не (группа Бухгалтерия и 64бит)", "выполнены все части"},
-        {"64бит и (группа Склад или сайт Kazan)", false, "(группа Склад или сайт Kazan)",
-         "не выполнена ни одна часть"},
+        {"64бит и (группа Склад или сайт Kazan)", false, "(группа Склад или сайт Kazan)", "не выполнена ни одна часть"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -439,9 +444,9 @@ TEST(EvaluateCondition, MatchesAnyAddressOfTheComputerAgainstTheNetwork) {
         const char* network;
         bool inside;
     } cases[] = {
-        {"10.0.0.0/8", true},      {"10.1.0.0/16", true},      {"10.1.2.0/24", true},     {"10.1.2.3/32", true},
-        {"10.1.2.4/32", false},    {"10.1.2.3/31", true},      {"10.1.2.2/31", true},     {"10.1.2.4/31", false},
-        {"172.16.0.0/12", true},   {"172.32.0.0/12", false},   {"11.0.0.0/8", false},     {"10.1.255.255/16", true},
+        {"10.0.0.0/8", true},    {"10.1.0.0/16", true},    {"10.1.2.0/24", true}, {"10.1.2.3/32", true},
+        {"10.1.2.4/32", false},  {"10.1.2.3/31", true},    {"10.1.2.2/31", true}, {"10.1.2.4/31", false},
+        {"172.16.0.0/12", true}, {"172.32.0.0/12", false}, {"11.0.0.0/8", false}, {"10.1.255.255/16", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.network);
