@@ -4,6 +4,7 @@
 
 #include "core/file_system.h"
 #include "icons.h"
+#include "identity.h"
 #include "shell.h"
 #include "system_info.h"
 #include "version_info.h"
@@ -19,6 +20,8 @@ struct SystemServices {
     IconSystem& icons;
     SystemInfo& system;
     VersionInfoReader& versions;
+    // What the items' conditions ask of the user, the computer and the session.
+    IdentityService& identity;
 };
 
 } // namespace kv::ui

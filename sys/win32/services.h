@@ -6,6 +6,7 @@
 #include "sys/dead_server_cache.h"
 #include "sys/system_services.h"
 #include "sys/win32/icon_system.h"
+#include "sys/win32/identity.h"
 #include "sys/win32/shell.h"
 #include "sys/win32/system_info.h"
 #include "sys/win32/version_info.h"
@@ -18,7 +19,7 @@ public:
     Win32Services(const Win32Services&) = delete;
     Win32Services& operator=(const Win32Services&) = delete;
 
-    ui::SystemServices services() { return {files_, shell_, icons_, system_, versions_}; }
+    ui::SystemServices services() { return {files_, shell_, icons_, system_, versions_, identity_}; }
 
 private:
     Win32FileSystem disk_;
@@ -27,6 +28,7 @@ private:
     Win32IconSystem icons_{files_};
     Win32SystemInfo system_;
     Win32VersionInfoReader versions_;
+    Win32Identity identity_;
 };
 
 } // namespace kv::win32

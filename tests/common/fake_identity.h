@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kv::test {
@@ -27,15 +28,17 @@ public:
     std::map<std::string, std::string> variables;
 
     std::vector<std::string> asked;
+    // The thread of each question, in the same order.
+    std::vector<std::thread::id> askedOn;
 
     std::string userName() override { return ask("user", user); }
     Membership userInGroup(const std::string& group) override {
-        asked.push_back("userInGroup " + group);
+        note("userInGroup " + group);
         return member(userGroups, group);
     }
     std::string computerName() override { return ask("computer", computer); }
     Membership computerInGroup(const std::string& group) override {
-        asked.push_back("computerInGroup " + group);
+        note("computerInGroup " + group);
         return member(computerGroups, group);
     }
     std::optional<std::string> userDistinguishedName() override { return ask("userDn", userDn); }
@@ -46,7 +49,7 @@ public:
     bool remoteSession() override { return ask("remote", remote); }
     std::vector<Ipv4Address> ipv4Addresses() override { return ask("addresses", addresses); }
     std::string environment(const std::string& name) override {
-        asked.push_back("environment " + name);
+        note("environment " + name);
         for (const auto& [variable, value] : variables)
             if (EqualsIgnoreCase(variable, name))
                 return value;
@@ -54,8 +57,12 @@ public:
     }
 
 private:
+    void note(std::string question) {
+        asked.push_back(std::move(question));
+        askedOn.push_back(std::this_thread::get_id());
+    }
     template <class T> T ask(const char* question, const T& answer) {
-        asked.emplace_back(question);
+        note(question);
         return answer;
     }
     Membership member(const std::set<std::string>& groups, const std::string& group) const {

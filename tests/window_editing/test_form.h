@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "fakes.h"
 #include "sys/dead_server_cache.h"
+#include "tests/common/fake_identity.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/file_dialog.h"
@@ -60,11 +61,12 @@ struct TestForm {
     ScriptedShell shell;
     FakeSystemInfo system;
     FakeVersionReader versions;
+    FakeIdentity identity;
     EnvLookup environment = ProcessEnvironment;
     Settings settings;
     bool SetupMode = true;
-    MenuContext context = MenuContext(app, {files, shell, icons, system, versions}, environment, settings, SetupMode,
-                                      tv1, il1, stat1, g1, dlgSave1, dlgOpen1, treeLock);
+    MenuContext context = MenuContext(app, {files, shell, icons, system, versions, identity}, environment, settings,
+                                      SetupMode, tv1, il1, stat1, g1, dlgSave1, dlgOpen1, treeLock);
     MenuEditing editing{context};
 };
 
