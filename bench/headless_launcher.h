@@ -8,6 +8,7 @@
 #include "core/cp1251.h"
 #include "launcher/form1.h"
 #include "sys/dead_server_cache.h"
+#include "tests/common/fake_identity.h"
 #include "ui/headless_host.h"
 
 #include <cstdlib>
@@ -49,7 +50,7 @@ private:
 // The launcher over `disk`, as if its executable lay in `folder`.
 struct HeadlessLauncher {
     HeadlessLauncher(FileSystem& disk, const std::string& folder, EnvLookup environment)
-        : files(disk), form(app, {files, shell, icons, system, versions}, std::move(environment)) {
+        : files(disk), form(app, {files, shell, icons, system, versions, identity}, std::move(environment)) {
         system.executable = folder + "\\kvilon.exe";
     }
 
@@ -60,6 +61,7 @@ struct HeadlessLauncher {
     test::ScriptedShell shell;
     test::FakeSystemInfo system;
     test::FakeVersionReader versions;
+    test::FakeIdentity identity;
     TForm1 form;
 };
 

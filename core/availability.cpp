@@ -4,6 +4,8 @@
 #include "errors.h"
 #include "expand.h"
 
+#include <unordered_set>
+
 namespace kv {
 namespace {
 
@@ -19,38 +21,37 @@ void RemoveNode(MenuTree& tree, MenuNode& node, const MessageSink& message) {
     }
 }
 
-bool ShowsAChild(const MenuNode& node, const UnavailableMarks& marks) {
-    for (const MenuNode* child = node.firstChild(); child; child = child->nextSibling())
-        if (!marks.marked(*child))
-            return true;
-    return false;
-}
-
 // The walk handles each node after its whole subtree, as a recursion would, but keeps its place
-// in the tree itself so that a menu nested arbitrarily deep cannot exhaust the stack. `keepsChild`
-// tells whether a node is still left with a child; `takeOut` takes out one that is not and is not
-// available (right after its test), `leftEmpty` hears of a node that stays, available, without any
-// of its children.
-template <typename Test, typename KeepsChild, typename TakeOut, typename LeftEmpty>
-void WalkUnavailable(MenuNode* first, Test test, KeepsChild keepsChild, TakeOut takeOut, LeftEmpty leftEmpty) {
+// in the tree itself so that a menu nested arbitrarily deep cannot exhaust the stack. A node whose
+// condition does not hold is handed to `takeOutWhole` on the way down, before anything under it is
+// tested. `keepsChild` tells whether a node is still left with a child; `takeOut` takes out one
+// that is not and is not available (right after its test), `leftEmpty` hears of a node that
+// stays, available, without any of its children.
+template <typename Holds, typename Test, typename KeepsChild, typename TakeOut, typename TakeOutWhole,
+          typename LeftEmpty>
+void WalkUnavailable(MenuNode* first, Holds holds, Test test, KeepsChild keepsChild, TakeOut takeOut,
+                     TakeOutWhole takeOutWhole, LeftEmpty leftEmpty) {
     if (!first)
         return;
     MenuNode* const chainParent = first->parent();
     MenuNode* node = first;
     bool descend = true;
     while (node) {
-        if (descend && node->hasChildren()) {
-            node = node->firstChild();
-            continue;
-        }
-        const bool available = test(*node);
         MenuNode* const next = node->nextSibling(); // taken before any removal
         MenuNode* const parent = node->parent();
-        const bool childless = !keepsChild(*node);
-        if (childless && !available)
-            takeOut(*node);
-        else if (childless && node->hasChildren())
-            leftEmpty(*node);
+        if (descend && !holds(*node)) {
+            takeOutWhole(*node);
+        } else if (descend && node->hasChildren()) {
+            node = node->firstChild();
+            continue;
+        } else {
+            const bool available = test(*node);
+            const bool childless = !keepsChild(*node);
+            if (childless && !available)
+                takeOut(*node);
+            else if (childless && node->hasChildren())
+                leftEmpty(*node);
+        }
         if (next) {
             node = next;
             descend = true;
@@ -85,6 +86,16 @@ Availability TestAvailability(TMyRun& run, const AvailabilityContext& context) {
     }
 }
 
+ConditionVerdict TestCondition(const TMyRun& run, const AvailabilityContext& context) {
+    try {
+        return EvaluateCondition(run.Condition, context.identity);
+    } catch (const CallAbandoned&) {
+        throw;
+    } catch (...) {
+        return {false, run.Condition, std::string("не удалось узнать, кто и где запускает меню"_cp)};
+    }
+}
+
 bool IsAvailable(TMyRun& run, const AvailabilityContext& context) {
     const Availability found = TestAvailability(run, context);
     if (found.result == Availability::Result::TestFailed)
@@ -93,26 +104,45 @@ bool IsAvailable(TMyRun& run, const AvailabilityContext& context) {
 }
 
 void PruneUnavailable(MenuTree& tree, MenuNode* first, const AvailabilityContext& context) {
+    const auto takeOut = [&](MenuNode& node) { RemoveNode(tree, node, context.message); };
     WalkUnavailable(
-        first, [&](MenuNode& node) { return IsAvailable(node.data(), context); },
-        [](const MenuNode& node) { return node.hasChildren(); },
-        [&](MenuNode& node) { RemoveNode(tree, node, context.message); }, [](MenuNode&) {});
+        first, [&](const MenuNode& node) { return TestCondition(node.data(), context).shown; },
+        [&](MenuNode& node) { return IsAvailable(node.data(), context); },
+        [](const MenuNode& node) { return node.hasChildren(); }, takeOut, takeOut, [](MenuNode&) {});
 }
 
 void MarkUnavailable(MenuNode* first, const AvailabilityContext& context, UnavailableMarks& marks) {
+    // What this walk has marked: a node counts as left without children when all of its are.
+    std::unordered_set<const MenuNode*> marked;
+    const auto mark = [&](MenuNode& node) {
+        marked.insert(&node);
+        marks.mark(node);
+    };
     // A marked node keeps its check path as written, which the test may have replaced with its
     // expansion: the administrator asks about the item as the menu file holds it.
     std::string writtenCheck;
     WalkUnavailable(
-        first,
+        first, [&](const MenuNode& node) { return TestCondition(node.data(), context).shown; },
         [&](MenuNode& node) {
             writtenCheck = node.data().PathCheck;
             return IsAvailable(node.data(), context);
         },
-        [&marks](const MenuNode& node) { return ShowsAChild(node, marks); },
+        [&marked](const MenuNode& node) {
+            for (const MenuNode* child = node.firstChild(); child; child = child->nextSibling())
+                if (!marked.count(child))
+                    return true;
+            return false;
+        },
         [&](MenuNode& node) {
             node.data().PathCheck = writtenCheck;
-            marks.mark(node);
+            mark(node);
+        },
+        [&](MenuNode& node) {
+            const MenuNode* after = nullptr; // the first node after the subtree in pre-order
+            for (const MenuNode* up = &node; up && !after; up = up->parent())
+                after = up->nextSibling();
+            for (MenuNode* inside = &node; inside != after; inside = inside->next())
+                mark(*inside);
         },
         [&marks](MenuNode& node) { marks.markEmptied(node); });
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Which items this computer can start, and the walk that takes the others out of the tree.
 
+#include "condition.h"
 #include "environment.h"
 #include "file_system.h"
+#include "identity.h"
 #include "menu_tree.h"
 #include "sinks.h"
 
@@ -12,6 +14,8 @@ struct AvailabilityContext {
     FileSystem& files;
     const EnvLookup& environment;
     const MessageSink& message;
+    // What the items' conditions ask; asked only for an item that has one.
+    Identity& identity;
 };
 
 // What the test of one record found, and on which path.
@@ -39,14 +43,21 @@ Availability TestAvailability(TMyRun& run, const AvailabilityContext& context);
 // expanded command and counts as missing.
 bool IsAvailable(TMyRun& run, const AvailabilityContext& context);
 
-// For `first` and each sibling after it, subtree first: removes every node that is left without
-// children and is not available. Groups stay, also when they are left empty.
+// The verdict of the record's condition; an empty one shows the item and asks nothing. An error
+// of the identity counts as a condition that could not be told, and hides the item.
+ConditionVerdict TestCondition(const TMyRun& run, const AvailabilityContext& context);
+
+// For `first` and each sibling after it: a node whose condition does not hold goes with its whole
+// subtree, which is not tested at all, since nothing under it is meant for this user and
+// computer; of the others, subtree first, every node that is left without children and is not
+// available goes. Groups stay, also when they are left empty.
 void PruneUnavailable(MenuTree& tree, MenuNode* first, const AvailabilityContext& context);
 
 // Where the nodes that the walk would take out are kept marked instead.
 class UnavailableMarks {
 public:
-    virtual bool marked(const MenuNode& node) const = 0;
+    // Every node that the walk would take out, each node of a subtree that goes by its
+    // condition included.
     virtual void mark(MenuNode& node) = 0;
     // A node that stays, being available, although every child of it is marked.
     virtual void markEmptied(MenuNode& node) = 0;

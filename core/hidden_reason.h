@@ -4,6 +4,7 @@
 // changing the tree or its records.
 
 #include "availability.h"
+#include "condition.h"
 #include "menu_tree.h"
 
 namespace kv {
@@ -11,15 +12,20 @@ namespace kv {
 struct HiddenReason {
     // The walk would take the node out.
     bool hidden = false;
+    // The node, or the nearest of its groups, whose condition does not hold and takes it out with
+    // everything under it; none when conditions keep it. Its verdict beside it.
+    const MenuNode* hiddenByCondition = nullptr;
+    ConditionVerdict condition;
     // The node has children and the walk would take every one of them out.
     bool childrenHidden = false;
-    // The node's own test, on a copy of its record.
+    // The node's own test, on a copy of its record; not made when a condition hides it.
     Availability own;
 };
 
 // The walk's verdict on `node` and its subtree, as PruneUnavailable would reach it: a node goes
-// when it is left without children and is not available. Asks the file system what the walk
-// asks, and shows no message.
+// with its subtree when its own condition or one of its groups' does not hold, and otherwise when
+// it is left without children and is not available. Asks the file system and the identity what
+// the walk asks, and shows no message.
 HiddenReason ExplainHidden(const MenuNode& node, const AvailabilityContext& context);
 
 } // namespace kv

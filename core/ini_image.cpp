@@ -178,6 +178,23 @@ void IniImage::write(IniSection& s, std::string_view key, std::string_view value
         entry.value = keep(value);
 }
 
+void IniImage::eraseKey(IniSection& s, std::string_view key) {
+    if (s.indexOf(key) < 0)
+        return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < s.count_; ++i)
+        if (!EqualsIgnoreCase(s.entries_[i].key, key))
+            s.entries_[kept++] = s.entries_[i];
+    s.count_ = kept;
+    // The index holds positions, which moved: built again from what is left.
+    if (s.index_) {
+        *s.index_ = FoldedNameIndex();
+        s.index_->reserve(s.count_);
+        for (std::size_t i = 0; i < s.count_; ++i)
+            indexKey(s, i);
+    }
+}
+
 void IniImage::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
     writeString(section, key, std::to_string(value));
 }

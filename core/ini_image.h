@@ -80,6 +80,9 @@ public:
     // texts (a menu's save) that live longer than the image, or stay unchanged as long as it does.
     void writeStringView(IniSection& section, std::string_view key, std::string_view value);
 
+    // Takes every line of the key out of the section; nothing changes when it has none.
+    void eraseKey(IniSection& section, std::string_view key);
+
     // The file as written: per section its header, its key=value lines and one empty line, CR LF.
     std::string text() const;
 

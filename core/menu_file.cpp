@@ -30,13 +30,19 @@ void WriteSection(IniImage& ini, IniSection& section, const MenuNode& node, long
     ini.writeStringView(section, "command", run.Command);
     ini.writeStringView(section, "parametr", run.Params);
     ini.writeStringView(section, "pathCheck", run.PathCheck);
+    // Only an item with a condition has the key, so that a menu without conditions is written as
+    // it always was; a section that held an item with one loses it.
+    if (run.Condition.empty())
+        ini.eraseKey(section, "condition");
+    else
+        ini.writeStringView(section, "condition", run.Condition);
     ini.writeString(section, "parentIndex", Decimal(parentIndex, parent));
 }
 
 // The keys of an item section, taken in one pass over its lines; the last line of a key wins, as
 // in a lookup.
 struct ItemKeys {
-    std::string_view name, command, params, pathCheck;
+    std::string_view name, command, params, pathCheck, condition;
     std::optional<std::string_view> parentIndex;
 
     explicit ItemKeys(const IniSection* section) {
@@ -51,6 +57,8 @@ struct ItemKeys {
                 params = e.value;
             else if (EqualsIgnoreCase(e.key, "pathCheck"))
                 pathCheck = e.value;
+            else if (EqualsIgnoreCase(e.key, "condition"))
+                condition = e.value;
             else if (EqualsIgnoreCase(e.key, "parentIndex"))
                 parentIndex = e.value;
         }
@@ -126,7 +134,7 @@ void ReadMenuItems(const IniImage& ini, MenuTree& tree, const StatusSink& status
     for (std::size_t position : ItemSectionPositions(ini, items)) {
         const ItemKeys keys(position == kNoSection ? nullptr : &ini.sectionAt(position));
         TMyRun run{std::string(keys.name), std::string(keys.command), std::string(keys.params),
-                   std::string(keys.pathCheck)};
+                   std::string(keys.pathCheck), std::string(keys.condition)};
         status(run.Name);
         if (keys.parentIndex)
             if (auto number = ParseInteger(*keys.parentIndex))

@@ -4,6 +4,7 @@
 
 #include "core/file_system.h"
 #include "icons.h"
+#include "identity.h"
 #include "registry.h"
 #include "shell.h"
 #include "system_info.h"
@@ -22,6 +23,8 @@ struct SystemServices {
     VersionInfoReader& versions;
     // The policies over "start.ini".
     Registry& registry;
+    // What the items' conditions ask of the user, the computer and the session.
+    IdentityService& identity;
 };
 
 } // namespace kv::ui

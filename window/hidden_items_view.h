@@ -21,8 +21,6 @@ public:
     void switchOff() { refresh_.markInsteadOfPruning = nullptr; }
 
 private:
-    // Only items are taken out: a greyed group is one left empty, which stays in the users' menu.
-    bool marked(const MenuNode& node) const override { return !IsGroup(node) && tv1_.greyed(node); }
     void mark(MenuNode& node) override { tv1_.setGreyed(node, true); }
     // A group all of whose items are hidden is greyed too; an item that stays with hidden items
     // under it can still be started and is not.

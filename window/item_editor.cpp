@@ -52,7 +52,7 @@ TForm2::TForm2(ui::Application& application, const TMyRun& record)
       lblFileName(this, "lblFileName"), edtFileName(this, "edtFileName"), btnFileName(this, "btnFileName"),
       lblParam(this, "lblParam"), edtParams(this, "edtParams"), lblpathCheck(this, "lblpathCheck"),
       edtpathCheck(this, "edtpathCheck"), btnPathCheck(this, "btnPathCheck"), btnSave(this, "btnSave"),
-      dlgOpenFileName(application, ui::FileDialog::Kind::Open) {
+      dlgOpenFileName(application, ui::FileDialog::Kind::Open), condition_(record.Condition) {
     setCaption(std::string("Настройка пункта меню"_cp));
     setBorderStyle(ui::BorderStyle::Sizeable);
     setBounds({0, 0, kClientWidth, kClientHeight});
@@ -93,7 +93,7 @@ void TForm2::btnPathCheckClick() {
 }
 
 void TForm2::btnSaveClick() {
-    confirmed_ = TMyRun{edtName.text(), edtFileName.text(), edtParams.text(), edtpathCheck.text()};
+    confirmed_ = TMyRun{edtName.text(), edtFileName.text(), edtParams.text(), edtpathCheck.text(), condition_};
     setModalResult(ui::ModalResult::Ok);
 }
 

@@ -44,6 +44,8 @@ private:
     void browseInto(ui::Edit& edit);
 
     std::optional<TMyRun> confirmed_;
+    // The record's condition, which the dialog has no field for: given back as it came.
+    std::string condition_;
 };
 
 } // namespace kv

@@ -8,6 +8,7 @@
 #include "core/tree_update.h"
 #include "icon_file_name.h"
 #include "sys/dead_server_cache.h"
+#include "waited_identity.h"
 
 #include <vector>
 
@@ -132,11 +133,13 @@ void MenuRefresh::showMenu(const IniImage& menu, const IconSource& icons) {
             window_.stat1.setText(std::string("Контроль пустых"_cp));
             ui::Application& app = window_.application;
             const MessageSink message = [&app](const std::string& text) { app.showMessage(text); };
-            if (markInsteadOfPruning)
-                MarkUnavailable(tree.firstNode(), {window_.services.files, window_.environment, message},
+            if (markInsteadOfPruning) {
+                WaitedIdentity identity(window_.services.identity, window_.services.files.waiter());
+                MarkUnavailable(tree.firstNode(), {window_.services.files, window_.environment, message, identity},
                                 *markInsteadOfPruning);
-            else
+            } else {
                 prune(tree, message);
+            }
         }
         icons_.LoadIcoFrom(icons);
     } catch (...) {
@@ -168,7 +171,8 @@ void MenuRefresh::recheckAvailability(const IniImage& menu) {
 }
 
 void MenuRefresh::prune(MenuTree& tree, const MessageSink& message) {
-    PruneUnavailable(tree, tree.firstNode(), {window_.services.files, window_.environment, message});
+    WaitedIdentity identity(window_.services.identity, window_.services.files.waiter());
+    PruneUnavailable(tree, tree.firstNode(), {window_.services.files, window_.environment, message, identity});
 }
 
 void MenuRefresh::ClearMenuTree() {

@@ -3,6 +3,7 @@
 #include "core/cp1251.h"
 #include "core/hidden_reason.h"
 #include "sys/dead_server_cache.h"
+#include "waited_identity.h"
 
 namespace kv {
 namespace {
@@ -25,8 +26,15 @@ void WhyHidden::explainSelected() {
 
 std::string WhyHidden::explain(const MenuNode& node) {
     const MessageSink silent = [](const std::string&) {};
-    const HiddenReason reason = ExplainHidden(node, {window_.services.files, window_.environment, silent});
+    WaitedIdentity identity(window_.services.identity, window_.services.files.waiter());
+    const HiddenReason reason = ExplainHidden(node, {window_.services.files, window_.environment, silent, identity});
     using Result = Availability::Result;
+    if (const MenuNode* by = reason.hiddenByCondition) {
+        std::string text =
+            by == &node ? std::string("Скрыт: условие «"_cp)
+                        : std::string("Скрыт вместе с группой «"_cp) + by->caption() + std::string("»: условие «"_cp);
+        return text + reason.condition.part + std::string("» — "_cp) + reason.condition.found;
+    }
     if (!reason.hidden) {
         if (node.data().Command.empty())
             return std::string(reason.childrenHidden ? "Группа не скрывается, но все её пункты скрыты"_cp

@@ -6,6 +6,7 @@
 #include "sys/dead_server_cache.h"
 #include "sys/system_services.h"
 #include "sys/win32/icon_system.h"
+#include "sys/win32/identity.h"
 #include "sys/win32/registry.h"
 #include "sys/win32/shell.h"
 #include "sys/win32/system_info.h"
@@ -19,7 +20,7 @@ public:
     Win32Services(const Win32Services&) = delete;
     Win32Services& operator=(const Win32Services&) = delete;
 
-    ui::SystemServices services() { return {files_, shell_, icons_, system_, versions_, registry_}; }
+    ui::SystemServices services() { return {files_, shell_, icons_, system_, versions_, registry_, identity_}; }
 
 private:
     Win32FileSystem disk_;
@@ -29,6 +30,7 @@ private:
     Win32SystemInfo system_;
     Win32VersionInfoReader versions_;
     Win32Registry registry_;
+    Win32Identity identity_;
 };
 
 } // namespace kv::win32

@@ -82,6 +82,32 @@ TEST(ConfiguratorWhyHidden, TheAnswerMatchesWhatTestModeShows) {
     EXPECT_EQ(hiddenBySetupMode, "Ghost Unset Licence Remote RemoteCheck Chess Old Older ");
 }
 
+TEST(ConfiguratorWhyHidden, NamesTheConditionThatHidesAnItemOrItsGroup) {
+    const std::string notepad = "C:\\Windows\\notepad.exe";
+    Configurator c(MenuIni({{"Kassa", notepad, -1, "", "", std::string("компьютер KASSA-*"_cp)},
+                            {std::string("Бухгалтерия"_cp), "", -1, "", "", std::string("группа Бухгалтерия"_cp)},
+                            {"Report", notepad, 1},
+                            {"Everyone", notepad, -1, "", "", std::string("не группа Практиканты"_cp)},
+                            {"Broken", notepad, -1, "", "", std::string("группа ("_cp)}}));
+    const Case cases[] = {
+        {"Kassa", "Скрыт: условие «компьютер KASSA-*» — имя компьютера «PC-01»"},
+        {"Report", "Скрыт вместе с группой «Бухгалтерия»: условие «группа Бухгалтерия» — пользователь не в группе"},
+        {"Everyone", "Не скрыт: «C:\\Windows\\notepad.exe» есть на этом компьютере"},
+        {"Broken", "Скрыт: условие «группа (» — не читается: позиция 8: нет значения после «группа»"},
+    };
+    for (const Case& test : cases) {
+        c.form.tv1.select(FindNode(c.form.tv1.tree(), test.caption));
+        c.form.pm1.choose("WhyHidden");
+        EXPECT_EQ(Cp1251ToUtf8(c.form.stat1.text()), test.answer) << test.caption;
+    }
+    c.form.tv1.select(FindNode(c.form.tv1.tree(), std::string("Бухгалтерия"_cp)));
+    c.form.pm1.choose("WhyHidden");
+    EXPECT_EQ(Cp1251ToUtf8(c.form.stat1.text()), "Скрыт: условие «группа Бухгалтерия» — пользователь не в группе");
+    c.cancelDialogs();
+    c.form.btnGo.click();
+    EXPECT_EQ(Shape(c.form.tv1.tree()), "Everyone");
+}
+
 TEST(ConfiguratorWhyHidden, WithNothingSelectedTheStatusLineStays) {
     Configurator c;
     c.form.tv1.select(nullptr);

@@ -1,7 +1,9 @@
 #include "core/availability.h"
 
 #include "core/cp1251.h"
+#include "core/hidden_reason.h"
 #include "fixtures.h"
+#include "tests/common/fake_identity.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +35,13 @@ struct Checker {
         return it == variables.end() ? std::string() : it->second;
     };
     MessageSink message = [this](const std::string& text) { messages.push_back(text); };
-    AvailabilityContext context{files, environment, message};
+    // In the group "buh", on the computer PC-01.
+    test::FakeIdentity identity = [] {
+        test::FakeIdentity who;
+        who.userGroups = {"buh"};
+        return who;
+    }();
+    AvailabilityContext context{files, environment, message, identity};
 };
 
 TEST(IsAvailable, FollowsTheRuleAndTestsInItsOrder) {
@@ -174,6 +182,217 @@ TEST(PruneUnavailable, RemovesChildlessItemsThatAreMissingAndKeepsGroups) {
         EXPECT_EQ(Shape(tree), c.after);
         EXPECT_TRUE(test::Consistent(tree));
         EXPECT_TRUE(check.messages.empty());
+        EXPECT_TRUE(check.identity.asked.empty()); // no item has a condition
+    }
+}
+
+// The conditions of a walk's tree, by caption.
+using Conditions = std::map<std::string, std::string>;
+
+void SetConditions(MenuTree& tree, const Conditions& conditions) {
+    for (const auto& [caption, condition] : conditions)
+        Find(tree, caption).data().Condition = condition;
+}
+
+struct ConditionWalkCase {
+    const char* name;
+    const char* tree;
+    Conditions conditions;
+    std::initializer_list<const char*> present;
+    const char* after;
+    Lines calls;
+};
+
+const ConditionWalkCase kConditionWalks[] = {
+    {"an item whose condition fails goes as one whose check fails",
+     "A{a.exe},B{a.exe},C{c.exe}",
+     {{"B", "group sklad"}},
+     {"a.exe"},
+     "A",
+     {"fileExists a.exe", "fileExists c.exe", "folderExists c.exe"}},
+    {"an item whose condition holds is tested as before",
+     "A{a.exe},B{b.exe}",
+     {{"A", "group buh"}, {"B", "group BUH"}},
+     {"a.exe"},
+     "A",
+     {"fileExists a.exe", "fileExists b.exe", "folderExists b.exe"}},
+    {"a condition and a check path must both hold",
+     "A{a.exe||C:\\none},B{a.exe||C:\\chk},C{a.exe||C:\\chk},D{a.exe||C:\\chk}",
+     {{"A", "group buh"}, {"B", "not group buh"}, {"C", "group buh and computer PC-*"}},
+     {"a.exe", "C:\\chk"},
+     "C,D",
+     {"fileExists a.exe", "fileExists C:\\none", "folderExists C:\\none", "fileExists a.exe", "fileExists C:\\chk",
+      "fileExists a.exe", "fileExists C:\\chk"}},
+    {"a group whose condition fails goes with its items, untested",
+     "G(A{a.exe},B{a.exe}),H{a.exe}",
+     {{"G", "group sklad"}},
+     {"a.exe"},
+     "H",
+     {"fileExists a.exe"}},
+    {"an item with children whose condition fails goes with them",
+     "P{a.exe}(A{a.exe}),Q{a.exe}",
+     {{"P", "computer KASSA-*"}},
+     {"a.exe"},
+     "Q",
+     {"fileExists a.exe"}},
+    {"a group left empty by conditions stays, as one left empty by checks",
+     "G(A{a.exe},B{b.exe}),H{a.exe}",
+     {{"A", "group sklad"}},
+     {"a.exe"},
+     "G,H",
+     {"fileExists b.exe", "folderExists b.exe", "fileExists a.exe"}},
+    {"an item left without children by conditions goes when it is missing",
+     "P{p.exe}(A{a.exe}),Q{q.exe}(B{a.exe})",
+     {{"A", "group sklad"}, {"B", "group sklad"}},
+     {"q.exe"},
+     "Q",
+     {"fileExists p.exe", "folderExists p.exe", "fileExists q.exe"}},
+    {"a condition that cannot be read hides its item and its subtree",
+     "A{a.exe},G(B{a.exe}),C{a.exe}",
+     {{"A", "group (buh"}, {"G", "windows 95"}},
+     {"a.exe"},
+     "C",
+     {"fileExists a.exe"}},
+    {"a hidden group inside a kept one",
+     "G(H(A{a.exe}),B{a.exe})",
+     {{"G", "group buh"}, {"H", "64bit and remote"}},
+     {"a.exe"},
+     "G(B)",
+     {"fileExists a.exe"}},
+};
+
+TEST(PruneUnavailable, TakesOutWhatConditionsExcludeWithTheirSubtreesAndTestsNothingUnderThem) {
+    for (const auto& c : kConditionWalks) {
+        SCOPED_TRACE(c.name);
+        Checker check;
+        Present(check, c.present);
+        MenuTree tree;
+        Build(tree, c.tree);
+        SetConditions(tree, c.conditions);
+        PruneUnavailable(tree, tree.firstNode(), check.context);
+        EXPECT_EQ(Shape(tree), c.after);
+        EXPECT_EQ(check.files.calls, c.calls);
+        EXPECT_TRUE(test::Consistent(tree));
+        EXPECT_TRUE(check.messages.empty());
+    }
+}
+
+TEST(PruneUnavailable, AnIdentityThatFailsHidesTheItemsWithConditionsOnly) {
+    struct FailingIdentity : test::FakeIdentity {
+        Membership userInGroup(const std::string&) override { throw std::runtime_error("no controller"); }
+    };
+    Checker check;
+    FailingIdentity failing;
+    const AvailabilityContext context{check.files, check.environment, check.message, failing};
+    Present(check, {"a.exe"});
+    MenuTree tree;
+    Build(tree, "A{a.exe},B{a.exe},C{a.exe}");
+    SetConditions(tree, {{"B", "group buh"}, {"C", "computer PC-01"}});
+    PruneUnavailable(tree, tree.firstNode(), context);
+    EXPECT_EQ(Shape(tree), "A,C");
+    EXPECT_TRUE(check.messages.empty());
+}
+
+TEST(ExplainHidden, NamesTheConditionThatDecidedOrTheTestAsBefore) {
+    struct Case {
+        const char* name;
+        const char* tree;
+        Conditions conditions;
+        const char* asked;
+        bool hidden;
+        const char* hiddenBy; // the caption of the node whose condition hides, or ""
+        const char* part;
+        const char* found;
+        Availability::Result own;
+    } cases[] = {
+        {"its own condition",
+         "A{a.exe}",
+         {{"A", "group sklad"}},
+         "A",
+         true,
+         "A",
+         "group sklad",
+         "пользователь не в группе",
+         Availability::Result::Available},
+        {"a group's condition before its own",
+         "G(H(A{a.exe}))",
+         {{"G", "computer KASSA-*"}, {"H", "group sklad"}, {"A", "group sklad"}},
+         "A",
+         true,
+         "G",
+         "computer KASSA-*",
+         "имя компьютера «PC-01»",
+         Availability::Result::Available},
+        {"the inner group's condition",
+         "G(H(A{a.exe}))",
+         {{"G", "group buh"}, {"H", "not group buh"}},
+         "A",
+         true,
+         "H",
+         "not group buh",
+         "пользователь в группе",
+         Availability::Result::Available},
+        {"a condition that holds leaves the test to decide",
+         "A{x.exe}",
+         {{"A", "group buh"}},
+         "A",
+         true,
+         "",
+         "group buh",
+         "пользователь в группе",
+         Availability::Result::CommandNotFound},
+        {"shown",
+         "A{a.exe}",
+         {{"A", "group buh"}},
+         "A",
+         false,
+         "",
+         "group buh",
+         "пользователь в группе",
+         Availability::Result::Available},
+        {"a group whose items conditions hide stays",
+         "G(A{a.exe})",
+         {{"A", "group sklad"}},
+         "G",
+         false,
+         "",
+         "",
+         "",
+         Availability::Result::Available},
+        {"an item whose children conditions hide goes when it is missing",
+         "P{x.exe}(A{a.exe})",
+         {{"A", "group sklad"}},
+         "P",
+         true,
+         "",
+         "",
+         "",
+         Availability::Result::CommandNotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Checker check;
+        Present(check, {"a.exe"});
+        MenuTree tree;
+        Build(tree, c.tree);
+        SetConditions(tree, c.conditions);
+        const HiddenReason reason = ExplainHidden(Find(tree, c.asked), check.context);
+        EXPECT_EQ(reason.hidden, c.hidden);
+        EXPECT_EQ(reason.hiddenByCondition ? reason.hiddenByCondition->caption() : std::string(), c.hiddenBy);
+        EXPECT_EQ(reason.condition.part, c.part);
+        EXPECT_EQ(Cp1251ToUtf8(reason.condition.found), c.found);
+        EXPECT_EQ(reason.own.result, c.own);
+        // The verdict is the walk's.
+        MenuTree pruned;
+        Build(pruned, c.tree);
+        SetConditions(pruned, c.conditions);
+        Checker pruning;
+        Present(pruning, {"a.exe"});
+        PruneUnavailable(pruned, pruned.firstNode(), pruning.context);
+        bool kept = false;
+        for (const MenuNode* n = pruned.firstNode(); n; n = n->next())
+            kept = kept || n->caption() == c.asked;
+        EXPECT_EQ(!kept, c.hidden);
     }
 }
 
@@ -261,7 +480,8 @@ TEST(PruneUnavailable, UsesTheRealFileSystem) {
         return name == std::string("ПРОГРАММЫ"_cp) ? programs : std::string();
     };
     const MessageSink message = [&](const std::string& text) { messages.push_back(text); };
-    const AvailabilityContext context{files, environment, message};
+    test::FakeIdentity identity;
+    const AvailabilityContext context{files, environment, message, identity};
     MenuTree tree;
     Build(tree, std::string("Группа(Редактор{%ПРОГРАММЫ%\\Editor\\редактор.exe||%ПРОГРАММЫ%\\Data},"
                             "Папка{%ПРОГРАММЫ%\\Editor},Иконка{%ПРОГРАММЫ%\\стандарт.ico},"
@@ -277,7 +497,6 @@ TEST(PruneUnavailable, UsesTheRealFileSystem) {
 struct CaptionMarks : UnavailableMarks {
     std::set<const MenuNode*> hidden;
     std::string marked_, emptied;
-    bool marked(const MenuNode& node) const override { return hidden.count(&node) != 0; }
     void mark(MenuNode& node) override {
         hidden.insert(&node);
         marked_ += node.caption() + " ";
@@ -292,6 +511,7 @@ TEST(MarkUnavailable, MarksWhatThePruneRemovesWithTheSameTestsAndLeavesTheTreeWh
         std::initializer_list<const char*> present;
         const char* marked;
         const char* emptied;
+        Conditions conditions = {};
     } cases[] = {
         {"empty tree", "", {}, "", ""},
         {"existing item stays, missing one is marked", "A{a.exe},B{b.exe}", {"a.exe"}, "B ", ""},
@@ -307,6 +527,24 @@ TEST(MarkUnavailable, MarksWhatThePruneRemovesWithTheSameTestsAndLeavesTheTreeWh
          "R Q P ",
          "G "},
         {"a group keeps its emptied group as a child", "A(B(X{x}))", {}, "X ", "B "},
+        {"a group whose condition fails is marked with all of it",
+         "G(A{a.exe},H(B{b.exe})),C{a.exe}",
+         {"a.exe"},
+         "G A H B ",
+         "",
+         {{"G", "group sklad"}}},
+        {"an item left with a group that its condition hides goes",
+         "P{x}(G(A{a.exe})),C{a.exe}",
+         {"a.exe"},
+         "G A P ",
+         "",
+         {{"G", "group sklad"}}},
+        {"a group left empty by a condition stays",
+         "G(A{a.exe}),C{a.exe}",
+         {"a.exe"},
+         "A ",
+         "G ",
+         {{"A", "group sklad"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,6 +556,8 @@ TEST(MarkUnavailable, MarksWhatThePruneRemovesWithTheSameTestsAndLeavesTheTreeWh
         Build(pruned, c.tree);
         Build(whole, c.tree);
         CaptionMarks marks;
+        SetConditions(marked, c.conditions);
+        SetConditions(pruned, c.conditions);
         MarkUnavailable(marked.firstNode(), marking.context, marks);
         PruneUnavailable(pruned, pruned.firstNode(), pruning.context);
         EXPECT_EQ(Shape(marked), Shape(whole));

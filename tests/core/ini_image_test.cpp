@@ -133,6 +133,33 @@ TEST(IniImage, LastOccurrenceWinsAlsoInLongSections) {
     EXPECT_EQ(Value(IniImage(written), "s", "key7"), "changed");
 }
 
+TEST(IniImage, ErasesEveryLineOfAKeyInShortAndLongSections) {
+    for (int keys : {3, 40}) {
+        SCOPED_TRACE(keys);
+        std::string text = "[s]\r\nCondition=first\r\n";
+        for (int i = 0; i < keys; ++i)
+            text += "key" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+        text += "condition=second\r\nkey1=last\r\n[t]\r\ncondition=other\r\n";
+        IniImage ini(text);
+        IniSection& s = ini.writableSection("S");
+        ini.eraseKey(s, "CONDITION");
+        EXPECT_EQ(Value(ini, "s", "condition"), std::nullopt);
+        EXPECT_EQ(Value(ini, "s", "key1"), "last");
+        EXPECT_EQ(Value(ini, "s", "key" + std::to_string(keys - 1)), std::to_string(keys - 1));
+        EXPECT_EQ(Value(ini, "t", "condition"), "other");
+        ini.writeString("s", "condition", "new");
+        EXPECT_EQ(Value(ini, "s", "condition"), "new");
+        const std::string written = ini.text();
+        EXPECT_EQ(written.find("first"), std::string::npos);
+        EXPECT_EQ(written.find("second"), std::string::npos);
+        EXPECT_NE(written.find("key1=last\r\ncondition=new\r\n\r\n[t]"), std::string::npos);
+        // A key that the section lacks leaves it as it was.
+        const std::string before = ini.text();
+        ini.eraseKey(s, "missing");
+        EXPECT_EQ(ini.text(), before);
+    }
+}
+
 TEST(IniImage, ReadStringGivesTheDefaultOnlyForMissingNames) {
     const IniImage ini("[main]\r\nMenuPath=\r\nName=\"x\"\r\n");
     EXPECT_EQ(ini.readString("main", "MenuPath", "default"), "");

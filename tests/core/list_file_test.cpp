@@ -57,6 +57,16 @@ TEST(SaveNodesToList, WritesTheExampleListByteForByte) {
     EXPECT_EQ(JoinLines(lines), kExampleList);
 }
 
+TEST(SaveNodesToList, WritesItemsWithoutTheirConditionsWhichTheListCannotHold) {
+    MenuTree tree;
+    Build(tree, "Tools(Editor{%SystemRoot%\\notepad.exe}),Mail{D:\\Mail\\mail.exe|/check|D:\\Mail}");
+    test::Find(tree, "Editor").data().Condition = "group Editors";
+    test::Find(tree, "Mail").data().Condition = "64bit";
+    Lines lines;
+    SaveNodesToList(lines, tree.firstNode());
+    EXPECT_EQ(JoinLines(lines), kExampleList);
+}
+
 TEST(SaveNodesToList, AppendsTheChainOfAnyNodeWithTrueLevels) {
     MenuTree tree;
     Build(tree, "A(B,C(D)),E");

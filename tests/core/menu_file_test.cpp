@@ -207,6 +207,52 @@ TEST(SaveMenuFile, AShrunkMenuLeavesStaleSectionsThatTheReaderIgnores) {
     EXPECT_TRUE(empty.status.empty());
 }
 
+TEST(SaveMenuFile, WritesAConditionBesideTheCheckPathOnlyForTheItemsThatHaveOne) {
+    test::FakeFileSystem files;
+    MenuTree tree;
+    Build(tree, "Tools(Kassa{kassa.exe||C:\\kassa}),Mail{mail.exe}");
+    test::Find(tree, "Kassa").data().Condition = std::string("компьютер KASSA-* и не удалённый сеанс"_cp);
+    SaveMenuFile(files, "M:\\menu.ini", tree);
+    EXPECT_EQ(files.files["M:\\menu.ini"], "[0]\r\nname=Tools\r\ncommand=\r\nparametr=\r\npathCheck=\r\n"
+                                           "parentIndex=-1\r\n\r\n"
+                                           "[1]\r\nname=Kassa\r\ncommand=kassa.exe\r\nparametr=\r\n"
+                                           "pathCheck=C:\\kassa\r\ncondition=" +
+                                               std::string("компьютер KASSA-* и не удалённый сеанс"_cp) +
+                                               "\r\nparentIndex=0\r\n\r\n"
+                                               "[2]\r\nname=Mail\r\ncommand=mail.exe\r\nparametr=\r\npathCheck=\r\n"
+                                               "parentIndex=-1\r\n\r\n"
+                                               "[GLOBAL]\r\nCount=3\r\n\r\n");
+    Read back(files.files["M:\\menu.ini"]);
+    EXPECT_EQ(Describe(back.tree), Describe(tree));
+    EXPECT_EQ(test::Find(back.tree, "Kassa").data().Condition, test::Find(tree, "Kassa").data().Condition);
+    EXPECT_EQ(test::Find(back.tree, "Mail").data().Condition, "");
+}
+
+TEST(SaveMenuFile, AConditionMovesWithItsItemOverAnExistingFile) {
+    // The item with the condition moved from section 0 to section 1: section 0 loses the key,
+    // section 1 gets it at its end.
+    test::FakeFileSystem files;
+    files.files["M:\\menu.ini"] = "[0]\r\nname=Kassa\r\ncommand=kassa.exe\r\nparametr=\r\npathCheck=\r\n"
+                                  "CONDITION=group A\r\nparentIndex=-1\r\n"
+                                  "[1]\r\nname=Mail\r\ncommand=mail.exe\r\nparametr=\r\npathCheck=\r\n"
+                                  "parentIndex=-1\r\n"
+                                  "[GLOBAL]\r\nCount=2\r\n";
+    Read read(files.files["M:\\menu.ini"]);
+    ASSERT_EQ(test::Find(read.tree, "Kassa").data().Condition, "group A"); // the key in any case
+    MenuTree tree;
+    Build(tree, "Mail{mail.exe},Kassa{kassa.exe}");
+    test::Find(tree, "Kassa").data().Condition = "group A";
+    SaveMenuFile(files, "M:\\menu.ini", tree);
+    EXPECT_EQ(files.files["M:\\menu.ini"], "[0]\r\nname=Mail\r\ncommand=mail.exe\r\nparametr=\r\npathCheck=\r\n"
+                                           "parentIndex=-1\r\n\r\n"
+                                           "[1]\r\nname=Kassa\r\ncommand=kassa.exe\r\nparametr=\r\npathCheck=\r\n"
+                                           "parentIndex=-1\r\ncondition=group A\r\n\r\n"
+                                           "[GLOBAL]\r\nCount=2\r\n\r\n");
+    Read back(files.files["M:\\menu.ini"]);
+    EXPECT_EQ(test::Find(back.tree, "Kassa").data().Condition, "group A");
+    EXPECT_EQ(test::Find(back.tree, "Mail").data().Condition, "");
+}
+
 TEST(SaveNodesToIni, WritesFromAnyNodeItsChainAndTheirSubtrees) {
     MenuTree tree;
     Build(tree, "A(B,C(D)),E(F)");

@@ -12,6 +12,8 @@ std::string MenuIni(const std::vector<Item>& items) {
         ini.writeString(section, "command", items[i].command);
         ini.writeString(section, "parametr", items[i].params);
         ini.writeString(section, "pathCheck", items[i].pathCheck);
+        if (!items[i].condition.empty())
+            ini.writeString(section, "condition", items[i].condition);
         ini.writeInteger(section, "parentIndex", items[i].parentIndex);
     }
     ini.writeInteger("GLOBAL", "Count", static_cast<std::int32_t>(items.size()));

@@ -8,6 +8,7 @@
 #include "recorders.h"
 #include "sys/dead_server_cache.h"
 #include "sys/system_services.h"
+#include "tests/common/fake_identity.h"
 #include "ui/application.h"
 #include "ui/headless_host.h"
 
@@ -24,14 +25,15 @@ inline const std::string kIconFolder = "C:\\menu\\ico\\";
 
 struct Item {
     Item(std::string name_, std::string command_, int parentIndex_ = -1, std::string params_ = {},
-         std::string pathCheck_ = {})
+         std::string pathCheck_ = {}, std::string condition_ = {})
         : name(std::move(name_)), command(std::move(command_)), parentIndex(parentIndex_), params(std::move(params_)),
-          pathCheck(std::move(pathCheck_)) {}
+          pathCheck(std::move(pathCheck_)), condition(std::move(condition_)) {}
     std::string name;
     std::string command;
     int parentIndex;
     std::string params;
     std::string pathCheck;
+    std::string condition; // written only when there is one, as the programs write it
 };
 
 // A CP1251 literal as the string that a control holds.
@@ -49,7 +51,7 @@ MenuNode* FindNode(const MenuTree& tree, const std::string& caption);
 struct ProgramRig {
     ProgramRig();
 
-    ui::SystemServices services() { return {files, shell, icons, system, versions, registry}; }
+    ui::SystemServices services() { return {files, shell, icons, system, versions, registry, identity}; }
     EnvLookup lookup() const;
     void writeMenu(const std::vector<Item>& items) { disk.files[kMenuFile] = MenuIni(items); }
 
@@ -62,6 +64,7 @@ struct ProgramRig {
     FakeSystemInfo system;
     FakeVersionReader versions;
     FakeRegistry registry;
+    FakeIdentity identity;
     std::map<std::string, std::string> environment;
 };
 

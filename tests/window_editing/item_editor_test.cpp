@@ -102,6 +102,22 @@ TEST(ItemEditor, OkCopiesTheTextsExactlyAsTyped) {
     }
 }
 
+TEST(ItemEditor, GivesTheConditionBackAsItCame) {
+    ui::HeadlessHost host;
+    ui::Application app(host, "kvilon_config");
+    TMyRun record = kRecord;
+    record.Condition = std::string("группа Бухгалтерия"_cp);
+    TForm2 editor(app, record);
+    host.insideModal = [&](ui::Form& form) {
+        Type(AsItemEditor(form), {"Mail", "D:\\Mail\\mail.exe", "", ""});
+        AsItemEditor(form).btnSave.click();
+    };
+    EXPECT_EQ(editor.showModal(), ui::ModalResult::Ok);
+    ASSERT_TRUE(editor.confirmed());
+    EXPECT_EQ(editor.confirmed()->Name, "Mail");
+    EXPECT_EQ(editor.confirmed()->Condition, record.Condition);
+}
+
 TEST_F(ItemEditorTest, CloseBoxGivesNoRecordBack) {
     host.insideModal = [&](ui::Form& form) {
         Type(AsItemEditor(form), {"x", "y", "z", "w"});

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "fakes.h"
 #include "sys/dead_server_cache.h"
+#include "tests/common/fake_identity.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/file_dialog.h"
@@ -61,11 +62,12 @@ struct TestForm {
     FakeSystemInfo system;
     FakeVersionReader versions;
     FakeRegistry registry;
+    FakeIdentity identity;
     EnvLookup environment = ProcessEnvironment;
     Settings settings;
     bool SetupMode = true;
-    MenuContext context = MenuContext(app, {files, shell, icons, system, versions, registry}, environment, settings,
-                                      SetupMode, tv1, il1, stat1, g1, dlgSave1, dlgOpen1, treeLock);
+    MenuContext context = MenuContext(app, {files, shell, icons, system, versions, registry, identity}, environment,
+                                      settings, SetupMode, tv1, il1, stat1, g1, dlgSave1, dlgOpen1, treeLock);
     MenuEditing editing{context};
 };
 

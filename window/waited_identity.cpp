@@ -1,0 +1,69 @@
+#include "waited_identity.h"
+
+#include "core/cp1251.h"
+
+namespace kv {
+namespace {
+
+template <class T, class Ask> T Kept(std::map<std::string, T>& kept, const std::string& name, Ask ask) {
+    const std::string folded = FoldedText(name);
+    const auto found = kept.find(folded);
+    if (found != kept.end())
+        return found->second;
+    T answer = ask();
+    kept.emplace(folded, answer);
+    return answer;
+}
+
+} // namespace
+
+std::string WaitedIdentity::userName() {
+    return once(userName_, &ui::IdentityService::userName);
+}
+
+Membership WaitedIdentity::userInGroup(const std::string& group) {
+    return Kept(userGroups_, group, [&] { return waiter_.run(service_, &ui::IdentityService::userInGroup, group); });
+}
+
+std::string WaitedIdentity::computerName() {
+    return once(computerName_, &ui::IdentityService::computerName);
+}
+
+Membership WaitedIdentity::computerInGroup(const std::string& group) {
+    return Kept(computerGroups_, group,
+                [&] { return waiter_.run(service_, &ui::IdentityService::computerInGroup, group); });
+}
+
+std::optional<std::string> WaitedIdentity::userDistinguishedName() {
+    return once(userDn_, &ui::IdentityService::userDistinguishedName);
+}
+
+std::optional<std::string> WaitedIdentity::computerDistinguishedName() {
+    return once(computerDn_, &ui::IdentityService::computerDistinguishedName);
+}
+
+std::optional<std::string> WaitedIdentity::site() {
+    return once(site_, &ui::IdentityService::site);
+}
+
+std::optional<WindowsVersion> WaitedIdentity::windowsVersion() {
+    return once(version_, &ui::IdentityService::windowsVersion);
+}
+
+bool WaitedIdentity::is64Bit() {
+    return once(is64_, &ui::IdentityService::is64Bit);
+}
+
+bool WaitedIdentity::remoteSession() {
+    return once(remote_, &ui::IdentityService::remoteSession);
+}
+
+std::vector<Ipv4Address> WaitedIdentity::ipv4Addresses() {
+    return once(addresses_, &ui::IdentityService::ipv4Addresses);
+}
+
+std::string WaitedIdentity::environment(const std::string& name) {
+    return Kept(environment_, name, [&] { return waiter_.run(service_, &ui::IdentityService::environment, name); });
+}
+
+} // namespace kv
