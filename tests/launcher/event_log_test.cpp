@@ -75,7 +75,8 @@ TEST(LauncherEvents, AStartWithoutTheShareSaysWhatItShows) {
         Launcher first(kMenu);
         first.start();
         Launcher second;
-        second.disk = first.disk;
+        second.disk.files = first.disk.files;
+        second.disk.folders = first.disk.folders;
         second.disk.files.erase(kMenuFile);
         second.start();
         EXPECT_EQ(Shape(second.form.tv1.tree()), "Tools");

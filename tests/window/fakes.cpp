@@ -25,7 +25,7 @@ constexpr std::size_t kLongestPath = 259;
 } // namespace
 
 bool MemoryFileSystem::test(const char* operation, const std::string& path) {
-    calls.push_back({operation, path});
+    record(operation, path);
     if (beforeAnswer)
         beforeAnswer(path);
     for (const std::string& server : downServers)
@@ -48,7 +48,7 @@ bool MemoryFileSystem::folderExists(const std::string& path) {
 }
 
 std::string MemoryFileSystem::readFile(const std::string& path) {
-    calls.push_back({"read", path});
+    record("read", path);
     if (beforeAnswer)
         beforeAnswer(path);
     const auto found = files.find(path);
@@ -58,7 +58,7 @@ std::string MemoryFileSystem::readFile(const std::string& path) {
 }
 
 std::optional<FileStamp> MemoryFileSystem::stampOf(const std::string& path) {
-    calls.push_back({"stamp", path});
+    record("stamp", path);
     const auto found = files.find(path);
     if (found == files.end())
         return std::nullopt;
@@ -68,7 +68,7 @@ std::optional<FileStamp> MemoryFileSystem::stampOf(const std::string& path) {
 }
 
 void MemoryFileSystem::replaceFile(const std::string& path, std::string_view content) {
-    calls.push_back({"write", path});
+    record("write", path);
     if (beforeWrite)
         beforeWrite(path);
     if (path.size() > kLongestPath)
@@ -80,7 +80,13 @@ void MemoryFileSystem::replaceFile(const std::string& path, std::string_view con
     files[path] = std::string(content);
 }
 
+void MemoryFileSystem::record(const char* operation, const std::string& path) {
+    const std::lock_guard<std::mutex> lock(callsMutex_);
+    calls.push_back({operation, path});
+}
+
 int MemoryFileSystem::callsOn(const std::string& operation, const std::string& prefix) const {
+    const std::lock_guard<std::mutex> lock(callsMutex_);
     int count = 0;
     for (const Call& call : calls)
         count += call.operation == operation && StartsWith(call.path, prefix);
@@ -88,6 +94,7 @@ int MemoryFileSystem::callsOn(const std::string& operation, const std::string& p
 }
 
 bool MemoryFileSystem::touched(const std::string& path) const {
+    const std::lock_guard<std::mutex> lock(callsMutex_);
     for (const Call& call : calls)
         if (call.path == path)
             return true;

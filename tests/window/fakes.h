@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -41,7 +42,8 @@ public:
     // change, as every write is on a disk.
     std::optional<FileStamp> stampOf(const std::string& path) override;
 
-    // How many calls of this operation began with `prefix`.
+    // How many calls of this operation began with `prefix`; also while a call of the refresh's
+    // worker is under way.
     int callsOn(const std::string& operation, const std::string& prefix) const;
     bool touched(const std::string& path) const;
 
@@ -64,6 +66,9 @@ public:
 
 private:
     bool test(const char* operation, const std::string& path);
+    // Calls come from the refresh's worker while the window's thread may count them.
+    void record(const char* operation, const std::string& path);
+    mutable std::mutex callsMutex_;
 };
 
 // The program's local folder, L:\local\kvilon\, inside the memory file system.
