@@ -348,24 +348,17 @@ TEST(Win32FileSystem, APathWithAZeroIsNoFileAndWhatComesBeforeTheZeroIsNeverOpen
         {"a file before the zero", folder.file("menu.ini" + zero + "x"), folder.file("menu.ini?x")},
         {"the folder before the zero", folder.path() + zero, folder.path() + "?"},
     };
+    // A call that opened what comes before the zero would block on the serial port, and the test
+    // would not end: CTest's own time limit then reports it.
+    Win32FileSystem files;
     for (const auto& c : cases) {
-        // On a thread of its own, which a call that never returns leaves behind.
-        const auto answers = std::make_shared<std::promise<std::string>>();
-        std::future<std::string> answered = answers->get_future();
-        std::thread([answers, path = c.path] {
-            Win32FileSystem files;
-            answers->set_value(std::to_string(files.fileExists(path)) + std::to_string(files.folderExists(path)) +
-                               std::to_string(files.stampOf(path).has_value()) + " " +
-                               ErrorText<FileOpenError>([&] { files.readFile(path); }) + " " +
-                               ErrorText<FileCreateError>([&] { files.replaceFile(path, "new"); }));
-        }).detach();
-        if (answered.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
-            ADD_FAILURE() << c.what << ": the calls wait";
-            continue;
-        }
-        EXPECT_EQ(answered.get(), "000 Cannot open file \"" + c.shown + "\". " + SystemErrorText(ERROR_FILE_NOT_FOUND) +
-                                      " Cannot create file \"" + c.shown + "\". " +
-                                      SystemErrorText(ERROR_PATH_NOT_FOUND))
+        const std::string answer = std::to_string(files.fileExists(c.path)) +
+                                   std::to_string(files.folderExists(c.path)) +
+                                   std::to_string(files.stampOf(c.path).has_value()) + " " +
+                                   ErrorText<FileOpenError>([&] { files.readFile(c.path); }) + " " +
+                                   ErrorText<FileCreateError>([&] { files.replaceFile(c.path, "new"); });
+        EXPECT_EQ(answer, "000 Cannot open file \"" + c.shown + "\". " + SystemErrorText(ERROR_FILE_NOT_FOUND) +
+                              " Cannot create file \"" + c.shown + "\". " + SystemErrorText(ERROR_PATH_NOT_FOUND))
             << c.what;
     }
     EXPECT_EQ(Win32FileSystem().readFile(folder.file("menu.ini")), "menu");
