@@ -14,7 +14,9 @@ constexpr std::chrono::milliseconds kSlice{5};
 // A file test of a local disk or a warm cache answers within microseconds: both threads look for
 // the next step this long before they sleep, so that such calls cost no sleep and wake-up each.
 constexpr std::chrono::microseconds kSpin{50};
-// How long a program that is ending waits for a call under way before it gives the call up.
+// How long a program that is ending waits for a call under way before it gives the call up,
+// counted from the moment its worker began it: on a loaded machine the worker may be slow to
+// be scheduled, and a call it has not begun has met no share yet.
 constexpr std::chrono::milliseconds kGrace{100};
 
 // Set on the threads that serve the calls, for the life of the thread.
@@ -40,6 +42,7 @@ struct CallWaiter::Worker {
     std::condition_variable answered;
     std::shared_ptr<CallWaiter::Task> task;
     std::atomic<bool> pending{false};
+    std::atomic<bool> begun{false};
     std::atomic<bool> done{false};
     std::atomic<bool> stop{false};
 
@@ -57,6 +60,11 @@ struct CallWaiter::Worker {
             worker.pending = false;
             // Held here as well, for a call that is given up while it runs.
             const std::shared_ptr<CallWaiter::Task> task = worker.task;
+            {
+                const std::lock_guard lock(worker.mutex);
+                worker.begun = true;
+            }
+            worker.answered.notify_one();
             task->invoke();
             {
                 const std::lock_guard lock(worker.mutex);
@@ -102,6 +110,7 @@ void CallWaiter::await(const std::shared_ptr<Task>& task) {
     } const waiting{waiting_};
     waiting_ = true;
     worker.task = task;
+    worker.begun = false;
     worker.done = false;
     {
         const std::lock_guard lock(worker.mutex);
@@ -120,6 +129,8 @@ void CallWaiter::await(const std::shared_ptr<Task>& task) {
             // Most calls answer within moments; only one that does not is left to its worker,
             // which keeps its state, and a later call gets a worker of its own.
             lock.lock();
+            // The worker is idle whenever a call is sent, so it begins this one soon.
+            worker.answered.wait(lock, [&] { return worker.begun.load() || answered(); });
             if (!worker.answered.wait_for(lock, kGrace, answered)) {
                 thread_.detach();
                 worker_.reset();

@@ -267,13 +267,28 @@ FakeIdentity Accountant() {
     return who;
 }
 
+// A condition, whether it shows its item, the part that decided and what that part found.
+struct VerdictCase {
+    const char* text;
+    bool shown;
+    const char* part;
+    const char* found;
+};
+
+// Evaluates each case against the identity that `who` makes.
+template <std::size_t N, class MakeIdentity> void ExpectVerdicts(const VerdictCase (&cases)[N], MakeIdentity who) {
+    for (const VerdictCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        FakeIdentity identity = who();
+        const ConditionVerdict verdict = EvaluateCondition(Cp(c.text), identity);
+        EXPECT_EQ(verdict.shown, c.shown);
+        EXPECT_EQ(Cp1251ToUtf8(verdict.part), c.part);
+        EXPECT_EQ(Cp1251ToUtf8(verdict.found), c.found);
+    }
+}
+
 TEST(EvaluateCondition, AnswersEachKindOfTermAndNamesWhatWasFound) {
-    struct Case {
-        const char* text;
-        bool shown;
-        const char* part;
-        const char* found;
-    } cases[] = {
+    const VerdictCase cases[] = {
         {"", true, "", ""},
         {"пользователь иванов*", true, "пользователь иванов*", "имя пользователя «Иванова»"},
         {"пользователь петров", false, "пользователь петров", "имя пользователя «Иванова»"},
@@ -320,14 +335,7 @@ TEST(EvaluateCondition, AnswersEachKindOfTermAndNamesWhatWasFound) {
         {"переменная NOPE", false, "переменная NOPE", "переменная NOPE не задана"},
         {"переменная NOPE=\"\"", true, "переменная NOPE=\"\"", "переменная NOPE не задана"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        FakeIdentity who = Accountant();
-        const ConditionVerdict verdict = EvaluateCondition(Cp(c.text), who);
-        EXPECT_EQ(verdict.shown, c.shown);
-        EXPECT_EQ(Cp1251ToUtf8(verdict.part), c.part);
-        EXPECT_EQ(Cp1251ToUtf8(verdict.found), c.found);
-    }
+    ExpectVerdicts(cases, Accountant);
 }
 
 TEST(EvaluateCondition, TellsTheReleasesApartByVersionAndBuild) {
@@ -353,12 +361,7 @@ TEST(EvaluateCondition, TellsTheReleasesApartByVersionAndBuild) {
 }
 
 TEST(EvaluateCondition, QuotesThePartThatDecidedWithItsNegation) {
-    struct Case {
-        const char* text;
-        bool shown;
-        const char* part;
-        const char* found;
-    } cases[] = {
+    const VerdictCase cases[] = {
         {"группа Бухгалтерия и компьютер POS-*", false, "компьютер POS-*", "имя компьютера «KASSA-07»"},
         {"группа Склад и компьютер KASSA-*", false, "группа Склад", "пользователь не в группе"},
         {"группа Склад или компьютер KASSA-*", true, "компьютер KASSA-*", "имя компьютера «KASSA-07»"},
@@ -368,23 +371,11 @@ TEST(EvaluateCondition, QuotesThePartThatDecidedWithItsNegation) {
         {"не (группа Бухгалтерия и 64бит)", false, "не (группа Бухгалтерия и 64бит)", "выполнены все части"},
         {"64бит и (группа Склад или сайт Kazan)", false, "(группа Склад или сайт Kazan)", "не выполнена ни одна часть"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        FakeIdentity who = Accountant();
-        const ConditionVerdict verdict = EvaluateCondition(Cp(c.text), who);
-        EXPECT_EQ(verdict.shown, c.shown);
-        EXPECT_EQ(Cp1251ToUtf8(verdict.part), c.part);
-        EXPECT_EQ(Cp1251ToUtf8(verdict.found), c.found);
-    }
+    ExpectVerdicts(cases, Accountant);
 }
 
 TEST(EvaluateCondition, HidesWhatItCannotTellUnlessTheOtherPartsDecideWithoutIt) {
-    struct Case {
-        const char* text;
-        bool shown;
-        const char* part;
-        const char* found;
-    } cases[] = {
+    const VerdictCase cases[] = {
         {"сайт Москва", false, "сайт Москва", "домен не назвал сайт компьютера"},
         {"не сайт Москва", false, "не сайт Москва", "домен не назвал сайт компьютера"},
         {"подразделение компьютера Кассы", false, "подразделение компьютера Кассы",
@@ -397,18 +388,15 @@ TEST(EvaluateCondition, HidesWhatItCannotTellUnlessTheOtherPartsDecideWithoutIt)
         {"сайт Москва и компьютер POS-*", false, "компьютер POS-*", "имя компьютера «KASSA-07»"},
         {"сайт Москва и компьютер KASSA-*", false, "сайт Москва", "домен не назвал сайт компьютера"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+    // An accountant whom the domain did not answer.
+    ExpectVerdicts(cases, [] {
         FakeIdentity who = Accountant();
         who.siteName.reset();
         who.computerDn.reset();
         who.version.reset();
         who.unknownGroups = {FoldedText(Cp("Бухгалтерия")), FoldedText(Cp("Кассы"))};
-        const ConditionVerdict verdict = EvaluateCondition(Cp(c.text), who);
-        EXPECT_EQ(verdict.shown, c.shown);
-        EXPECT_EQ(Cp1251ToUtf8(verdict.part), c.part);
-        EXPECT_EQ(Cp1251ToUtf8(verdict.found), c.found);
-    }
+        return who;
+    });
 }
 
 TEST(EvaluateCondition, AConditionThatCannotBeReadHidesItsItemAndAsksNothing) {

@@ -111,7 +111,11 @@ TEST(LauncherOnASlowShare, AWindowHiddenWhileTheRefreshWaitsComesBackWithoutItsS
 
 TEST(LauncherOnASlowShare, ClosingInSetupModeEndsItWhileTheServerNeverAnswers) {
     WaitingLauncher l;
-    l.host.whileProcessingMessages = [&] { l.form.close(); };
+    // Closed once the share has been asked, however slow the worker was to ask it.
+    l.host.whileProcessingMessages = [&] {
+        if (l.gate.held() == 1)
+            l.form.close();
+    };
     // Setup mode, whose refresh waits for the share that never answers.
     l.form.btnVClick();
     EXPECT_TRUE(l.app.terminated());

@@ -211,7 +211,7 @@ TEST(DeadServerCache, ACallGivenUpAtTheEndGoesOnWithItsOwnPathAndContent) {
             const std::string content = kContent;
             EXPECT_THROW(c.call(files, path, content), CallAbandoned) << c.asked;
         }
-        ASSERT_EQ(disk.gate.held(), 1) << c.asked;
+        disk.gate.awaitHeld(1);
         disk.gate.open();
         EXPECT_EQ(disk.seen.await(), c.asked);
     }

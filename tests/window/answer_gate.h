@@ -17,17 +17,24 @@ public:
         const std::shared_ptr<State> state = state_;
         std::unique_lock lock(state->mutex);
         ++state->held;
-        state->opened.wait(lock, [&] { return state->open; });
+        state->changed.notify_all();
+        state->changed.wait(lock, [&] { return state->open; });
     }
     void open() const {
         const std::lock_guard lock(state_->mutex);
         state_->open = true;
-        state_->opened.notify_all();
+        state_->changed.notify_all();
     }
     // How many calls have met the gate so far.
     int held() const {
         const std::lock_guard lock(state_->mutex);
         return state_->held;
+    }
+    // Waits until `count` calls have met the gate: a call given up by its caller may reach the
+    // share only after that.
+    void awaitHeld(int count) const {
+        std::unique_lock lock(state_->mutex);
+        state_->changed.wait(lock, [&] { return state_->held >= count; });
     }
     // Holds every answer for `path`.
     auto holding(std::string path) const {
@@ -40,7 +47,7 @@ public:
 private:
     struct State {
         std::mutex mutex;
-        std::condition_variable opened;
+        std::condition_variable changed;
         bool open = false;
         int held = 0;
     };

@@ -126,7 +126,11 @@ TEST(SlowShare, AServerThatNeverAnswersDoesNotKeepTheEndingProgram) {
     w.forget();
     const AnswerGate never;
     w.disk.beforeAnswer = never.holding(kMenuFile);
-    w.host.whileProcessingMessages = [&] { w.app.terminate(); };
+    // Once the test of the menu file is under way, however slow the worker was to begin it.
+    w.host.whileProcessingMessages = [&] {
+        if (never.held() == 1)
+            w.app.terminate();
+    };
     w.window.refresh.Load2();
     EXPECT_TRUE(w.app.terminated());
     EXPECT_EQ(never.held(), 1);
@@ -153,7 +157,12 @@ TEST(SlowShare, AReadGivenUpAtTheEndGoesOnWithItsOwnPathWhenTheShareAnswersLate)
         // may end.
         throw std::runtime_error("late");
     };
-    w.host.whileProcessingMessages = [&] { w.app.terminate(); };
+    // The program ends once the read is under way: a worker slow to reach the share would
+    // otherwise be given up before it began, with nothing late to see.
+    w.host.whileProcessingMessages = [&] {
+        if (gate.held() == 1)
+            w.app.terminate();
+    };
     w.window.refresh.Load2();
     ASSERT_EQ(gate.held(), 1);
     gate.open();
