@@ -86,9 +86,9 @@ main() {
     }
     check "a Start-menu shortcut to the launcher" shortcut_row Kvilon.lnk '[#kvilon.exe]'
     check "  and to the configurator" shortcut_row 'Kvilon config.lnk' '[#kvilon_config.exe]'
-    product_icon() {
+    product_icon() { # msiinfo writes the icon itself into a folder Icon where it runs
         test "$(property "$msi" ARPPRODUCTICON)" = kvilon.ico &&
-            msiinfo export "$msi" Icon | tr -d '\r' | grep -q $'^kvilon.ico\t' &&
+            (cd "$work" && msiinfo export "$msi" Icon) | tr -d '\r' | grep -q $'^kvilon.ico\t' &&
             msiinfo streams "$msi" | grep -qx Icon.kvilon.ico
     }
     check "the launcher's icon in Programs and Features" product_icon
