@@ -1,11 +1,14 @@
 #include "installed_settings.h"
 
+#include "core/cp1251.h"
 #include "core/settings.h"
 #include "menu_path_line.h"
 
 #include <vector>
 
 namespace kv::installer {
+
+using namespace kv::literals;
 
 namespace {
 
@@ -17,12 +20,23 @@ std::string WithBackslash(std::string folder) {
 
 } // namespace
 
-bool MenuPathAllowed(std::string_view menuPath) {
-    return menuPath.find_first_of(std::string_view("\r\n\0\"", 4)) == std::string_view::npos;
+std::string RefusedSettings(const InstalledSettings& settings) {
+    const auto fitsOneLine = [](std::string_view value) {
+        return value.find_first_of(std::string_view("\r\n\0\"", 4)) == std::string_view::npos;
+    };
+    if (!fitsOneLine(settings.menuPath))
+        return std::string("MENUPATH не может содержать перевод строки, нулевой символ или кавычку"_cp);
+    if (!fitsOneLine(settings.hotkey))
+        return std::string("HOTKEY не может содержать перевод строки, нулевой символ или кавычку"_cp);
+    if (!settings.localCopy.empty() && settings.localCopy != "0" && settings.localCopy != "1")
+        return std::string("LOCALCOPY может быть только 0 или 1"_cp);
+    return {};
 }
 
 std::string InstallerData(const InstalledSettings& settings) {
-    std::string data = '"' + settings.folder + "\" \"" + settings.menuPath + '"';
+    std::string data;
+    for (const std::string* field : {&settings.folder, &settings.menuPath, &settings.hotkey, &settings.localCopy})
+        data += (data.empty() ? "\"" : " \"") + *field + '"';
     if (!settings.keptText.empty())
         data += '\n' + settings.keptText;
     return data;
@@ -45,9 +59,9 @@ std::optional<InstalledSettings> ParseInstallerData(std::string_view data) {
         fields.emplace_back(tail.substr(start + 1, end - start - 1));
         tail = tail.substr(end + 1);
     }
-    if (fields.size() != 2 || fields[0].empty())
+    if (fields.size() != 4 || fields[0].empty())
         return std::nullopt;
-    return InstalledSettings{WithBackslash(fields[0]), fields[1], std::string(kept)};
+    return InstalledSettings{WithBackslash(fields[0]), fields[1], std::string(kept), fields[2], fields[3]};
 }
 
 std::string InstalledSettingsPath(const InstalledSettings& settings) {
@@ -55,12 +69,16 @@ std::string InstalledSettingsPath(const InstalledSettings& settings) {
 }
 
 std::string InstalledSettingsText(const InstalledSettings& settings) {
-    if (!settings.menuPath.empty())
-        return settings.keptText.empty() ? NewSettingsText(settings.menuPath)
-                                         : WithMenuPath(settings.keptText, settings.menuPath);
-    if (!settings.keptText.empty())
-        return settings.keptText;
-    return NewSettingsText(WithBackslash(settings.folder));
+    std::string text = settings.keptText;
+    if (text.empty())
+        text = NewSettingsText(settings.menuPath.empty() ? WithBackslash(settings.folder) : settings.menuPath);
+    else if (!settings.menuPath.empty())
+        text = WithMainLine(text, "MenuPath", settings.menuPath);
+    if (!settings.hotkey.empty())
+        text = WithMainLine(text, "Hotkey", settings.hotkey);
+    if (!settings.localCopy.empty())
+        text = WithMainLine(text, "LocalCopy", settings.localCopy);
+    return text;
 }
 
 } // namespace kv::installer

@@ -1,7 +1,6 @@
 #include "menu_path_line.h"
 
 #include "core/cp1251.h"
-#include "core/settings.h"
 #include "core/text_lines.h"
 
 namespace kv::installer {
@@ -24,12 +23,12 @@ bool EndsWithLineBreak(std::string_view text) {
 
 } // namespace
 
-std::string WithMenuPath(std::string_view text, std::string_view menuPath) {
+std::string WithMainLine(std::string_view text, std::string_view key, std::string_view value) {
     // Lines are told apart as the INI image tells them: stripped, comments and lines before the
     // first section ignored, names in any letter case.
     bool inMain = false;
     std::size_t mainHeadEnd = kNone; // just past the last [main] line and its line break
-    std::size_t lineStart = kNone;   // the last MenuPath line of that section
+    std::size_t lineStart = kNone;   // the last `key` line of that section
     std::size_t lineEnd = kNone;     // where its line break begins
     ForEachLine(text, [&](std::string_view raw) {
         const std::size_t start = static_cast<std::size_t>(raw.data() - text.data());
@@ -46,13 +45,13 @@ std::string WithMenuPath(std::string_view text, std::string_view menuPath) {
             return;
         }
         const auto eq = line.find('=');
-        if (inMain && eq != std::string_view::npos && EqualsIgnoreCase(Strip(line.substr(0, eq)), "MenuPath")) {
+        if (inMain && eq != std::string_view::npos && EqualsIgnoreCase(Strip(line.substr(0, eq)), key)) {
             lineStart = start;
             lineEnd = end;
         }
     });
 
-    const std::string newLine = "MenuPath=" + std::string(menuPath);
+    const std::string newLine = std::string(key) + '=' + std::string(value);
     std::string result(text);
     if (lineStart != kNone)
         return result.replace(lineStart, lineEnd - lineStart, newLine);
@@ -63,7 +62,7 @@ std::string WithMenuPath(std::string_view text, std::string_view menuPath) {
     }
     if (!result.empty() && !EndsWithLineBreak(result))
         result += "\r\n";
-    return result + NewSettingsText(menuPath);
+    return result + "[main]\r\n" + newLine + "\r\n\r\n";
 }
 
 } // namespace kv::installer

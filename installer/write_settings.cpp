@@ -11,8 +11,6 @@
 #include <msi.h>
 #include <msiquery.h>
 
-using namespace kv::literals;
-
 namespace {
 
 std::wstring Property(MSIHANDLE install, const wchar_t* name) {
@@ -43,10 +41,13 @@ void ReportError(MSIHANDLE install, std::string_view text) {
 // empty start.ini: the file found now is the one to keep. A deferred step sees no properties but
 // the one named after it, so this hands it everything it writes.
 extern "C" __declspec(dllexport) UINT __stdcall PrepareSettings(MSIHANDLE install) {
-    kv::installer::InstalledSettings settings{
-        kv::win32::Narrow(Property(install, L"INSTALLDIR")), kv::win32::Narrow(Property(install, L"MENUPATH")), {}};
-    if (!kv::installer::MenuPathAllowed(settings.menuPath)) {
-        ReportError(install, "MENUPATH не может содержать перевод строки, нулевой символ или кавычку"_cp);
+    kv::installer::InstalledSettings settings;
+    settings.folder = kv::win32::Narrow(Property(install, L"INSTALLDIR"));
+    settings.menuPath = kv::win32::Narrow(Property(install, L"MENUPATH"));
+    settings.hotkey = kv::win32::Narrow(Property(install, L"HOTKEY"));
+    settings.localCopy = kv::win32::Narrow(Property(install, L"LOCALCOPY"));
+    if (const std::string refused = kv::installer::RefusedSettings(settings); !refused.empty()) {
+        ReportError(install, refused);
         return ERROR_INSTALL_FAILURE;
     }
     try {

@@ -53,23 +53,26 @@ TEST(InstalledSettings, ReadWhatTheInstallerHandsItsStep) {
         std::string data;
         std::optional<InstalledSettings> expected;
     } cases[] = {
-        {"trailing backslashes kept", R"("C:\Program Files\Kvilon\" "\\srv\menu\")",
+        {"trailing backslashes kept", R"("C:\Program Files\Kvilon\" "\\srv\menu\" "" "")",
          InstalledSettings{R"(C:\Program Files\Kvilon\)", R"(\\srv\menu\)", ""}},
-        {"no menu folder", R"("C:\Kvilon\" "")", InstalledSettings{R"(C:\Kvilon\)", "", ""}},
-        {"blanks between, folder without backslash", R"(  "C:\Kvilon"   "M:\menu" )",
+        {"no menu folder", R"("C:\Kvilon\" "" "" "")", InstalledSettings{R"(C:\Kvilon\)", "", ""}},
+        {"a hotkey and the last good copy off", R"("C:\Kvilon\" "" "Ctrl+Alt+M" "0")",
+         InstalledSettings{R"(C:\Kvilon\)", "", "", "Ctrl+Alt+M", "0"}},
+        {"blanks between, folder without backslash", R"(  "C:\Kvilon"   "M:\menu" "" "" )",
          InstalledSettings{R"(C:\Kvilon\)", R"(M:\menu)", ""}},
-        {"a Cyrillic menu folder", std::string("\"C:\\K\\\" \"\\\\srv\\Меню\""_cp),
+        {"a Cyrillic menu folder", std::string("\"C:\\K\\\" \"\\\\srv\\Меню\" \"\" \"\""_cp),
          InstalledSettings{"C:\\K\\", std::string("\\\\srv\\Меню"_cp), ""}},
         {"one field only", R"("C:\Kvilon\")", std::nullopt},
         {"three fields", R"("C:\K\" "M:\" "more")", std::nullopt},
-        {"an empty install folder", R"("" "M:\")", std::nullopt},
+        {"five fields", R"("C:\K\" "M:\" "" "1" "more")", std::nullopt},
+        {"an empty install folder", R"("" "M:\" "" "")", std::nullopt},
         {"an unquoted field", R"("C:\K\" M:\menu)", std::nullopt},
         {"an open quote", R"("C:\K\" "M:\menu)", std::nullopt},
         {"empty", "", std::nullopt},
         {"a kept file after the line break, quotes and line breaks in it",
-         "\"C:\\K\\\" \"\"\n[main]\r\nMenuPath=\"M:\\\"\r\n\nHotkey=Ctrl+Alt+M\r\n",
+         "\"C:\\K\\\" \"\" \"\" \"\"\n[main]\r\nMenuPath=\"M:\\\"\r\n\nHotkey=Ctrl+Alt+M\r\n",
          InstalledSettings{"C:\\K\\", "", "[main]\r\nMenuPath=\"M:\\\"\r\n\nHotkey=Ctrl+Alt+M\r\n"}},
-        {"the fields before the line break still checked", "\"C:\\K\\\"\n\"M:\\\"", std::nullopt},
+        {"the fields before the line break still checked", "\"C:\\K\\\" \"\" \"\"\n\"M:\\\"", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,6 +82,8 @@ TEST(InstalledSettings, ReadWhatTheInstallerHandsItsStep) {
             EXPECT_EQ(parsed->folder, c.expected->folder);
             EXPECT_EQ(parsed->menuPath, c.expected->menuPath);
             EXPECT_EQ(parsed->keptText, c.expected->keptText);
+            EXPECT_EQ(parsed->hotkey, c.expected->hotkey);
+            EXPECT_EQ(parsed->localCopy, c.expected->localCopy);
         }
     }
 }
@@ -94,6 +99,7 @@ TEST(InstalledSettings, TheDataOfTheStepCarryTheKeptFileByteForByte) {
              InstalledSettings{"C:\\Program Files\\Kvilon\\", "", "[main]\r\nMenuPath=\\\\srv\\menu\r\n\r\n"},
              InstalledSettings{"C:\\K\\", "\\\\new\\menu", "[main]\r\nMenuPath=\\\\srv\\menu\r\nHotkey=Ctrl+Alt+M\r\n"},
              InstalledSettings{std::string("D:\\Программы\\"_cp), "", everyByte},
+             InstalledSettings{"C:\\K\\", "", "[main]\r\nHotkey=x\r\n", "Ctrl+Alt+M", "0"},
          }) {
         SCOPED_TRACE(settings.folder + " " + settings.menuPath);
         const std::optional<InstalledSettings> parsed = ParseInstallerData(InstallerData(settings));
@@ -101,6 +107,8 @@ TEST(InstalledSettings, TheDataOfTheStepCarryTheKeptFileByteForByte) {
         EXPECT_EQ(parsed->folder, settings.folder);
         EXPECT_EQ(parsed->menuPath, settings.menuPath);
         EXPECT_EQ(parsed->keptText, settings.keptText);
+        EXPECT_EQ(parsed->hotkey, settings.hotkey);
+        EXPECT_EQ(parsed->localCopy, settings.localCopy);
     }
 }
 
@@ -173,24 +181,109 @@ TEST(InstalledSettings, AMenuFolderChangesOnlyTheLineTheLauncherReads) {
     }
 }
 
-TEST(InstalledSettings, RefuseAMenuFolderThatNoPathHolds) {
-    using namespace std::string_literals;
+// What the launcher makes of a written file, read back as it reads it.
+Settings ReadByTheLauncher(const std::string& text) {
+    FilesOfOneStart files;
+    files.files["C:\\K\\start.ini"] = text;
+    return LoadSettings(SettingsSeams{files, "C:\\K\\kvilon.exe", kLauncherMenuFileName, [](const std::string&) {},
+                                      [] { FAIL() << "asked to end"; }});
+}
+
+TEST(InstalledSettings, AHotkeyAndTheLastGoodCopyGoIntoANewFile) {
     struct Case {
-        std::string menuPath;
-        bool allowed;
+        const char* name;
+        InstalledSettings settings;
+        std::string expected;
     } cases[] = {
-        {"\\\\srv\\menu\\", true},
-        {"", true},
-        {std::string("M:\\меню с пробелами\t"_cp), true},
-        {"\\\\srv\\m\rHotkey=Ctrl+Alt+M", false},
-        {"\\\\srv\\m\nLocalCopy=0", false},
-        {"\\\\srv\\m\r\n", false},
-        {"\\\\srv\\m\0x"s, false},
-        {"\\\\srv\\m\" \"x", false},
+        {"both, no menu folder",
+         {"C:\\K\\", "", "", "Ctrl+Alt+M", "0"},
+         "[main]\r\nLocalCopy=0\r\nHotkey=Ctrl+Alt+M\r\nMenuPath=C:\\K\\\r\n\r\n"},
+        {"a menu folder and a hotkey",
+         {"C:\\K\\", "\\\\srv\\menu", "", "Ctrl+Alt+M", ""},
+         "[main]\r\nHotkey=Ctrl+Alt+M\r\nMenuPath=\\\\srv\\menu\r\n\r\n"},
+        {"the last good copy on", {"C:\\K\\", "", "", "", "1"}, "[main]\r\nLocalCopy=1\r\nMenuPath=C:\\K\\\r\n\r\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.menuPath);
-        EXPECT_EQ(MenuPathAllowed(c.menuPath), c.allowed);
+        SCOPED_TRACE(c.name);
+        const std::string written = InstalledSettingsText(c.settings);
+        EXPECT_EQ(written, c.expected);
+        const Settings read = ReadByTheLauncher(written);
+        EXPECT_EQ(read.MenuPath, c.settings.menuPath.empty() ? c.settings.folder : c.settings.menuPath);
+        EXPECT_EQ(read.Hotkey, c.settings.hotkey);
+        EXPECT_EQ(read.LocalCopy, c.settings.localCopy != "0");
+    }
+}
+
+// An upgrade or a repair with some of the settings changes their lines alone, each the one the
+// launcher reads; the rest of the file, the other settings' lines among it, stays in its bytes.
+TEST(InstalledSettings, EachSettingGivenChangesOnlyItsOwnLine) {
+    const std::string kept = "; by hand\r\n[main]\r\nMenuPath=\\\\old\\menu\r\n\r\nhotkey = Ctrl+F12\r\n"
+                             "[other]\r\nLocalCopy=1\r\nHotkey=x\r\n";
+    struct Case {
+        const char* name;
+        InstalledSettings settings;
+        std::string expected;
+    } cases[] = {
+        {"only HOTKEY",
+         {"C:\\K\\", "", kept, "Ctrl+Alt+M", ""},
+         "; by "
+         "hand\r\n[main]\r\nMenuPath=\\\\old\\menu\r\n\r\nHotkey=Ctrl+Alt+M\r\n[other]\r\nLocalCopy=1\r\nHotkey=x\r\n"},
+        {"only LOCALCOPY, a line the file lacks",
+         {"C:\\K\\", "", kept, "", "0"},
+         "; by hand\r\n[main]\r\nLocalCopy=0\r\nMenuPath=\\\\old\\menu\r\n\r\nhotkey = "
+         "Ctrl+F12\r\n[other]\r\nLocalCopy=1\r\nHotkey=x\r\n"},
+        {"all three",
+         {"C:\\K\\", "\\\\new\\menu", kept, "Ctrl+Alt+M", "0"},
+         "; by hand\r\n[main]\r\nLocalCopy=0\r\nMenuPath=\\\\new\\menu\r\n\r\nHotkey=Ctrl+Alt+M\r\n"
+         "[other]\r\nLocalCopy=1\r\nHotkey=x\r\n"},
+        {"LF line ends kept",
+         {"C:\\K\\", "", "[main]\nMenuPath=M:\\\nHotkey=Ctrl+F12\n", "Ctrl+Alt+M", ""},
+         "[main]\nMenuPath=M:\\\nHotkey=Ctrl+Alt+M\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string written = InstalledSettingsText(c.settings);
+        EXPECT_EQ(written, c.expected);
+        const Settings before = ReadByTheLauncher(c.settings.keptText);
+        const Settings read = ReadByTheLauncher(written);
+        EXPECT_EQ(read.MenuPath, c.settings.menuPath.empty() ? before.MenuPath : c.settings.menuPath);
+        EXPECT_EQ(read.Hotkey, c.settings.hotkey.empty() ? before.Hotkey : c.settings.hotkey);
+        EXPECT_EQ(read.LocalCopy, c.settings.localCopy.empty() ? before.LocalCopy : c.settings.localCopy == "1");
+    }
+}
+
+TEST(InstalledSettings, RefuseValuesThatWouldStartLinesOrThatTheLauncherDoesNotRead) {
+    using namespace std::string_literals;
+    const std::string menuRefused("MENUPATH не может содержать перевод строки, нулевой символ или кавычку"_cp);
+    const std::string hotkeyRefused("HOTKEY не может содержать перевод строки, нулевой символ или кавычку"_cp);
+    const std::string localCopyRefused("LOCALCOPY может быть только 0 или 1"_cp);
+    struct Case {
+        InstalledSettings settings;
+        std::string refused;
+    } cases[] = {
+        {{"C:\\K\\", "\\\\srv\\menu\\", ""}, ""},
+        {{"C:\\K\\", "", ""}, ""},
+        {{"C:\\K\\", std::string("M:\\меню с пробелами\t"_cp), ""}, ""},
+        {{"C:\\K\\", "\\\\srv\\m\rHotkey=Ctrl+Alt+M", ""}, menuRefused},
+        {{"C:\\K\\", "\\\\srv\\m\nLocalCopy=0", ""}, menuRefused},
+        {{"C:\\K\\", "\\\\srv\\m\r\n", ""}, menuRefused},
+        {{"C:\\K\\", "\\\\srv\\m\0x"s, ""}, menuRefused},
+        {{"C:\\K\\", "\\\\srv\\m\" \"x", ""}, menuRefused},
+        {{"C:\\K\\", "", "", "Ctrl+Alt+M", "0"}, ""},
+        {{"C:\\K\\", "", "", "", "1"}, ""},
+        {{"C:\\K\\", "", "", "Ctrl+Alt+M\r\nMenuPath=x", ""}, hotkeyRefused},
+        {{"C:\\K\\", "", "", "Ctrl\n", ""}, hotkeyRefused},
+        {{"C:\\K\\", "", "", "Ctrl\0"s, ""}, hotkeyRefused},
+        {{"C:\\K\\", "", "", "Ctrl\"", ""}, hotkeyRefused},
+        {{"C:\\K\\", "", "", "", "2"}, localCopyRefused},
+        {{"C:\\K\\", "", "", "", "yes"}, localCopyRefused},
+        {{"C:\\K\\", "", "", "", "0\r\nx"}, localCopyRefused},
+        {{"C:\\K\\", "", "", "", "0\0"s}, localCopyRefused},
+        {{"C:\\K\\", "", "", "", " 1"}, localCopyRefused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings.menuPath + "|" + c.settings.hotkey + "|" + c.settings.localCopy);
+        EXPECT_EQ(RefusedSettings(c.settings), c.refused);
     }
 }
 

@@ -70,8 +70,28 @@ main() {
             msiinfo suminfo "$1" | grep -q '^Version: 500 '
     }
     check "the install folder's own rights: administrators and SYSTEM all, users read and execute" folder_rights "$msi"
-    menupath_secure() { tr ';' '\n' <<<"$(property "$msi" SecureCustomProperties)" | grep -qx MENUPATH; }
-    check "MENUPATH is a secure property" menupath_secure
+    secure() { tr ';' '\n' <<<"$(property "$msi" SecureCustomProperties)" | grep -qx "$1"; }
+    for name in MENUPATH HOTKEY LOCALCOPY; do
+        check "$name is a secure property" secure "$name"
+    done
+    event_key='SYSTEM\CurrentControlSet\Services\EventLog\Application\Kvilon'
+    registry_row() { # registry_row NAME VALUE: a value of HKLM (root 2), written with the launcher
+        msiinfo export "$msi" Registry | tr -d '\r' | cut -f2- | grep -qxF "2"$'\t'"$event_key"$'\t'"$1"$'\t'"$2"$'\t'Launcher
+    }
+    check "the event source's message file, REG_EXPAND_SZ, with the launcher" \
+        registry_row EventMessageFile '#%[INSTALLDIR]kvilon.exe'
+    check "  and its types: errors, warnings, information" registry_row TypesSupported '#7'
+    shortcut_row() { # shortcut_row NAME TARGET
+        msiinfo export "$msi" Shortcut | tr -d '\r' | cut -f2,3,5 | grep -qxF "ProgramMenuFolder"$'\t'"$1"$'\t'"$2"
+    }
+    check "a Start-menu shortcut to the launcher" shortcut_row Kvilon.lnk '[#kvilon.exe]'
+    check "  and to the configurator" shortcut_row 'Kvilon config.lnk' '[#kvilon_config.exe]'
+    product_icon() { # msiinfo writes the icon itself into a folder Icon where it runs
+        test "$(property "$msi" ARPPRODUCTICON)" = kvilon.ico &&
+            (cd "$work" && msiinfo export "$msi" Icon) | tr -d '\r' | grep -q $'^kvilon.ico\t' &&
+            msiinfo streams "$msi" | grep -qx Icon.kvilon.ico
+    }
+    check "the launcher's icon in Programs and Features" product_icon
     check "the product version is the programs' $version" test "$(property "$msi" ProductVersion)" = "$version"
     check "the newer package is $newer_version" test "$(property "$newer_msi" ProductVersion)" = "$newer_version"
     upgrade_code={CDFA3687-E897-448F-9F73-269C78475A80}
@@ -92,9 +112,17 @@ main() {
     share_copy="kvilon-$version/ kvilon-$version/kvilon.exe kvilon-$version/kvilon_config.exe kvilon-$version/menu/"
     share_copy+=" kvilon-$version/menu/ico/ kvilon-$version/menu/ico/Блокнот.ico kvilon-$version/menu/ico/Папка Windows.ico"
     share_copy+=" kvilon-$version/menu/ico/стандарт.ico kvilon-$version/menu/kvilon.ico kvilon-$version/menu/menu.ini"
-    share_copy+=" kvilon-$version/start.ini "
-    check "the zip holds both programs, a start.ini and the sample menu with its icons" \
+    share_copy+=" kvilon-$version/policy/ kvilon-$version/policy/Kvilon.admx kvilon-$version/policy/en-US/"
+    share_copy+=" kvilon-$version/policy/en-US/Kvilon.adml kvilon-$version/policy/ru-RU/"
+    share_copy+=" kvilon-$version/policy/ru-RU/Kvilon.adml kvilon-$version/start.ini "
+    check "the zip holds both programs, a start.ini, the sample menu with its icons and the templates" \
         test "$(LC_ALL=C.UTF-8 zip_listing)" = "$share_copy"
+    templates_as_in_the_zip() {
+        (cd "$work/dist" && rm -rf zip && mkdir zip && cd zip && unzip -q "../kvilon-$version.zip") &&
+            diff -r "$root/policy" "$work/dist/zip/kvilon-$version/policy" &&
+            diff -r "$root/policy" "$work/dist/policy"
+    }
+    check "the templates in the zip and beside the package are the repository's" templates_as_in_the_zip
     # The names as the extractor built into Windows reads them: UTF-8 where bit 11 says so, the DOS
     # code page elsewhere (as Python does).
     names_marked_utf8() {
@@ -160,7 +188,21 @@ PYTHON
         done
         return 1
     }
-    no_shortcut() { [ ! -e "${shortcuts[0]}" ] && [ ! -e "${shortcuts[1]}" ]; }
+    no_shortcut() { [ ! -e "${shortcuts[0]}" ] && [ ! -e "${shortcuts[1]}" ] && ! shortcut_to_launcher; }
+    shortcut_to_launcher() {
+        local lnk
+        for lnk in "${shortcuts[@]}"; do
+            lnk=$(dirname "$lnk")/Kvilon.lnk
+            [ -f "$lnk" ] && grep -aq 'kvilon\.exe' "$lnk" && return 0
+        done
+        return 1
+    }
+    event_source() {
+        wine reg query "HKLM\\$event_key" /v EventMessageFile |
+            grep -q 'EventMessageFile *REG_EXPAND_SZ *C:\\Program Files\\Kvilon\\kvilon.exe$' &&
+            wine reg query "HKLM\\$event_key" /v TypesSupported | grep -q 'TypesSupported *REG_DWORD *0x7$'
+    }
+    no_event_source() { ! "$loader" reg query "HKLM\\$event_key" >/dev/null 2>&1; }
     run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
     listing() { (cd "$1" && find . -mindepth 1 | sort | tr '\n' ' '); }
     settings_are() { # settings_are MENUPATH [LINES]: the file the launcher writes on a first start, LINES added
@@ -188,6 +230,14 @@ PYTHON
     check "its log says why" says_why
     check "nothing is installed" test ! -e "$program_files"
     check "no product" test -z "$(products)"
+    refused_with() { # refused_with PROPERTY=VALUE MESSAGE
+        LC_ALL=ru_RU.UTF-8 "$loader" msiexec /i "$msi" "$1" /qn /l*v "$work/refused.log" >/dev/null 2>&1 && return 1
+        iconv -f cp1251 -t utf-8 "$work/refused.log" | grep -qF "$2" && [ ! -e "$program_files" ] && [ -z "$(products)" ]
+    }
+    echo "== HOTKEY with a line break, LOCALCOPY=2"
+    check "HOTKEY=Ctrl+Alt+M<LF>MenuPath=x fails and says why, nothing installed" refused_with \
+        $'HOTKEY=Ctrl+Alt+M\nMenuPath=x' 'HOTKEY не может содержать перевод строки, нулевой символ или кавычку'
+    check "LOCALCOPY=2 fails and says why, nothing installed" refused_with LOCALCOPY=2 'LOCALCOPY может быть только 0 или 1'
 
     echo "== install without MENUPATH: msiexec /i kvilon-$version.msi /qn"
     check "msiexec ends well" install /i "$msi"
@@ -196,6 +246,8 @@ PYTHON
     check "start.ini names the install folder, in the launcher's bytes" settings_are 'C:\Program Files\Kvilon\'
     check "the launcher starts at every logon (HKLM Run)" logon_entry
     check "the configurator's Start-menu shortcut" shortcut_to_configurator
+    check "the launcher's Start-menu shortcut" shortcut_to_launcher
+    check "the event source Kvilon of the Application log" event_source
     check "one product, $version" test "$(products)" = "Kvilon $version "
 
     echo "== the installed launcher"
@@ -236,6 +288,7 @@ PYTHON
     no_logon_entry() { ! logon_entry; }
     check "no logon entry" no_logon_entry
     check "no shortcut" no_shortcut
+    check "no event source" no_event_source
     check "no product" test -z "$(products)"
 
     echo "== an install with a menu folder, then the newer build over it without one"
@@ -269,6 +322,20 @@ PYTHON
     check "msiexec ends well" install /x "$newer_msi"
     check "start.ini is gone with the programs" \
         test "$(listing "$program_files")" = "./ico ./ico/стандарт.ico ./menu.ini "
+    check "no product" test -z "$(products)"
+
+    echo "== install with HOTKEY=Ctrl+Alt+M LOCALCOPY=0, then the newer build over it with HOTKEY alone"
+    check "msiexec /i kvilon-$version.msi HOTKEY=Ctrl+Alt+M LOCALCOPY=0 ends well" \
+        install /i "$msi" HOTKEY=Ctrl+Alt+M LOCALCOPY=0
+    with_lines_is() { printf '%s' "$1" | cmp -s - "$program_files/start.ini"; }
+    check "start.ini is the launcher's, the hotkey and LocalCopy=0 added to its [main]" with_lines_is \
+        $'[main]\r\nLocalCopy=0\r\nHotkey=Ctrl+Alt+M\r\nMenuPath=C:\\Program Files\\Kvilon\\\r\n\r\n'
+    printf '[main]\r\nMenuPath=\\\\server\\menu\r\nLocalCopy=0\r\n\r\nhotkey = Ctrl+F12\r\n; by hand\r\n' \
+        >"$program_files/start.ini"
+    check "msiexec /i kvilon-$newer_version.msi HOTKEY=Ctrl+Shift+K ends well" install /i "$newer_msi" HOTKEY=Ctrl+Shift+K
+    check "only the Hotkey line changed: the MenuPath, LocalCopy and the rest kept byte for byte" with_lines_is \
+        $'[main]\r\nMenuPath=\\\\server\\menu\r\nLocalCopy=0\r\n\r\nHotkey=Ctrl+Shift+K\r\n; by hand\r\n'
+    check "msiexec /x kvilon-$newer_version.msi ends well" install /x "$newer_msi"
     check "no product" test -z "$(products)"
 
     echo "== msi test: $failures failed"
