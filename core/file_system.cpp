@@ -51,16 +51,6 @@ void RemoveStaleTemporaries(const std::string& folder) {
 
 } // namespace
 
-bool HoldsAZero(std::string_view path) {
-    return path.find('\0') != std::string_view::npos;
-}
-
-std::string ZerosShown(std::string_view path) {
-    std::string shown(path);
-    std::replace(shown.begin(), shown.end(), '\0', '?');
-    return shown;
-}
-
 fs::path NativePath(std::string_view path) {
 #ifdef _WIN32
     const std::u16string wide = Cp1251ToUtf16(path);

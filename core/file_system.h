@@ -4,6 +4,7 @@
 // Paths are Windows-1251 texts written the Windows way.
 
 #include "temporary_files.h"
+#include "zero_in_path.h"
 
 #include <chrono>
 #include <cstdint>
@@ -47,13 +48,6 @@ public:
     // tell, and a caller that must know what the file holds then reads it.
     virtual std::optional<FileStamp> stampOf(const std::string& /*path*/) { return std::nullopt; }
 };
-
-// Whether a path holds a zero character. The system takes a path only up to its first zero, so
-// that "COM1\0x.ico" would open a serial port and "menu.ini\0x" the menu: such a path names no
-// file, and the file systems answer for it as for a missing file without asking the system.
-bool HoldsAZero(std::string_view path);
-// The path with each zero shown as "?", for the error that names it: a message ends at a zero.
-std::string ZerosShown(std::string_view path);
 
 // The standard library's file system. On Windows paths are used as they stand; elsewhere a
 // backslash separates folders, so that the same menus and tests serve both. Only regular files

@@ -4,7 +4,7 @@
 #include "label.h"
 
 #include <algorithm>
-#include <sstream>
+#include <string_view>
 
 namespace kv::ui {
 namespace {
@@ -13,10 +13,15 @@ namespace {
 int CaptionWidth(const Control& control, const std::string& caption, bool wraps, const TextMeasure& measure) {
     if (!wraps)
         return measure.width(control, caption);
+    // Split by hand: a string stream would draw the C++ locale machinery, a megabyte, into both
+    // programs.
     int widest = 0;
-    std::istringstream words(caption);
-    for (std::string word; words >> word;)
-        widest = std::max(widest, measure.width(control, word));
+    const std::string_view text = caption;
+    for (std::size_t start = text.find_first_not_of(" \t\r\n"); start != std::string_view::npos;) {
+        const std::size_t end = std::min(text.find_first_of(" \t\r\n", start), text.size());
+        widest = std::max(widest, measure.width(control, std::string(text.substr(start, end - start))));
+        start = text.find_first_not_of(" \t\r\n", end);
+    }
     return widest;
 }
 

@@ -1,6 +1,7 @@
 #include "file_system.h"
 
 #include "core/errors.h"
+#include "core/zero_in_path.h"
 #include "error_text.h"
 #include "file_replace.h"
 #include "handles.h"
