@@ -79,6 +79,9 @@ struct ConditionVerdict {
 // "Позиция 7: нет закрывающей скобки".
 std::string DescribeConditionError(const ConditionError& error);
 
+// Whether the text sets no condition: an empty key, or one of blanks only.
+bool IsNoCondition(std::string_view text);
+
 // The verdict for an item's condition text; an empty text is no condition, and shows the item.
 ConditionVerdict EvaluateCondition(std::string_view text, Identity& identity);
 
