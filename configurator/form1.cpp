@@ -170,8 +170,13 @@ void TForm1::tv1MouseDown(ui::MouseButton button, int x, int y) {
 }
 
 void TForm1::CheckMenuClick() {
+    // The groups are asked of the domain: through the worker, like the files, so that the window
+    // never waits on a controller.
+    const auto groups = [this](const std::string& group) {
+        return services().files.waiter().run(services().identity, &ui::IdentityService::groupKnown, group);
+    };
     const std::vector<std::string> lines =
-        ReportLines(CheckMenuFile(menuFilePath(), services().files, context().environment));
+        ReportLines(CheckMenuFile(menuFilePath(), services().files, context().environment, groups));
     // A box taller than the screen would hide its button: the first lines and the summary.
     constexpr std::size_t kMostLines = 30;
     std::string text;
