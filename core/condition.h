@@ -1,7 +1,7 @@
 #pragma once
 // A menu item's condition ("condition" in its section of the menu file): who and where the item
 // is meant for, as an expression of terms joined with and, or, not and parentheses. The grammar
-// stands beside its parser (condition_parser.cpp) and in docs/conditions.md.
+// stands beside its parser (condition_parser.cpp) and in the guide (docs/guide.ru.md, "Условия").
 
 #include "identity.h"
 
