@@ -45,7 +45,7 @@ int RunCheckCommand(const std::vector<std::string>& arguments, const CheckComman
         if (arguments.size() > 2)
             findings.push_back(menu_check::Fail("", "", std::string("после /check — не больше одного файла"_cp)));
         else if (const auto file = arguments.size() == 2 ? arguments[1] : SettingsMenuFile(seams, findings))
-            findings = CheckMenuFile(*file, seams.files, seams.environment);
+            findings = CheckMenuFile(*file, seams.files, seams.environment, seams.groups);
     } catch (const std::exception& e) {
         // A test of a path that fails in a way of its own: the check cannot go on.
         findings.push_back(menu_check::Fail("", "", std::string("проверка прервана: "_cp) + e.what()));

@@ -6,6 +6,7 @@
 // from.
 
 #include "core/environment.h"
+#include "core/menu_check.h"
 #include "core/policy.h"
 #include "sys/dead_server_cache.h"
 
@@ -25,6 +26,7 @@ struct CheckCommandSeams {
     const EnvLookup& environment;
     std::function<void(const std::string& line)> print;
     PolicyLookup policies;
+    menu_check::GroupLookup groups;
 };
 
 // Checks the file named after "/check", or else the menu file that "start.ini" names (which must

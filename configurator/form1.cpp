@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "core/cp1251.h"
+#include "core/errors.h"
 #include "core/integer_text.h"
 #include "sys/dead_server_cache.h"
 #include "window/menu_file_check.h"
@@ -170,8 +171,27 @@ void TForm1::tv1MouseDown(ui::MouseButton button, int x, int y) {
 }
 
 void TForm1::CheckMenuClick() {
-    const std::vector<std::string> lines =
-        ReportLines(CheckMenuFile(menuFilePath(), services().files, context().environment));
+    if (treeLock.keepsBack([this] { CheckMenuClick(); }))
+        return;
+    std::vector<std::string> lines;
+    treeLock.runThenKeptCommands(application(), [&] {
+        // The servers of the paths and the domain, asked of the groups, answer on the worker, as
+        // in a refresh: the window goes on painting, and a refresh that comes meanwhile waits.
+        const ScopedFlag checking = treeLock.hold();
+        ui::Application& app = application();
+        const ui::CallWaiter::Session waiting = services().files.waiter().waitWith(
+            {[&app] { app.processMessages(); }, [&app] { return app.terminated(); }});
+        const auto groups = [this](const std::string& group) {
+            return services().files.waiter().run(services().identity, &ui::IdentityService::groupKnown, group);
+        };
+        try {
+            lines = ReportLines(CheckMenuFile(menuFilePath(), services().files, context().environment, groups));
+        } catch (const CallAbandoned&) {
+            lines.clear(); // the program ends: no box
+        }
+    });
+    if (lines.empty())
+        return;
     // A box taller than the screen would hide its button: the first lines and the summary.
     constexpr std::size_t kMostLines = 30;
     std::string text;

@@ -23,9 +23,10 @@ int RunCheck(const std::vector<std::string>& arguments) {
     const kv::ui::SystemServices services = system.services();
     kv::win32::ParentConsole console;
     const kv::EnvLookup environment = kv::ProcessEnvironment;
-    return kv::RunCheckCommand(arguments, {services.files, services.system.executablePath(), environment,
-                                           [&](const std::string& line) { console.writeLine(line); },
-                                           kv::ui::PoliciesIn(services.registry)});
+    return kv::RunCheckCommand(
+        arguments, {services.files, services.system.executablePath(), environment,
+                    [&](const std::string& line) { console.writeLine(line); }, kv::ui::PoliciesIn(services.registry),
+                    [&](const std::string& group) { return services.identity.groupKnown(group); }});
 }
 
 } // namespace

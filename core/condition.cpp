@@ -228,18 +228,18 @@ Outcome Evaluate(const ConditionNode& node, Identity& identity) {
     return {};
 }
 
-bool Blank(std::string_view text) {
+} // namespace
+
+bool IsNoCondition(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
-
-} // namespace
 
 std::string DescribeConditionError(const ConditionError& error) {
     return std::string("Позиция "_cp) + std::to_string(error.position) + ": " + error.reason;
 }
 
 ConditionVerdict EvaluateCondition(std::string_view text, Identity& identity) {
-    if (Blank(text))
+    if (IsNoCondition(text))
         return {};
     const ParsedCondition parsed = ParseCondition(text);
     if (parsed.error) {

@@ -1,7 +1,7 @@
 #pragma once
 // A menu item's condition ("condition" in its section of the menu file): who and where the item
 // is meant for, as an expression of terms joined with and, or, not and parentheses. The grammar
-// stands beside its parser (condition_parser.cpp) and in docs/conditions.md.
+// stands beside its parser (condition_parser.cpp) and in the guide (docs/guide.ru.md, "Условия").
 
 #include "identity.h"
 
@@ -78,6 +78,9 @@ struct ConditionVerdict {
 
 // "Позиция 7: нет закрывающей скобки".
 std::string DescribeConditionError(const ConditionError& error);
+
+// Whether the text sets no condition: an empty key, or one of blanks only.
+bool IsNoCondition(std::string_view text);
 
 // The verdict for an item's condition text; an empty text is no condition, and shows the item.
 ConditionVerdict EvaluateCondition(std::string_view text, Identity& identity);

@@ -19,6 +19,7 @@ Findings CheckMenuText(std::string_view bytes, const EnvLookup& environment) {
     CheckGlobal(ini, findings);
     CheckNumbering(ini, findings);
     CheckItemKeys(ini, environment, findings);
+    CheckConditions(ini, findings);
     return findings;
 }
 

@@ -5,15 +5,19 @@
 
 #include "check_finding.h"
 #include "environment.h"
+#include "identity.h"
 #include "ini_image.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace kv {
 
 // The whole file as it lies on disk, before any decoding; the findings in the order of the
-// checks: the code page, "GLOBAL", the numbering of the item sections, then the keys of each.
+// checks: the code page, "GLOBAL", the numbering of the item sections, the keys of each, then
+// the conditions.
 Findings CheckMenuText(std::string_view bytes, const EnvLookup& environment);
 
 namespace menu_check {
@@ -23,6 +27,16 @@ void CheckEncoding(std::string_view bytes, Findings& out);
 void CheckGlobal(const IniImage& ini, Findings& out);
 void CheckNumbering(const IniImage& ini, Findings& out);
 void CheckItemKeys(const IniImage& ini, const EnvLookup& environment, Findings& out);
+// The conditions that cannot be read, and once for the menu, when any item has one, that the
+// legacy list cannot hold them.
+void CheckConditions(const IniImage& ini, Findings& out);
+
+// Whether the system knows a group of that name: No for a name no one knows, Unknown when no one
+// could tell.
+using GroupLookup = std::function<Membership(const std::string& group)>;
+// Each group that a readable condition names, asked once however many items name it; a name
+// the system does not know is a warning at the first item that names it.
+void CheckConditionGroups(const IniImage& ini, const GroupLookup& known, Findings& out);
 
 // The number of an item section as the saver names it (decimal, no sign, no leading zero),
 // or -1 for any other name.

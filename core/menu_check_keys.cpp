@@ -11,7 +11,7 @@
 namespace kv::menu_check {
 namespace {
 
-constexpr std::string_view kItemKeys[] = {"name", "command", "parametr", "pathCheck", "parentIndex"};
+constexpr std::string_view kItemKeys[] = {"name", "command", "parametr", "pathCheck", "condition", "parentIndex"};
 constexpr std::string_view kGlobalKeys[] = {"Count", "UpdateInterval", "Ico"};
 // The keys whose references the launch and the availability test expand.
 constexpr std::string_view kExpandedKeys[] = {"command", "parametr", "pathCheck"};

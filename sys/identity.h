@@ -14,6 +14,9 @@ namespace kv::ui {
 class IdentityService : public Identity {
 public:
     virtual ~IdentityService() = default;
+    // Whether the system knows a group (or any account) of that name, for the menu check: No for
+    // a name that no one knows, Unknown when no one answered.
+    virtual Membership groupKnown(const std::string& group) = 0;
 };
 
 } // namespace kv::ui

@@ -1,6 +1,7 @@
 #pragma once
 #include "control.h"
 
+#include <functional>
 #include <string>
 
 namespace kv::ui {
@@ -12,8 +13,15 @@ public:
     ControlKind kind() const override { return ControlKind::Edit; }
     const std::string& text() const { return caption(); }
     void setText(std::string text) { setCaption(std::move(text)); }
-    // What the user typed, reported by the peer.
-    void typed(std::string text) { captionFromPeer(std::move(text)); }
+    // What the user typed, reported by the peer; raises onChange.
+    void typed(std::string text) {
+        captionFromPeer(std::move(text));
+        if (onChange)
+            raise(onChange);
+    }
+
+    // The text changed under the user's hands (not by setText).
+    std::function<void()> onChange;
 };
 
 } // namespace kv::ui

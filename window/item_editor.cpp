@@ -1,5 +1,7 @@
 #include "item_editor.h"
 
+#include "core/condition.h"
+#include "core/condition_parser.h"
 #include "core/cp1251.h"
 
 namespace kv {
@@ -7,7 +9,8 @@ namespace {
 
 constexpr int kMargin = 8;
 constexpr int kClientWidth = 622;
-constexpr int kClientHeight = 279;
+constexpr int kOkWidth = 75;
+constexpr int kOkHeight = 25;
 constexpr int kBrowseWidth = 30;
 constexpr int kEditHeight = 21;
 constexpr int kLabelHeight = 16;
@@ -15,6 +18,10 @@ constexpr int kLabelHeight = 16;
 constexpr int kFieldPitch = 48;
 constexpr int kFullEditWidth = kClientWidth - 2 * kMargin;
 constexpr int kBrowsedEditWidth = kFullEditWidth - kBrowseWidth - kMargin / 2;
+// The condition is the last field; "Ок" comes below it, with the condition's state on its left.
+constexpr int kConditionField = 4;
+constexpr int kOkTop = kMargin + kConditionField * kFieldPitch + kLabelHeight + 2 + kEditHeight + kMargin;
+constexpr int kClientHeight = kOkTop + kOkHeight + kMargin;
 
 ui::Font Bold() {
     return {.height = 0, .bold = true};
@@ -51,8 +58,9 @@ TForm2::TForm2(ui::Application& application, const TMyRun& record)
     : ui::Form(application, "Form2", "TForm2"), lblName(this, "lblName"), edtName(this, "edtName"),
       lblFileName(this, "lblFileName"), edtFileName(this, "edtFileName"), btnFileName(this, "btnFileName"),
       lblParam(this, "lblParam"), edtParams(this, "edtParams"), lblpathCheck(this, "lblpathCheck"),
-      edtpathCheck(this, "edtpathCheck"), btnPathCheck(this, "btnPathCheck"), btnSave(this, "btnSave"),
-      dlgOpenFileName(application, ui::FileDialog::Kind::Open), condition_(record.Condition) {
+      edtpathCheck(this, "edtpathCheck"), btnPathCheck(this, "btnPathCheck"), lblCondition(this, "lblCondition"),
+      edtCondition(this, "edtCondition"), lblConditionState(this, "lblConditionState"), btnSave(this, "btnSave"),
+      dlgOpenFileName(application, ui::FileDialog::Kind::Open) {
     setCaption(std::string("Настройка пункта меню"_cp));
     setBorderStyle(ui::BorderStyle::Sizeable);
     setBounds({0, 0, kClientWidth, kClientHeight});
@@ -68,11 +76,14 @@ TForm2::TForm2(ui::Application& application, const TMyRun& record)
     PlaceLabel(lblpathCheck, 3, "Путь проверки (опц.)? "_cp);
     PlaceEdit(edtpathCheck, 3, kBrowsedEditWidth, record.PathCheck, 5);
     PlaceBrowse(btnPathCheck, 3, 6);
+    PlaceLabel(lblCondition, kConditionField, "Условие:"_cp);
+    PlaceEdit(edtCondition, kConditionField, kFullEditWidth, record.Condition, 7);
+    lblConditionState.setBounds(
+        {kMargin, kOkTop + (kOkHeight - kLabelHeight) / 2, kFullEditWidth - kOkWidth - kMargin, kLabelHeight});
+    edtConditionChange();
 
-    constexpr int okWidth = 75;
-    constexpr int okHeight = 25;
     btnSave.setCaption(std::string("Ок"_cp));
-    btnSave.setBounds({kClientWidth - kMargin - okWidth, kClientHeight - kMargin - okHeight, okWidth, okHeight});
+    btnSave.setBounds({kClientWidth - kMargin - kOkWidth, kOkTop, kOkWidth, kOkHeight});
     btnSave.setTabOrder(3);
     setActiveControl(&edtFileName);
 
@@ -82,6 +93,7 @@ TForm2::TForm2(ui::Application& application, const TMyRun& record)
     btnFileName.onClick = [this] { btnFileNameClick(); };
     btnPathCheck.onClick = [this] { btnPathCheckClick(); };
     btnSave.onClick = [this] { btnSaveClick(); };
+    edtCondition.onChange = [this] { edtConditionChange(); };
 }
 
 void TForm2::btnFileNameClick() {
@@ -93,8 +105,25 @@ void TForm2::btnPathCheckClick() {
 }
 
 void TForm2::btnSaveClick() {
-    confirmed_ = TMyRun{edtName.text(), edtFileName.text(), edtParams.text(), edtpathCheck.text(), condition_};
+    confirmed_ = TMyRun{edtName.text(), edtFileName.text(), edtParams.text(), edtpathCheck.text(), edtCondition.text()};
     setModalResult(ui::ModalResult::Ok);
+}
+
+// Told at each change, so that an administrator sees a fault while typing and not when the item
+// has vanished from everyone's menu.
+void TForm2::edtConditionChange() {
+    ui::Font font;
+    std::string state;
+    if (IsNoCondition(edtCondition.text())) {
+        state = std::string("Без условия: пункт для всех"_cp);
+    } else if (const ParsedCondition parsed = ParseCondition(edtCondition.text()); parsed.error) {
+        state = DescribeConditionError(*parsed.error);
+        font.color = ui::Color::Fixed(192, 0, 0);
+    } else {
+        state = std::string("Условие читается"_cp);
+    }
+    lblConditionState.setCaption(std::move(state));
+    lblConditionState.setFont(font);
 }
 
 void TForm2::browseInto(ui::Edit& edit) {

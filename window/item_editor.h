@@ -1,5 +1,5 @@
 #pragma once
-// The item editor: a modal dialog over the four texts of one menu record, data in and data out.
+// The item editor: a modal dialog over the texts of one menu record, data in and data out.
 // It shows a copy of the record; only "Ок" gives back the edited copy, any other way of closing
 // gives back nothing.
 
@@ -24,6 +24,7 @@ public:
     void btnFileNameClick();
     void btnPathCheckClick();
     void btnSaveClick();
+    void edtConditionChange();
 
     ui::Label lblName;
     ui::Edit edtName;
@@ -35,6 +36,10 @@ public:
     ui::Label lblpathCheck;
     ui::Edit edtpathCheck;
     ui::Button btnPathCheck;
+    ui::Label lblCondition;
+    ui::Edit edtCondition;
+    // Whether the condition as typed can be read, and if not, where and why.
+    ui::Label lblConditionState;
     ui::Button btnSave;
     // One dialog for both browse buttons, so that the second browse starts at the file chosen by
     // the first.
@@ -44,8 +49,6 @@ private:
     void browseInto(ui::Edit& edit);
 
     std::optional<TMyRun> confirmed_;
-    // The record's condition, which the dialog has no field for: given back as it came.
-    std::string condition_;
 };
 
 } // namespace kv

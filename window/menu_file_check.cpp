@@ -10,7 +10,8 @@
 
 namespace kv {
 
-Findings CheckMenuFile(const std::string& path, ui::DeadServerCache& files, const EnvLookup& environment) {
+Findings CheckMenuFile(const std::string& path, ui::DeadServerCache& files, const EnvLookup& environment,
+                       const menu_check::GroupLookup& groups) {
     using menu_check::Fail;
     using menu_check::Quoted;
     std::string bytes;
@@ -27,7 +28,9 @@ Findings CheckMenuFile(const std::string& path, ui::DeadServerCache& files, cons
         folder = "."; // a bare file name lies in the current folder
     else
         folder.pop_back(); // the backslash
-    CheckMenuPaths(IniImage(DecodeFileText(std::move(bytes)).text), folder, files, environment, findings);
+    const IniImage ini(DecodeFileText(std::move(bytes)).text);
+    CheckMenuPaths(ini, folder, files, environment, findings);
+    menu_check::CheckConditionGroups(ini, groups, findings);
     return findings;
 }
 

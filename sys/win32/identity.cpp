@@ -217,6 +217,13 @@ Membership Win32Identity::userInGroup(const std::string& group) {
     return Among(groups, **sid);
 }
 
+Membership Win32Identity::groupKnown(const std::string& group) {
+    const std::optional<std::optional<Sid>> sid = sidOf(group);
+    if (!sid)
+        return Membership::Unknown;
+    return *sid ? Membership::Yes : Membership::No;
+}
+
 std::optional<std::vector<Sid>> Win32Identity::computerGroups() {
     {
         const std::lock_guard<std::mutex> guard(lock_);

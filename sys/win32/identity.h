@@ -34,6 +34,7 @@ public:
     bool remoteSession() override;
     std::vector<Ipv4Address> ipv4Addresses() override;
     std::string environment(const std::string& name) override;
+    Membership groupKnown(const std::string& group) override;
 
     // A SID as its bytes, so that this header needs no Windows header.
     using Sid = std::vector<unsigned char>;

@@ -18,10 +18,12 @@ inline void Type(TForm2& editor, const TMyRun& texts) {
     editor.edtFileName.typed(texts.Command);
     editor.edtParams.typed(texts.Params);
     editor.edtpathCheck.typed(texts.PathCheck);
+    editor.edtCondition.typed(texts.Condition);
 }
 
 inline TMyRun Shown(const TForm2& editor) {
-    return {editor.edtName.text(), editor.edtFileName.text(), editor.edtParams.text(), editor.edtpathCheck.text()};
+    return {editor.edtName.text(), editor.edtFileName.text(), editor.edtParams.text(), editor.edtpathCheck.text(),
+            editor.edtCondition.text()};
 }
 
 } // namespace kv::test

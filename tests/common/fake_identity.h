@@ -19,7 +19,8 @@ public:
     std::string user = "ivanov";
     std::string computer = "PC-01";
     // Folded names; a group in `unknownGroups` stands for one that no controller answered for.
-    std::set<std::string> userGroups, computerGroups, unknownGroups;
+    // The system knows the groups of the user and of the computer, and those in `otherGroups`.
+    std::set<std::string> userGroups, computerGroups, unknownGroups, otherGroups;
     std::optional<std::string> userDn, computerDn, siteName;
     std::optional<WindowsVersion> version = WindowsVersion{10, 0, 19045, false};
     bool is64 = true;
@@ -48,6 +49,14 @@ public:
     bool is64Bit() override { return ask("is64", is64); }
     bool remoteSession() override { return ask("remote", remote); }
     std::vector<Ipv4Address> ipv4Addresses() override { return ask("addresses", addresses); }
+    Membership groupKnown(const std::string& group) override {
+        note("groupKnown " + group);
+        if (unknownGroups.count(FoldedText(group)))
+            return Membership::Unknown;
+        const std::string folded = FoldedText(group);
+        return userGroups.count(folded) || computerGroups.count(folded) || otherGroups.count(folded) ? Membership::Yes
+                                                                                                     : Membership::No;
+    }
     std::string environment(const std::string& name) override {
         note("environment " + name);
         for (const auto& [variable, value] : variables)

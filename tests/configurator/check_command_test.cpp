@@ -53,7 +53,8 @@ struct CheckRig : ProgramRig {
         result.exitCode =
             RunCheckCommand(arguments, {files, "C:\\kvilon\\kvilon_config.exe", variables,
                                         [&](const std::string& line) { result.lines.push_back(Cp1251ToUtf8(line)); },
-                                        ui::PoliciesIn(registry)});
+                                        ui::PoliciesIn(registry),
+                                        [&](const std::string& group) { return identity.groupKnown(group); }});
         return result;
     }
 };
@@ -176,6 +177,35 @@ TEST(CheckCommand, ReportsTheItemsOfAMenuWithoutCountAndShowsItsControlCharacter
                          "предупреждение [0] command: сервер не ответил: «\\\\srv\\mail\\x1B[2J.exe»",
                          "ошибок: 1, предупреждений: 2"},
                         2}));
+}
+
+// Each group named in the conditions is asked once, whoever names it and however it is written;
+// the names the system does not know are warned of at the first item that names them, those no
+// one answered for are not; an item whose condition cannot be read asks nothing.
+TEST(CheckCommand, AsksEachGroupOfTheConditionsOnceAndWarnsOfThoseTheSystemDoesNotKnow) {
+    CheckRig rig;
+    rig.identity.userGroups = {FoldedText("Бухгалтерия"_cp)};
+    rig.identity.otherGroups = {FoldedText("Кассы"_cp)};
+    rig.identity.unknownGroups = {FoldedText("Склад"_cp)};
+    rig.writeMenu(
+        {{"One", "C:\\Windows\\notepad.exe", -1, "", "", Utf8ToCp1251("группа Бухгалтерия или группа Бугалтерия")},
+         {"Two", "C:\\Windows\\notepad.exe", -1, "", "",
+          Utf8ToCp1251("группа компьютера Кассы и не группа БУГАЛТЕРИЯ и группа Склад")},
+         {"Three", "C:\\Windows\\notepad.exe", -1, "", "", Utf8ToCp1251("группа Никто или (")}});
+    EXPECT_EQ(
+        rig.run({"/check", kMenuFile}),
+        (CheckRun{{"ошибка [2] condition: условие не читается (Позиция 19: ожидается условие): пункт не увидит никто",
+                   "предупреждение: «Сохр. (стар)» запишет пункты без условий: старый список их не хранит",
+                   "предупреждение [0] condition: системе не известна группа «Бугалтерия»: её часть условия не "
+                   "выполнится",
+                   "ошибок: 1, предупреждений: 2"},
+                  2}));
+    std::vector<std::string> groupsAsked;
+    for (const std::string& question : rig.identity.asked)
+        if (question.starts_with("groupKnown "))
+            groupsAsked.push_back(Cp1251ToUtf8(question));
+    EXPECT_EQ(groupsAsked, (std::vector<std::string>{"groupKnown Бухгалтерия", "groupKnown Бугалтерия",
+                                                     "groupKnown Кассы", "groupKnown Склад"}));
 }
 
 TEST(CheckCommand, SaysWhereEachSettingCameFromAndChecksThePolicysMenu) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace kv::test {
 namespace {
@@ -22,6 +23,24 @@ TEST(ConfiguratorCheckMenu, ShowsTheFindingsOfTheMenuFileAndTheirSummaryInABox) 
                           "предупреждение: нет файла иконки «C:\\menu\\ico\\стандарт.ico»\r\n"
                           "предупреждение [GLOBAL] Ico: нет файла иконки «C:\\menu\\kvilon.ico»\r\n"
                           "ошибок: 1, предупреждений: 3");
+}
+
+// The groups are the domain's to answer: asked on the refresh's worker, never on the window's
+// thread, and a name the system does not know is a warning.
+TEST(ConfiguratorCheckMenu, AsksOfTheGroupsOfTheConditionsOffTheWindowsThread) {
+    Configurator c(MenuIni({{"Buh", "", -1, "", "", std::string("группа Бугалтерия"_cp)}}));
+    c.identity.asked.clear();
+    c.identity.askedOn.clear();
+    c.form.pm1.choose("CheckMenu");
+    EXPECT_TRUE(BoxText(c).starts_with(
+        "предупреждение: «Сохр. (стар)» запишет пункты без условий: старый список их не хранит\r\n"
+        "предупреждение: нет файла иконки «C:\\menu\\ico\\стандарт.ico»\r\n"))
+        << BoxText(c);
+    EXPECT_NE(BoxText(c).find("предупреждение [0] condition: системе не известна группа «Бугалтерия»"),
+              std::string::npos)
+        << BoxText(c);
+    ASSERT_EQ(c.identity.asked, (std::vector<std::string>{std::string("groupKnown Бугалтерия"_cp)}));
+    EXPECT_NE(c.identity.askedOn.at(0), std::this_thread::get_id());
 }
 
 TEST(ConfiguratorCheckMenu, AReportTooLongForTheScreenShowsItsFirstLinesAndTheSummary) {

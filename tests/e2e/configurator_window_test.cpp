@@ -41,12 +41,13 @@ constexpr std::string_view kMenu = "[0]\r\nname=Tools\r\ncommand=\r\nparentIndex
 const std::wstring kWholeMenu = L"Tools\n  Editor\n  Ghost\nMail\n";
 const std::wstring kPrunedMenu = L"Tools\n  Editor\n";
 
-// The four fields of the item editor, top to bottom.
+// The fields of the item editor, top to bottom.
 struct ItemTexts {
     std::string_view name;
     std::string_view command;
     std::string_view params;
     std::string_view pathCheck;
+    std::string_view condition = {};
 };
 
 class ConfiguratorTest : public E2eTest {
@@ -90,24 +91,39 @@ protected:
         ASSERT_TRUE(TypeFileName(dialog, path));
     }
 
-    // Presses a button that opens the item editor, fills its fields and confirms with "Ок".
-    void EditThrough(std::string_view button, const ItemTexts& texts, std::string_view screenshot = {}) {
+    // Presses a button that opens the item editor; its window once shown, or none.
+    HWND OpenEditorThrough(std::string_view button) {
         PressButton(Button(button));
-        HWND editor = WaitFor([&]() -> HWND {
+        return WaitFor([&]() -> HWND {
             HWND found = FindTopLevel(program_->Id(), L"TForm2", Wide("Настройка пункта меню"_cp));
             return found && IsShown(found) ? found : nullptr;
         });
-        ASSERT_THAT(editor, Ne(nullptr));
+    }
+
+    // The editor's fields, top to bottom.
+    static std::vector<HWND> FieldsOf(HWND editor) {
         std::vector<HWND> fields = Descendants(editor, L"Edit");
-        ASSERT_EQ(fields.size(), 4u);
         std::sort(fields.begin(), fields.end(), [](HWND a, HWND b) { return Top(a) < Top(b); });
-        const std::string_view values[] = {texts.name, texts.command, texts.params, texts.pathCheck};
+        return fields;
+    }
+
+    static void Confirm(HWND editor) {
+        PressButton(FindChild(editor, L"Button", Wide("Ок"_cp)));
+        ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(editor) || !IsShown(editor); }));
+    }
+
+    // Presses a button that opens the item editor, fills its fields and confirms with "Ок".
+    void EditThrough(std::string_view button, const ItemTexts& texts, std::string_view screenshot = {}) {
+        HWND editor = OpenEditorThrough(button);
+        ASSERT_THAT(editor, Ne(nullptr));
+        std::vector<HWND> fields = FieldsOf(editor);
+        ASSERT_EQ(fields.size(), 5u);
+        const std::string_view values[] = {texts.name, texts.command, texts.params, texts.pathCheck, texts.condition};
         for (std::size_t i = 0; i < fields.size(); ++i)
             ASSERT_TRUE(TypeInto(editor, fields[i], Wide(values[i]))) << Printable(values[i]);
         if (!screenshot.empty())
             Picture(editor, screenshot);
-        PressButton(FindChild(editor, L"Button", Wide("Ок"_cp)));
-        ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(editor) || !IsShown(editor); }));
+        Confirm(editor);
     }
 
     // A picture of the window once it has painted everything that waits to be painted.
@@ -315,6 +331,40 @@ TEST_F(ConfiguratorTest, ItemsAddedAndMovedThroughTheItemEditorAreSavedByteForBy
                                             "[2]\r\nname=Mail\r\ncommand=D:\\Mail\\mail.exe\r\n"
                                             "parametr=/check\r\npathCheck=D:\\Mail\r\nparentIndex=-1\r\n\r\n"
                                             "[GLOBAL]\r\nCount=3\r\nUpdateInterval=10\r\nIco=kvilon.ico\r\n\r\n"));
+}
+
+// The line under the condition says at once, while the administrator types, whether the text can
+// be read and if not where and why; the condition goes into the menu file with its item.
+TEST_F(ConfiguratorTest, TheItemEditorTellsWhileTypingWhetherTheConditionCanBeRead) {
+    ASSERT_NO_FATAL_FAILURE(StartOn("[GLOBAL]\r\nCount=0\r\n"));
+    HWND editor = OpenEditorThrough("Добавить"_cp);
+    ASSERT_THAT(editor, Ne(nullptr));
+    const std::vector<HWND> fields = FieldsOf(editor);
+    ASSERT_EQ(fields.size(), 5u);
+    HWND caption = FindChild(editor, L"Static", Wide("Условие:"_cp));
+    ASSERT_THAT(caption, Ne(nullptr));
+    EXPECT_LT(Top(caption), Top(fields[4]));
+    const auto stateReads = [&](std::string_view state) {
+        return WaitUntil([&] { return FindChild(editor, L"Static", Wide(state)) != nullptr; });
+    };
+    EXPECT_TRUE(stateReads("Без условия: пункт для всех"_cp));
+
+    ASSERT_TRUE(TypeInto(editor, fields[0], L"Kassa"));
+    ASSERT_TRUE(TypeInto(editor, fields[4], Wide("(компьютер KASSA-* и 64бит"_cp)));
+    EXPECT_TRUE(stateReads("Позиция 1: нет закрывающей скобки"_cp));
+    Picture(editor, "configurator-item-editor-condition.bmp");
+    ASSERT_TRUE(TypeInto(editor, fields[4], Wide("компьютер KASSA-* и 64бит"_cp)));
+    EXPECT_TRUE(stateReads("Условие читается"_cp));
+    ASSERT_NO_FATAL_FAILURE(Confirm(editor));
+    ASSERT_TRUE(TreeReads(L"Kassa\n"));
+
+    const std::wstring saved = InFolder("saved.ini");
+    SaveOrOpenThrough("Сохранить настройку"_cp, saved);
+    ASSERT_TRUE(WaitUntil([&] { return FileExists(saved); }));
+    EXPECT_THAT(ReadFileBytes(saved), Holds("[0]\r\nname=Kassa\r\ncommand=\r\nparametr=\r\npathCheck=\r\ncondition=" +
+                                            std::string("компьютер KASSA-* и 64бит"_cp) +
+                                            "\r\nparentIndex=-1\r\n\r\n"
+                                            "[GLOBAL]\r\nCount=1\r\nUpdateInterval=10\r\nIco=kvilon.ico\r\n\r\n"));
 }
 
 // ">" and then "<" on the only child of a group leave the group empty and closed: a child added

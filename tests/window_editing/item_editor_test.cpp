@@ -37,7 +37,7 @@ TEST_F(ItemEditorTest, ShowsTheRecordAndStartsInTheFileName) {
     for (const ui::Control* c : stops)
         order.push_back(c->name());
     EXPECT_EQ(order, (std::vector<std::string>{"edtFileName", "edtParams", "btnFileName", "btnSave", "edtName",
-                                               "edtpathCheck", "btnPathCheck"}));
+                                               "edtpathCheck", "btnPathCheck", "edtCondition"}));
     // Enter and Escape keep their ordinary meaning in the fields.
     EXPECT_FALSE(editor.btnSave.isDefault());
     EXPECT_FALSE(editor.btnFileName.isDefault());
@@ -57,7 +57,8 @@ TEST_F(ItemEditorTest, PutsLabelsAboveTheirEditsAndBrowseButtonsBesideThem) {
     const std::pair<const ui::Label*, const ui::Edit*> fields[] = {{&editor.lblName, &editor.edtName},
                                                                    {&editor.lblFileName, &editor.edtFileName},
                                                                    {&editor.lblParam, &editor.edtParams},
-                                                                   {&editor.lblpathCheck, &editor.edtpathCheck}};
+                                                                   {&editor.lblpathCheck, &editor.edtpathCheck},
+                                                                   {&editor.lblCondition, &editor.edtCondition}};
     int previousBottom = 0;
     for (const auto& [label, edit] : fields) {
         const ui::Rect& l = label->bounds();
@@ -80,12 +81,18 @@ TEST_F(ItemEditorTest, PutsLabelsAboveTheirEditsAndBrowseButtonsBesideThem) {
     const ui::Rect& ok = editor.btnSave.bounds();
     EXPECT_GE(ok.y, previousBottom);
     EXPECT_GE(ok.x, width / 2);
+    // The condition's state stands under its field, left of "Ок" and clear of it.
+    const ui::Rect& state = editor.lblConditionState.bounds();
+    EXPECT_GE(state.y, previousBottom);
+    EXPECT_EQ(state.x, editor.edtCondition.bounds().x);
+    EXPECT_LE(state.x + state.width, ok.x);
 }
 
 TEST(ItemEditor, OkCopiesTheTextsExactlyAsTyped) {
     const TMyRun typedTexts[] = {
-        {"Почта", "D:\\Mail\\mail.exe", "/check", "D:\\Mail"},
-        {"  Name with blanks  ", " C:\\a b\\c.exe ", "  ", " "},
+        {"Почта", "D:\\Mail\\mail.exe", "/check", "D:\\Mail", std::string("группа Бухгалтерия"_cp)},
+        {"  Name with blanks  ", " C:\\a b\\c.exe ", "  ", " ", std::string(" 64бит "_cp)},
+        {"", "", "", "", std::string("(не читается"_cp)},
         {"", "", "", ""},
     };
     for (const TMyRun& typed : typedTexts) {
@@ -102,20 +109,52 @@ TEST(ItemEditor, OkCopiesTheTextsExactlyAsTyped) {
     }
 }
 
-TEST(ItemEditor, GivesTheConditionBackAsItCame) {
+TEST(ItemEditor, GivesTheConditionBackAsItCameWhenOnlyOtherFieldsAreTyped) {
     ui::HeadlessHost host;
     ui::Application app(host, "kvilon_config");
     TMyRun record = kRecord;
     record.Condition = std::string("группа Бухгалтерия"_cp);
     TForm2 editor(app, record);
+    EXPECT_EQ(editor.edtCondition.text(), record.Condition);
     host.insideModal = [&](ui::Form& form) {
-        Type(AsItemEditor(form), {"Mail", "D:\\Mail\\mail.exe", "", ""});
+        AsItemEditor(form).edtName.typed("Mail");
         AsItemEditor(form).btnSave.click();
     };
     EXPECT_EQ(editor.showModal(), ui::ModalResult::Ok);
     ASSERT_TRUE(editor.confirmed());
     EXPECT_EQ(editor.confirmed()->Name, "Mail");
     EXPECT_EQ(editor.confirmed()->Condition, record.Condition);
+}
+
+// What the line under the condition says, from the record's text and again as the user types it.
+TEST(ItemEditor, TellsWhetherTheConditionCanBeRead) {
+    struct Case {
+        const char* text;
+        const char* state;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"", "Без условия: пункт для всех", false},
+        {"  ", "Без условия: пункт для всех", false},
+        {"группа Бухгалтерия и не удалённый сеанс", "Условие читается", false},
+        {"(группа А или группа Б", "Позиция 1: нет закрывающей скобки", true},
+        {"группа А и или группа Б", "Позиция 12: неизвестное условие «или»", true},
+        {"принтер HP", "Позиция 1: неизвестное условие «принтер»", true},
+    };
+    ui::HeadlessHost host;
+    ui::Application app(host, "kvilon_config");
+    TForm2 typing(app, kRecord);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TMyRun record = kRecord;
+        record.Condition = Utf8ToCp1251(c.text);
+        const TForm2 opened(app, record);
+        typing.edtCondition.typed(record.Condition);
+        for (const TForm2* editor : {&opened, static_cast<const TForm2*>(&typing)}) {
+            EXPECT_EQ(Cp1251ToUtf8(editor->lblConditionState.caption()), c.state);
+            EXPECT_EQ(editor->lblConditionState.font().color.buttonFace, !c.fault);
+        }
+    }
 }
 
 TEST_F(ItemEditorTest, CloseBoxGivesNoRecordBack) {

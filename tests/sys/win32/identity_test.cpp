@@ -42,6 +42,16 @@ TEST(Win32Identity, ComparesTheGroupsOfTheTokenBySid) {
     EXPECT_EQ(identity.userInGroup(identity.userName()), Membership::No);
 }
 
+// What the menu check asks of the names in conditions: the system knows groups whether or not
+// the user is in them, and accounts too; a made-up name it does not know.
+TEST(Win32Identity, TellsWhichNamesTheSystemKnows) {
+    Win32Identity identity;
+    EXPECT_EQ(identity.groupKnown("Administrators"), Membership::Yes);
+    EXPECT_EQ(identity.groupKnown("BUILTIN\\Guests"), Membership::Yes);
+    EXPECT_EQ(identity.groupKnown(identity.userName()), Membership::Yes);
+    EXPECT_EQ(identity.groupKnown("No Such Group Of Ours 1b7f"), Membership::No);
+}
+
 TEST(Win32Identity, AConditionOnTheUserAndTheComputerHoldsHere) {
     Win32Identity identity;
     const std::string computer = identity.computerName();
