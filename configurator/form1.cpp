@@ -38,7 +38,6 @@ void TForm1::layOut() {
 
     pnlTop.setBounds({0, 0, 533, 49});
     btnLoad.setBounds({3, 1, 72, 16});
-    btnLoad.setCaption(std::string("Обновить"_cp));
     g1.setBounds({3, 16, 72, 17});
     placeUserLabels({81, 1, 192, 16}, {81, 16, 0, 16});
     const std::pair<ui::Label&, std::string_view> fieldCaptions[] = {
@@ -71,22 +70,22 @@ void TForm1::layOut() {
     btnExpandAll.setCaption("+");
     btnExpandAll.setFont({21});
 
-    placeButtons({
-        {btnGo, "Тест"_cp, {3, 24, 75, 25}},
-        {btnSave2, "Сохранить настройку"_cp, {3, 87, 75, 34}},
-        {btnSaveIco, "Сохранить иконки"_cp, {3, 120, 75, 33}},
-        {btnChange, "Изменить"_cp, {3, 160, 75, 26}},
-        {btnAdd, "Добавить"_cp, {3, 184, 75, 25}},
-        {btnaddChild, "Добав.влож"_cp, {3, 208, 75, 26}},
-        {btnDelete, "Удалить"_cp, {3, 233, 75, 24}},
-        {btnSave, "Сохр. (стар)"_cp, {3, 272, 75, 23}},
-        {btnLoad2, "Читать (стар)"_cp, {3, 296, 75, 25}},
-        {btnUp, "^", {31, 336, 25, 25}},
-        {btnLeft, "<", {7, 360, 25, 25}},
-        {btnRight, ">", {58, 360, 25, 25}},
-        {btnDown, "_", {31, 384, 26, 25}},
-        {btnAbout, "О программе"_cp, {3, 448, 78, 25}},
-    });
+    placeButtons(SetupButtons::Shown, {
+                                          {btnGo, {3, 24, 75, 25}, "Тест"_cp},
+                                          {btnSave2, {3, 87, 75, 34}},
+                                          {btnSaveIco, {3, 120, 75, 33}},
+                                          {btnChange, {3, 160, 75, 26}},
+                                          {btnAdd, {3, 184, 75, 25}},
+                                          {btnaddChild, {3, 208, 75, 26}},
+                                          {btnDelete, {3, 233, 75, 24}},
+                                          {btnSave, {3, 272, 75, 23}},
+                                          {btnLoad2, {3, 296, 75, 25}},
+                                          {btnUp, {31, 336, 25, 25}},
+                                          {btnLeft, {7, 360, 25, 25}},
+                                          {btnRight, {58, 360, 25, 25}},
+                                          {btnDown, {31, 384, 26, 25}},
+                                          {btnAbout, {3, 448, 78, 25}},
+                                      });
     for (ui::Button* wrapping : {&btnSave2, &btnSaveIco})
         wrapping->setWordWrap(true);
 }
