@@ -2,6 +2,7 @@
 
 #include "core/cp1251.h"
 #include "core/integer_text.h"
+#include "core/menu_keys.h"
 #include "sys/dead_server_cache.h"
 #include "window/menu_file_check.h"
 
@@ -15,7 +16,6 @@
 namespace kv {
 namespace {
 
-constexpr std::string_view kGlobal = "GLOBAL";
 constexpr std::int32_t kDefaultUpdateInterval = 10;
 constexpr std::string_view kDefaultIcoName = "kvilon.ico";
 // The application icon serves the taskbar, whose icons are this large; captions scale it down.
@@ -186,8 +186,9 @@ std::string TForm1::menuFilePath() const {
 }
 
 void TForm1::readGlobals(const IniImage& menu) {
-    edtUpdInter.setText(std::to_string(menu.readInteger(kGlobal, "UpdateInterval", kDefaultUpdateInterval)));
-    edtIco.setText(menu.readString(kGlobal, "Ico", kDefaultIcoName));
+    edtUpdInter.setText(
+        std::to_string(menu.readInteger(menu_keys::kGlobal, menu_keys::kUpdateInterval, kDefaultUpdateInterval)));
+    edtIco.setText(menu.readString(menu_keys::kGlobal, menu_keys::kIco, kDefaultIcoName));
     loadApplicationIcon();
 }
 
@@ -205,8 +206,8 @@ void TForm1::writeGlobals(IniImage& menu) {
     // Converted before any key is written: a field without a number stops the save with the
     // file untouched.
     const std::int32_t interval = StrToInt(edtUpdInter.text());
-    menu.writeInteger(kGlobal, "UpdateInterval", interval);
-    menu.writeString(kGlobal, "Ico", edtIco.text());
+    menu.writeInteger(menu_keys::kGlobal, menu_keys::kUpdateInterval, interval);
+    menu.writeString(menu_keys::kGlobal, menu_keys::kIco, edtIco.text());
 }
 
 std::string TForm1::proposedMenuFileName() const {
