@@ -3,8 +3,8 @@
 #include "core/cp1251.h"
 #include "core/integer_text.h"
 #include "core/menu_keys.h"
+#include "menu_file_check.h"
 #include "sys/dead_server_cache.h"
-#include "window/menu_file_check.h"
 
 #include <cstdint>
 #include <functional>

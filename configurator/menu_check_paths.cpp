@@ -4,9 +4,9 @@
 #include "core/expand.h"
 #include "core/menu_check.h"
 #include "core/menu_keys.h"
-#include "icon_file_name.h"
 #include "sys/ico_format.h"
 #include "sys/icons.h"
+#include "window/icon_file_name.h"
 
 #include <map>
 #include <set>
