@@ -106,12 +106,12 @@ void TForm1::bindEvents() {
         {"Go", "Запустить"_cp, [this] { launch.tv1DblClick(); }},
         {"WhyHidden", "Почему скрыт?"_cp, [this] { whyHidden.explainSelected(); }},
         {"CheckMenu", "Проверить меню"_cp, [this] { CheckMenuClick(); }},
-        {"ShowHidden", "Показать скрытые"_cp, [this] { ShowHiddenClick(); }},
     };
     for (const auto& [name, caption, handler] : commands)
         pm1.add(name, std::string(caption), handler);
+    showHiddenItem_ = pm1.add("ShowHidden", std::string("Показать скрытые"_cp), [this] { ShowHiddenClick(); });
     // Setup mode hides nothing, so the item waits for test mode.
-    pm1.setItemState("ShowHidden", false, false);
+    pm1.setItemState(showHiddenItem_, false, false);
 
     // No onChange: unlike the launcher, selecting a node leaves the status line alone.
     tv1.onMouseDown = [this](ui::MouseButton button, int x, int y) { tv1MouseDown(button, x, y); };
@@ -141,7 +141,7 @@ void TForm1::btnGoClick() {
 
 void TForm1::showMode() {
     btnGo.setCaption(SetupMode ? std::string("Тест"_cp) : std::string("Настройка"_cp));
-    pm1.setItemState("ShowHidden", !SetupMode, false);
+    pm1.setItemState(showHiddenItem_, !SetupMode, false);
     showSetupMode();
 }
 
@@ -149,7 +149,7 @@ void TForm1::ShowHiddenClick() {
     if (treeLock.keepsBack([this] { ShowHiddenClick(); }) || SetupMode)
         return;
     hiddenItems.toggle();
-    pm1.setItemState("ShowHidden", true, hiddenItems.shown());
+    pm1.setItemState(showHiddenItem_, true, hiddenItems.shown());
 }
 
 void TForm1::btnExpandAllClick() {

@@ -73,6 +73,8 @@ private:
     void bindEvents();
     void showMode();
     void ShowHiddenClick();
+    // "Показать скрытые" in pm1.
+    ui::PopupMenu::ItemId showHiddenItem_{};
     // The icon file named in edtIco becomes the application's icon; when it is missing or
     // unusable the icon stays as it was.
     void loadApplicationIcon();
