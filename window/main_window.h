@@ -6,6 +6,28 @@
 // shared buttons in main_window.cpp gives each button its caption, the part that answers its
 // click and whether only setup mode shows it. Each program's TForm1 derives from it, places the
 // buttons among its own controls and answers MenuProgram where the programs differ.
+//
+// The controls keep the names that the menu's users and administrators have always met in the
+// window's files and reports:
+//   TForm1                each program's main window (launcher/form1.h, configurator/form1.h)
+//   TMyRun                the record of one menu item: command, parameters, check path, condition
+//   pnlTop, pnlRight,     the top strip, the button column and the centre that holds the tree
+//   pnlCenter
+//   tv1                   the menu tree; il1 its icons, one per item
+//   stat1                 the status line under the tree
+//   g1                    the gauge of the walks over the icons: reading them, saving them
+//   lblComp, lblUser      the computer's and the user's name
+//   btnLoad, Load2        "Обновить" and the refresh behind it, which reads the menu file
+//   btnSave2, Save2       saving the menu file
+//   btnSave, btnLoad2     writing and reading the older list form of the menu
+//   btnUp, btnDown,       moving the selected item up, down, out of its group, into the one above
+//   btnLeft, btnRight
+//   pm1                   a popup menu: the launcher's window's, the configurator's tree's;
+//                         N1 its item "Запустить" in the launcher
+//   btnV                  the launcher's tiny button that switches setup mode
+//   btnGo                 the configurator's switch between setup and test mode
+//   tmrUpdate, tmrTime    the launcher's timers of the refresh and of the clock (lblTime)
+//   CoolTrayIcon1         the launcher's icon in the notification area
 
 #include "core/environment.h"
 #include "core/settings.h"
