@@ -5,6 +5,7 @@
 #include "core/menu_keys.h"
 #include "menu_file_check.h"
 #include "sys/dead_server_cache.h"
+#include "window/about_box.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,6 +4,7 @@
 #include "core/cp1251.h"
 #include "hotkey_claim.h"
 #include "sys/dead_server_cache.h"
+#include "window/about_box.h"
 
 #include <functional>
 

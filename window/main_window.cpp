@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "about_box.h"
 #include "core/cp1251.h"
 #include "sys/dead_server_cache.h"
 
