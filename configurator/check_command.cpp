@@ -3,7 +3,7 @@
 #include "core/cp1251.h"
 #include "core/menu_check.h"
 #include "core/settings.h"
-#include "window/menu_file_check.h"
+#include "menu_file_check.h"
 
 #include <exception>
 #include <optional>

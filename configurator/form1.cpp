@@ -3,8 +3,10 @@
 #include "core/cp1251.h"
 #include "core/errors.h"
 #include "core/integer_text.h"
+#include "core/menu_keys.h"
+#include "menu_file_check.h"
 #include "sys/dead_server_cache.h"
-#include "window/menu_file_check.h"
+#include "window/about_box.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +18,6 @@
 namespace kv {
 namespace {
 
-constexpr std::string_view kGlobal = "GLOBAL";
 constexpr std::int32_t kDefaultUpdateInterval = 10;
 constexpr std::string_view kDefaultIcoName = "kvilon.ico";
 // The application icon serves the taskbar, whose icons are this large; captions scale it down.
@@ -39,7 +40,6 @@ void TForm1::layOut() {
 
     pnlTop.setBounds({0, 0, 533, 49});
     btnLoad.setBounds({3, 1, 72, 16});
-    btnLoad.setCaption(std::string("Обновить"_cp));
     g1.setBounds({3, 16, 72, 17});
     placeUserLabels({81, 1, 192, 16}, {81, 16, 0, 16});
     const std::pair<ui::Label&, std::string_view> fieldCaptions[] = {
@@ -72,22 +72,22 @@ void TForm1::layOut() {
     btnExpandAll.setCaption("+");
     btnExpandAll.setFont({21});
 
-    placeButtons({
-        {btnGo, "Тест"_cp, {3, 24, 75, 25}},
-        {btnSave2, "Сохранить настройку"_cp, {3, 87, 75, 34}},
-        {btnSaveIco, "Сохранить иконки"_cp, {3, 120, 75, 33}},
-        {btnChange, "Изменить"_cp, {3, 160, 75, 26}},
-        {btnAdd, "Добавить"_cp, {3, 184, 75, 25}},
-        {btnaddChild, "Добав.влож"_cp, {3, 208, 75, 26}},
-        {btnDelete, "Удалить"_cp, {3, 233, 75, 24}},
-        {btnSave, "Сохр. (стар)"_cp, {3, 272, 75, 23}},
-        {btnLoad2, "Читать (стар)"_cp, {3, 296, 75, 25}},
-        {btnUp, "^", {31, 336, 25, 25}},
-        {btnLeft, "<", {7, 360, 25, 25}},
-        {btnRight, ">", {58, 360, 25, 25}},
-        {btnDown, "_", {31, 384, 26, 25}},
-        {btnAbout, "О программе"_cp, {3, 448, 78, 25}},
-    });
+    placeButtons(SetupButtons::Shown, {
+                                          {btnGo, {3, 24, 75, 25}, "Тест"_cp},
+                                          {btnSave2, {3, 87, 75, 34}},
+                                          {btnSaveIco, {3, 120, 75, 33}},
+                                          {btnChange, {3, 160, 75, 26}},
+                                          {btnAdd, {3, 184, 75, 25}},
+                                          {btnaddChild, {3, 208, 75, 26}},
+                                          {btnDelete, {3, 233, 75, 24}},
+                                          {btnSave, {3, 272, 75, 23}},
+                                          {btnLoad2, {3, 296, 75, 25}},
+                                          {btnUp, {31, 336, 25, 25}},
+                                          {btnLeft, {7, 360, 25, 25}},
+                                          {btnRight, {58, 360, 25, 25}},
+                                          {btnDown, {31, 384, 26, 25}},
+                                          {btnAbout, {3, 448, 78, 25}},
+                                      });
     for (ui::Button* wrapping : {&btnSave2, &btnSaveIco})
         wrapping->setWordWrap(true);
 }
@@ -108,12 +108,12 @@ void TForm1::bindEvents() {
         {"Go", "Запустить"_cp, [this] { launch.tv1DblClick(); }},
         {"WhyHidden", "Почему скрыт?"_cp, [this] { whyHidden.explainSelected(); }},
         {"CheckMenu", "Проверить меню"_cp, [this] { CheckMenuClick(); }},
-        {"ShowHidden", "Показать скрытые"_cp, [this] { ShowHiddenClick(); }},
     };
     for (const auto& [name, caption, handler] : commands)
         pm1.add(name, std::string(caption), handler);
+    showHiddenItem_ = pm1.add("ShowHidden", std::string("Показать скрытые"_cp), [this] { ShowHiddenClick(); });
     // Setup mode hides nothing, so the item waits for test mode.
-    pm1.setItemState("ShowHidden", false, false);
+    pm1.setItemState(showHiddenItem_, false, false);
 
     // No onChange: unlike the launcher, selecting a node leaves the status line alone.
     tv1.onMouseDown = [this](ui::MouseButton button, int x, int y) { tv1MouseDown(button, x, y); };
@@ -143,7 +143,7 @@ void TForm1::btnGoClick() {
 
 void TForm1::showMode() {
     btnGo.setCaption(SetupMode ? std::string("Тест"_cp) : std::string("Настройка"_cp));
-    pm1.setItemState("ShowHidden", !SetupMode, false);
+    pm1.setItemState(showHiddenItem_, !SetupMode, false);
     showSetupMode();
 }
 
@@ -151,7 +151,7 @@ void TForm1::ShowHiddenClick() {
     if (treeLock.keepsBack([this] { ShowHiddenClick(); }) || SetupMode)
         return;
     hiddenItems.toggle();
-    pm1.setItemState("ShowHidden", true, hiddenItems.shown());
+    pm1.setItemState(showHiddenItem_, true, hiddenItems.shown());
 }
 
 void TForm1::btnExpandAllClick() {
@@ -207,8 +207,9 @@ std::string TForm1::menuFilePath() const {
 }
 
 void TForm1::readGlobals(const IniImage& menu) {
-    edtUpdInter.setText(std::to_string(menu.readInteger(kGlobal, "UpdateInterval", kDefaultUpdateInterval)));
-    edtIco.setText(menu.readString(kGlobal, "Ico", kDefaultIcoName));
+    edtUpdInter.setText(
+        std::to_string(menu.readInteger(menu_keys::kGlobal, menu_keys::kUpdateInterval, kDefaultUpdateInterval)));
+    edtIco.setText(menu.readString(menu_keys::kGlobal, menu_keys::kIco, kDefaultIcoName));
     loadApplicationIcon();
 }
 
@@ -226,8 +227,8 @@ void TForm1::writeGlobals(IniImage& menu) {
     // Converted before any key is written: a field without a number stops the save with the
     // file untouched.
     const std::int32_t interval = StrToInt(edtUpdInter.text());
-    menu.writeInteger(kGlobal, "UpdateInterval", interval);
-    menu.writeString(kGlobal, "Ico", edtIco.text());
+    menu.writeInteger(menu_keys::kGlobal, menu_keys::kUpdateInterval, interval);
+    menu.writeString(menu_keys::kGlobal, menu_keys::kIco, edtIco.text());
 }
 
 std::string TForm1::proposedMenuFileName() const {

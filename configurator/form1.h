@@ -10,14 +10,14 @@
 //     form.FormCreate();
 //     app.run();
 
+#include "hidden_items_view.h"
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/label.h"
 #include "ui/popup_menu.h"
-#include "window/hidden_items_view.h"
+#include "why_hidden.h"
 #include "window/main_window.h"
 #include "window/menu_program.h"
-#include "window/why_hidden.h"
 
 namespace kv {
 
@@ -73,6 +73,8 @@ private:
     void bindEvents();
     void showMode();
     void ShowHiddenClick();
+    // "Показать скрытые" in pm1.
+    ui::PopupMenu::ItemId showHiddenItem_{};
     // The icon file named in edtIco becomes the application's icon; when it is missing or
     // unusable the icon stays as it was.
     void loadApplicationIcon();

@@ -8,6 +8,9 @@
 #include "menu_tree.h"
 #include "sinks.h"
 
+#include <optional>
+#include <string>
+
 namespace kv {
 
 struct AvailabilityContext {
@@ -32,15 +35,18 @@ struct Availability {
     // text is as far as the expansion got.
     std::string written;
     std::string expanded;
+    // The check path after its expansion, once the test got that far: the walk stores it back
+    // into the record of a node that stays.
+    std::optional<std::string> expandedPathCheck;
     bool available() const { return result == Result::Available; }
 };
 
 // A group is always available; an item when its expanded command names an existing file or
-// folder and its check path is empty or, expanded and stored back, names one too.
-Availability TestAvailability(TMyRun& run, const AvailabilityContext& context);
+// folder and its check path is empty or, expanded, names one too. Changes nothing.
+Availability TestAvailability(const TMyRun& run, const AvailabilityContext& context);
 
 // The same test for the walk: a failure while testing shows "Ошибка проверки пути:" with the
-// expanded command and counts as missing.
+// expanded command and counts as missing; the expanded check path is stored back into the record.
 bool IsAvailable(TMyRun& run, const AvailabilityContext& context);
 
 // The verdict of the record's condition; an empty one shows the item and asks nothing. An error

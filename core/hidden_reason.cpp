@@ -1,34 +1,11 @@
 #include "hidden_reason.h"
 
+#include "unavailable_walk.h"
+
+#include <unordered_set>
 #include <vector>
 
 namespace kv {
-namespace {
-
-Availability TestCopy(const MenuNode& node, const AvailabilityContext& context) {
-    TMyRun copy = node.data(); // the test stores the expanded check path back
-    return TestAvailability(copy, context);
-}
-
-bool WouldBeHidden(const MenuNode& node, const AvailabilityContext& context);
-
-// Every child is tested, as the walk tests every node, also after one was found to stay.
-bool AllChildrenHidden(const MenuNode& node, const AvailabilityContext& context) {
-    bool all = true;
-    for (const MenuNode* child = node.firstChild(); child; child = child->nextSibling())
-        all = WouldBeHidden(*child, context) && all;
-    return all;
-}
-
-// Recursive: the reader bounds a menu's depth (kMaxMenuDepth), so the stack is never deep.
-bool WouldBeHidden(const MenuNode& node, const AvailabilityContext& context) {
-    if (!TestCondition(node.data(), context).shown)
-        return true;
-    const bool childless = !node.hasChildren() || AllChildrenHidden(node, context);
-    return !TestCopy(node, context).available() && childless;
-}
-
-} // namespace
 
 HiddenReason ExplainHidden(const MenuNode& node, const AvailabilityContext& context) {
     HiddenReason reason;
@@ -47,9 +24,24 @@ HiddenReason ExplainHidden(const MenuNode& node, const AvailabilityContext& cont
         if (*at == &node)
             reason.condition = std::move(verdict);
     }
-    reason.childrenHidden = node.hasChildren() && AllChildrenHidden(node, context);
-    reason.own = TestCopy(node, context);
-    reason.hidden = !reason.own.available() && (!node.hasChildren() || reason.childrenHidden);
+    // The prune's own walk over the node's subtree, noting what it would take out; the node's
+    // condition holds, as found above.
+    std::unordered_set<const MenuNode*> gone;
+    const auto takeOut = [&gone](const MenuNode& taken) { gone.insert(&taken); };
+    WalkUnavailable(
+        &node, true,
+        [&](const MenuNode& walked) { return &walked == &node || TestCondition(walked.data(), context).shown; },
+        [&](const MenuNode& walked) {
+            Availability found = TestAvailability(walked.data(), context);
+            const bool available = found.available();
+            if (&walked == &node)
+                reason.own = std::move(found);
+            return available;
+        },
+        [&gone](const MenuNode& walked) { return KeepsChildOutside(walked, gone); }, takeOut, takeOut,
+        [](const MenuNode&) {});
+    reason.childrenHidden = node.hasChildren() && !KeepsChildOutside(node, gone);
+    reason.hidden = gone.count(&node) > 0;
     return reason;
 }
 

@@ -18,7 +18,7 @@ struct HiddenReason {
     ConditionVerdict condition;
     // The node has children and the walk would take every one of them out.
     bool childrenHidden = false;
-    // The node's own test, on a copy of its record; not made when a condition hides it.
+    // The node's own test; not made when a condition hides it.
     Availability own;
 };
 

@@ -2,6 +2,7 @@
 
 #include "cp1251.h"
 #include "integer_text.h"
+#include "menu_keys.h"
 #include "text_encoding.h"
 
 #include <algorithm>
@@ -28,8 +29,8 @@ namespace {
 
 // "Count" where the reader takes it as it stands: a number, zero or more.
 std::optional<std::int32_t> ReadableCount(const IniImage& ini) {
-    const IniSection* global = ini.section("GLOBAL");
-    const auto count = global ? global->find("Count") : std::nullopt;
+    const IniSection* global = ini.section(menu_keys::kGlobal);
+    const auto count = global ? global->find(menu_keys::kCount) : std::nullopt;
     const auto number = count ? ParseInteger(*count) : std::nullopt;
     if (!number || *number < 0)
         return std::nullopt;

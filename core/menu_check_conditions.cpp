@@ -5,14 +5,13 @@
 #include "condition_parser.h"
 #include "cp1251.h"
 #include "menu_check.h"
+#include "menu_keys.h"
 
 #include <set>
 #include <string>
 
 namespace kv::menu_check {
 namespace {
-
-constexpr std::string_view kConditionKey = "condition";
 
 // Calls `visit(section, text)` for every item the menu reads that has a condition.
 template <class Visit> void EachCondition(const IniImage& ini, Visit visit) {
@@ -22,7 +21,7 @@ template <class Visit> void EachCondition(const IniImage& ini, Visit visit) {
         const long long number = ItemSectionNumber(section.name());
         if (number < 0 || number >= count)
             continue;
-        if (const auto text = section.find(kConditionKey); text && !IsNoCondition(*text))
+        if (const auto text = section.find(menu_keys::kCondition); text && !IsNoCondition(*text))
             visit(section.name(), *text);
     }
 }
@@ -45,7 +44,7 @@ void CheckConditions(const IniImage& ini, Findings& out) {
     EachCondition(ini, [&](std::string_view section, std::string_view text) {
         any = true;
         if (const ParsedCondition parsed = ParseCondition(text); parsed.error)
-            out.push_back(Fail(section, kConditionKey,
+            out.push_back(Fail(section, menu_keys::kCondition,
                                std::string("условие не читается ("_cp) + DescribeConditionError(*parsed.error) +
                                    std::string("): пункт не увидит никто"_cp)));
     });
@@ -64,7 +63,7 @@ void CheckConditionGroups(const IniImage& ini, const GroupLookup& known, Finding
         GroupsOf(parsed.root, groups);
         for (const std::string& group : groups)
             if (asked.insert(FoldedText(group)).second && known(group) == Membership::No)
-                out.push_back(Warn(section, kConditionKey,
+                out.push_back(Warn(section, menu_keys::kCondition,
                                    std::string("системе не известна группа "_cp) + Quoted(group) +
                                        std::string(": её часть условия не выполнится"_cp)));
     });

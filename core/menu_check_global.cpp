@@ -3,6 +3,7 @@
 #include "cp1251.h"
 #include "integer_text.h"
 #include "menu_check.h"
+#include "menu_keys.h"
 #include "text_encoding.h"
 
 namespace kv::menu_check {
@@ -58,9 +59,9 @@ void CheckEncoding(std::string_view bytes, Findings& out) {
 }
 
 void CheckGlobal(const IniImage& ini, Findings& out) {
-    const IniSection* global = ini.section("GLOBAL");
-    const std::string_view name = global ? global->name() : std::string_view("GLOBAL");
-    const auto count = global ? global->find("Count") : std::nullopt;
+    const IniSection* global = ini.section(menu_keys::kGlobal);
+    const std::string_view name = global ? global->name() : menu_keys::kGlobal;
+    const auto count = global ? global->find(menu_keys::kCount) : std::nullopt;
     // After a Count that empties the menu the check goes on as if it were the number of item
     // sections; the finding says so, since the findings of the items rest on it.
     const std::int32_t checked = ItemCount(ini);
@@ -68,15 +69,16 @@ void CheckGlobal(const IniImage& ini, Findings& out) {
         checked > 0 ? std::string("; пункты проверены как при Count="_cp) + std::to_string(checked) : std::string();
     if (!count) {
         if (checked > 0)
-            out.push_back(Fail(name, "Count", std::string("нет ключа: меню будет пустым"_cp) + assumed));
+            out.push_back(Fail(name, menu_keys::kCount, std::string("нет ключа: меню будет пустым"_cp) + assumed));
     } else if (const auto number = ParseInteger(*count); !number) {
-        out.push_back(Fail(name, "Count", Quoted(*count) + std::string(" — не число: меню будет пустым"_cp) + assumed));
+        out.push_back(
+            Fail(name, menu_keys::kCount, Quoted(*count) + std::string(" — не число: меню будет пустым"_cp) + assumed));
     } else if (*number < 0) {
-        out.push_back(Fail(name, "Count", std::string("меньше нуля: меню будет пустым"_cp) + assumed));
+        out.push_back(Fail(name, menu_keys::kCount, std::string("меньше нуля: меню будет пустым"_cp) + assumed));
     }
-    if (const auto interval = global ? global->find("UpdateInterval") : std::nullopt)
+    if (const auto interval = global ? global->find(menu_keys::kUpdateInterval) : std::nullopt)
         if (!ParseInteger(*interval))
-            out.push_back(Warn(name, "UpdateInterval",
+            out.push_back(Warn(name, menu_keys::kUpdateInterval,
                                Quoted(*interval) + std::string(" — не число: конфигуратор покажет 10"_cp)));
 }
 

@@ -3,6 +3,7 @@
 
 #include "cp1251.h"
 #include "menu_check.h"
+#include "menu_keys.h"
 
 #include <algorithm>
 #include <span>
@@ -11,10 +12,11 @@
 namespace kv::menu_check {
 namespace {
 
-constexpr std::string_view kItemKeys[] = {"name", "command", "parametr", "pathCheck", "condition", "parentIndex"};
-constexpr std::string_view kGlobalKeys[] = {"Count", "UpdateInterval", "Ico"};
+constexpr std::string_view kItemKeys[] = {menu_keys::kName,      menu_keys::kCommand,   menu_keys::kParams,
+                                          menu_keys::kPathCheck, menu_keys::kCondition, menu_keys::kParentIndex};
+constexpr std::string_view kGlobalKeys[] = {menu_keys::kCount, menu_keys::kUpdateInterval, menu_keys::kIco};
 // The keys whose references the launch and the availability test expand.
-constexpr std::string_view kExpandedKeys[] = {"command", "parametr", "pathCheck"};
+constexpr std::string_view kExpandedKeys[] = {menu_keys::kCommand, menu_keys::kParams, menu_keys::kPathCheck};
 // A key this close to a known one is taken for a typo of it.
 constexpr std::size_t kTypoDistance = 2;
 
@@ -78,7 +80,7 @@ void CheckItemKeys(const IniImage& ini, const EnvLookup& environment, Findings& 
     const std::int32_t count = ItemCount(ini);
     for (std::size_t i = 0; i < ini.sectionCount(); ++i) {
         const IniSection& section = ini.sectionAt(i);
-        const bool global = EqualsIgnoreCase(section.name(), "GLOBAL");
+        const bool global = EqualsIgnoreCase(section.name(), menu_keys::kGlobal);
         const long long number = ItemSectionNumber(section.name());
         if (!global && (number < 0 || number >= count))
             continue;

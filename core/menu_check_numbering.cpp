@@ -3,6 +3,7 @@
 #include "cp1251.h"
 #include "integer_text.h"
 #include "menu_check.h"
+#include "menu_keys.h"
 
 #include <algorithm>
 #include <map>
@@ -72,8 +73,8 @@ public:
     // Sections first..last are missing: each item is empty, under the remembered parent.
     void missing(long long first, long long last) {
         if (first == 0) {
-            out_.push_back(
-                Fail("0", "parentIndex", std::string("нет секции [0]: чтение меню остановится на первом пункте"_cp)));
+            out_.push_back(Fail("0", menu_keys::kParentIndex,
+                                std::string("нет секции [0]: чтение меню остановится на первом пункте"_cp)));
             pathLost_ = true;
             return;
         }
@@ -86,7 +87,7 @@ public:
     void section(long long number) {
         const std::string name = std::to_string(number);
         std::string how; // how the reader came by a number the section does not give
-        const auto value = ini_.section(name)->find("parentIndex");
+        const auto value = ini_.section(name)->find(menu_keys::kParentIndex);
         const auto parsed = value ? ParseInteger(*value) : std::nullopt;
         if (parsed)
             remembered_ = *parsed;
@@ -95,18 +96,18 @@ public:
                   std::string(", берётся "_cp) + std::to_string(remembered_) + std::string(" от предыдущего пункта"_cp);
         const long long parent = remembered_;
         if (const std::string problem = problemOf(number, parent); !problem.empty()) {
-            out_.push_back(Fail(name, "parentIndex", how.empty() ? problem : how + "; " + problem));
+            out_.push_back(Fail(name, menu_keys::kParentIndex, how.empty() ? problem : how + "; " + problem));
             pathLost_ = true;
             return;
         }
         if (!how.empty())
             out_.push_back(
-                Warn(name, "parentIndex",
+                Warn(name, menu_keys::kParentIndex,
                      how + (parent == -1 ? std::string(": пункт станет корнем"_cp)
                                          : std::string(": пункт войдёт в ["_cp) + std::to_string(parent) + "]")));
         if (parent >= 0 && !pathLost_ && !std::binary_search(path_.begin(), path_.end(), parent)) {
             pathLost_ = true;
-            out_.push_back(Warn(name, "parentIndex",
+            out_.push_back(Warn(name, menu_keys::kParentIndex,
                                 std::string("[") + std::to_string(parent) +
                                     std::string("] — не предок предыдущего пункта: пункт встанет внутрь дерева,"
                                                 " и номера следующих пунктов сдвинутся"_cp)));

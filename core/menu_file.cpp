@@ -1,6 +1,7 @@
 #include "menu_file.h"
 
 #include "integer_text.h"
+#include "menu_keys.h"
 #include "preorder_index.h"
 #include "text_encoding.h"
 #include "tree_walk.h"
@@ -16,8 +17,6 @@
 namespace kv {
 namespace {
 
-constexpr std::string_view kGlobal = "GLOBAL";
-
 std::string_view Decimal(long long value, char (&buffer)[24]) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
@@ -26,17 +25,17 @@ std::string_view Decimal(long long value, char (&buffer)[24]) {
 void WriteSection(IniImage& ini, IniSection& section, const MenuNode& node, long long parentIndex) {
     char parent[24];
     const TMyRun& run = node.data();
-    ini.writeStringView(section, "name", node.caption());
-    ini.writeStringView(section, "command", run.Command);
-    ini.writeStringView(section, "parametr", run.Params);
-    ini.writeStringView(section, "pathCheck", run.PathCheck);
+    ini.writeStringView(section, menu_keys::kName, node.caption());
+    ini.writeStringView(section, menu_keys::kCommand, run.Command);
+    ini.writeStringView(section, menu_keys::kParams, run.Params);
+    ini.writeStringView(section, menu_keys::kPathCheck, run.PathCheck);
     // Only an item with a condition has the key, so that a menu without conditions is written as
     // it always was; a section that held an item with one loses it.
     if (run.Condition.empty())
-        ini.eraseKey(section, "condition");
+        ini.eraseKey(section, menu_keys::kCondition);
     else
-        ini.writeStringView(section, "condition", run.Condition);
-    ini.writeString(section, "parentIndex", Decimal(parentIndex, parent));
+        ini.writeStringView(section, menu_keys::kCondition, run.Condition);
+    ini.writeString(section, menu_keys::kParentIndex, Decimal(parentIndex, parent));
 }
 
 // The keys of an item section, taken in one pass over its lines; the last line of a key wins, as
@@ -49,17 +48,17 @@ struct ItemKeys {
         if (!section)
             return;
         for (const IniEntry& e : section->entries()) {
-            if (EqualsIgnoreCase(e.key, "name"))
+            if (EqualsIgnoreCase(e.key, menu_keys::kName))
                 name = e.value;
-            else if (EqualsIgnoreCase(e.key, "command"))
+            else if (EqualsIgnoreCase(e.key, menu_keys::kCommand))
                 command = e.value;
-            else if (EqualsIgnoreCase(e.key, "parametr"))
+            else if (EqualsIgnoreCase(e.key, menu_keys::kParams))
                 params = e.value;
-            else if (EqualsIgnoreCase(e.key, "pathCheck"))
+            else if (EqualsIgnoreCase(e.key, menu_keys::kPathCheck))
                 pathCheck = e.value;
-            else if (EqualsIgnoreCase(e.key, "condition"))
+            else if (EqualsIgnoreCase(e.key, menu_keys::kCondition))
                 condition = e.value;
-            else if (EqualsIgnoreCase(e.key, "parentIndex"))
+            else if (EqualsIgnoreCase(e.key, menu_keys::kParentIndex))
                 parentIndex = e.value;
         }
     }
@@ -128,7 +127,7 @@ void SaveNodesToIni(IniImage& ini, const MenuTree& tree, const MenuNode* node) {
 }
 
 void ReadMenuItems(const IniImage& ini, MenuTree& tree, const StatusSink& status) {
-    const std::size_t items = ItemsToRead(ini, ini.readInteger(kGlobal, "Count", 0));
+    const std::size_t items = ItemsToRead(ini, ini.readInteger(menu_keys::kGlobal, menu_keys::kCount, 0));
     PreorderIndex index(items);
     std::int32_t parentIndex = 0;
     for (std::size_t position : ItemSectionPositions(ini, items)) {
@@ -163,7 +162,7 @@ void SaveMenuFile(FileSystem& files, const std::string& path, const MenuTree& tr
                   const std::function<void(IniImage&)>& writeGlobals) {
     IniImage ini = OpenIniFile(files, path);
     SaveNodesToIni(ini, tree, tree.firstNode());
-    ini.writeInteger(kGlobal, "Count", static_cast<std::int32_t>(tree.count()));
+    ini.writeInteger(menu_keys::kGlobal, menu_keys::kCount, static_cast<std::int32_t>(tree.count()));
     if (writeGlobals)
         writeGlobals(ini);
     files.replaceFile(path, ini.text());

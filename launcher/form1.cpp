@@ -4,6 +4,7 @@
 #include "core/cp1251.h"
 #include "hotkey_claim.h"
 #include "sys/dead_server_cache.h"
+#include "window/about_box.h"
 
 #include <functional>
 
@@ -44,25 +45,25 @@ void TForm1::layOut() {
     stat1.setBounds({0, 522, 454, 19});
 
     // The column, top to bottom; the gauge, made first, stays first in its order.
-    placeButtons({
-        {btnLoad, "Обновить"_cp, {6, 1, 75, 25}, true},
-        {btnExpandAll, "Развернуть"_cp, {6, 25, 75, 25}, true},
-        {btnCollapseAll, "Свернуть"_cp, {6, 49, 75, 25}, true},
-        {btnSave2, "Сохранить"_cp, {6, 87, 75, 34}, false},
-        {btnSaveIco, "Сохранить иконки"_cp, {6, 120, 75, 33}, false},
-        {btnChange, "Изменить"_cp, {6, 160, 75, 26}, false},
-        {btnAdd, "Добавить"_cp, {6, 184, 75, 25}, false},
-        {btnaddChild, "Добав.влож"_cp, {6, 208, 75, 26}, false},
-        {btnDelete, "Удалить"_cp, {6, 233, 75, 24}, false},
-        {btnSave, "Сохр. (стар)"_cp, {6, 272, 75, 23}, false},
-        {btnLoad2, "Читать (стар)"_cp, {6, 296, 75, 25}, false},
-        {btnUp, "^"_cp, {34, 336, 25, 25}, false},
-        {btnLeft, "<"_cp, {10, 360, 25, 25}, false},
-        {btnRight, ">"_cp, {61, 360, 25, 25}, false},
-        {btnV, "-"_cp, {44, 368, 7, 9}, true},
-        {btnDown, "_"_cp, {34, 384, 26, 25}, false},
-        {btnAbout, "О программе"_cp, {6, 456, 78, 25}, true},
-    });
+    placeButtons(SetupButtons::Hidden, {
+                                           {btnLoad, {6, 1, 75, 25}},
+                                           {btnExpandAll, {6, 25, 75, 25}, "Развернуть"_cp},
+                                           {btnCollapseAll, {6, 49, 75, 25}, "Свернуть"_cp},
+                                           {btnSave2, {6, 87, 75, 34}, "Сохранить"_cp},
+                                           {btnSaveIco, {6, 120, 75, 33}},
+                                           {btnChange, {6, 160, 75, 26}},
+                                           {btnAdd, {6, 184, 75, 25}},
+                                           {btnaddChild, {6, 208, 75, 26}},
+                                           {btnDelete, {6, 233, 75, 24}},
+                                           {btnSave, {6, 272, 75, 23}},
+                                           {btnLoad2, {6, 296, 75, 25}},
+                                           {btnUp, {34, 336, 25, 25}},
+                                           {btnLeft, {10, 360, 25, 25}},
+                                           {btnRight, {61, 360, 25, 25}},
+                                           {btnV, {44, 368, 7, 9}, "-"},
+                                           {btnDown, {34, 384, 26, 25}},
+                                           {btnAbout, {6, 456, 78, 25}},
+                                       });
     for (ui::Button* wrapping : {&btnSave2, &btnSaveIco, &btnSave})
         wrapping->setWordWrap(true);
     // The launcher cannot write the older list form: the button shows greyed in setup mode.

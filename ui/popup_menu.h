@@ -1,6 +1,7 @@
 #pragma once
 #include "control.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,13 +18,16 @@ public:
         // Drawn with a check mark.
         bool checked = false;
     };
+    // Which item of this menu: what `add` gave, so that the item's state is set without a name
+    // that could be misspelt.
+    enum class ItemId : std::size_t {};
     using Control::Control;
     ControlKind kind() const override { return ControlKind::PopupMenu; }
 
-    Item& add(std::string name, std::string caption, std::function<void()> onClick);
+    ItemId add(std::string name, std::string caption, std::function<void()> onClick);
     const std::vector<Item>& items() const { return items_; }
-    // Shows or hides the named item, with or without its check mark.
-    void setItemState(const std::string& name, bool visible, bool checked);
+    // Shows or hides the item, with or without its check mark.
+    void setItemState(ItemId item, bool visible, bool checked);
     // The user chose the item at this position.
     void choose(std::size_t index);
     void choose(const std::string& name);

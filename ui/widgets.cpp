@@ -42,21 +42,17 @@ void Timer::fire() {
         raise(onTimer);
 }
 
-PopupMenu::Item& PopupMenu::add(std::string name, std::string caption, std::function<void()> onClick) {
+PopupMenu::ItemId PopupMenu::add(std::string name, std::string caption, std::function<void()> onClick) {
     items_.push_back({std::move(name), std::move(caption), std::move(onClick)});
     notify(Property::Items);
-    return items_.back();
+    return ItemId{items_.size() - 1};
 }
 
-void PopupMenu::setItemState(const std::string& name, bool visible, bool checked) {
-    for (Item& item : items_)
-        if (item.name == name) {
-            item.visible = visible;
-            item.checked = checked;
-            notify(Property::Items);
-            return;
-        }
-    throw std::invalid_argument("no menu item " + name);
+void PopupMenu::setItemState(ItemId item, bool visible, bool checked) {
+    Item& state = items_.at(static_cast<std::size_t>(item));
+    state.visible = visible;
+    state.checked = checked;
+    notify(Property::Items);
 }
 
 void PopupMenu::choose(std::size_t index) {

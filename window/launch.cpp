@@ -7,8 +7,6 @@
 
 namespace kv {
 
-std::uint16_t LaunchResult = 0;
-
 namespace {
 
 constexpr std::uint32_t kLastShellError = 32;
@@ -60,7 +58,7 @@ void Launch::tv1DblClick() {
     // nothing of the record is read after the call.
     std::exception_ptr fault;
     try {
-        LaunchResult = static_cast<std::uint16_t>(window_.services.shell.open(owner, file, parameters));
+        launchResult_ = static_cast<std::uint16_t>(window_.services.shell.open(owner, file, parameters));
     } catch (...) {
         fault = std::current_exception();
     }
@@ -70,10 +68,10 @@ void Launch::tv1DblClick() {
     // decide this one, least of all as a success that hides the window.
     if (fault)
         app.showMessage(std::string("Ошибка:"_cp) + FaultText(fault));
-    else if (LaunchResult > kLastShellError)
+    else if (launchResult_ > kLastShellError)
         program_.launchSucceeded();
     else
-        app.showMessage(RefusalText(LaunchResult));
+        app.showMessage(RefusalText(launchResult_));
 }
 
 void Launch::tv1Change(MenuNode* node) {

@@ -9,10 +9,6 @@
 
 namespace kv {
 
-// The low half of the shell's answer to the last launch that got one. One per program: both
-// programs have a single main window.
-extern std::uint16_t LaunchResult;
-
 class Launch {
 public:
     Launch(MenuContext& window, MenuProgram& program) : window_(window), program_(program) {}
@@ -22,9 +18,13 @@ public:
     // Shows the command and parameters of the node that became current.
     void tv1Change(MenuNode* node);
 
+    // The low half of the shell's answer to the last launch that got one.
+    std::uint16_t LaunchResult() const { return launchResult_; }
+
 private:
     MenuContext& window_;
     MenuProgram& program_;
+    std::uint16_t launchResult_ = 0;
 };
 
 } // namespace kv

@@ -1,12 +1,40 @@
 #include "main_window.h"
 
+#include "about_box.h"
 #include "core/cp1251.h"
 #include "sys/dead_server_cache.h"
 
-#include <functional>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace kv {
+
+struct MenuWindow::SharedButton {
+    ui::Button MenuWindow::*button;
+    std::string_view caption;
+    void (*click)(MenuWindow&);
+    bool setupOnly;
+};
+
+// Every button that both programs carry: first those that only setup mode shows, in the order in
+// which it switches them. The launcher names its shorter caption of "Сохранить настройку" itself.
+const MenuWindow::SharedButton MenuWindow::kSharedButtons[] = {
+    {&MenuWindow::btnChange, "Изменить"_cp, [](MenuWindow& w) { w.editing.btnChangeClick(); }, true},
+    {&MenuWindow::btnAdd, "Добавить"_cp, [](MenuWindow& w) { w.editing.btnAddClick(); }, true},
+    {&MenuWindow::btnSave, "Сохр. (стар)"_cp, [](MenuWindow& w) { w.legacyList.Save(); }, true},
+    {&MenuWindow::btnaddChild, "Добав.влож"_cp, [](MenuWindow& w) { w.editing.btnaddChildClick(); }, true},
+    {&MenuWindow::btnDelete, "Удалить"_cp, [](MenuWindow& w) { w.editing.btnDeleteClick(); }, true},
+    {&MenuWindow::btnLeft, "<", [](MenuWindow& w) { w.editing.btnLeftClick(); }, true},
+    {&MenuWindow::btnRight, ">", [](MenuWindow& w) { w.editing.btnRightClick(); }, true},
+    {&MenuWindow::btnUp, "^", [](MenuWindow& w) { w.editing.btnUpClick(); }, true},
+    {&MenuWindow::btnDown, "_", [](MenuWindow& w) { w.editing.btnDownClick(); }, true},
+    {&MenuWindow::btnSaveIco, "Сохранить иконки"_cp, [](MenuWindow& w) { w.btnSaveIcoClick(); }, true},
+    {&MenuWindow::btnSave2, "Сохранить настройку"_cp, [](MenuWindow& w) { w.menuSave.Save2(); }, true},
+    {&MenuWindow::btnLoad2, "Читать (стар)"_cp, [](MenuWindow& w) { w.legacyList.Load(); }, true},
+    {&MenuWindow::btnLoad, "Обновить"_cp, [](MenuWindow& w) { w.refresh.Load2(); }, false},
+    {&MenuWindow::btnAbout, "О программе"_cp, [](MenuWindow& w) { w.btnAboutClick(); }, false},
+};
 
 MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& services, MenuProgram& program,
                        RefreshPlace refreshPlace, EnvLookup environment)
@@ -38,24 +66,11 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
     // the node under the walk: refused, whether the edit begins then or only ends then.
     tv1.onEditing = [this](MenuNode&, bool& allowEdit) { allowEdit = !treeLock.locked(); };
 
-    const std::pair<ui::Button&, std::function<void()>> clicks[] = {
-        {btnLoad, [this] { refresh.Load2(); }},
-        {btnSave2, [this] { menuSave.Save2(); }},
-        {btnSaveIco, [this] { btnSaveIcoClick(); }},
-        {btnChange, [this] { editing.btnChangeClick(); }},
-        {btnAdd, [this] { editing.btnAddClick(); }},
-        {btnaddChild, [this] { editing.btnaddChildClick(); }},
-        {btnDelete, [this] { editing.btnDeleteClick(); }},
-        {btnSave, [this] { legacyList.Save(); }},
-        {btnLoad2, [this] { legacyList.Load(); }},
-        {btnUp, [this] { editing.btnUpClick(); }},
-        {btnLeft, [this] { editing.btnLeftClick(); }},
-        {btnRight, [this] { editing.btnRightClick(); }},
-        {btnDown, [this] { editing.btnDownClick(); }},
-        {btnAbout, [this] { btnAboutClick(); }},
-    };
-    for (const auto& [button, handler] : clicks)
-        button.onClick = handler;
+    for (const SharedButton& shared : kSharedButtons) {
+        ui::Button& button = this->*shared.button;
+        button.setCaption(std::string(shared.caption));
+        button.onClick = [this, click = shared.click] { click(*this); };
+    }
 }
 
 MenuWindow::~MenuWindow() = default;
@@ -92,12 +107,25 @@ void MenuWindow::placeUserLabels(const ui::Rect& compBounds, const ui::Rect& use
     lblUser.setFont({0, true, ui::Color::Fixed(0, 0, 255)});
 }
 
-void MenuWindow::placeButtons(std::initializer_list<ButtonPlace> places) {
+std::vector<ui::Button*> MenuWindow::setupButtons() {
+    std::vector<ui::Button*> buttons;
+    for (const SharedButton& shared : kSharedButtons)
+        if (shared.setupOnly)
+            buttons.push_back(&(this->*shared.button));
+    return buttons;
+}
+
+void MenuWindow::placeButtons(SetupButtons setupButtons, std::initializer_list<ButtonPlace> places) {
     int order = 0;
     for (const ButtonPlace& place : places) {
-        place.button.setCaption(std::string(place.caption));
+        const auto shared =
+            std::find_if(std::begin(kSharedButtons), std::end(kSharedButtons),
+                         [this, &place](const SharedButton& row) { return &(this->*row.button) == &place.button; });
+        const bool setupOnly = shared != std::end(kSharedButtons) && shared->setupOnly;
+        if (!place.caption.empty())
+            place.button.setCaption(std::string(place.caption));
         place.button.setBounds(place.bounds);
-        place.button.setVisible(place.shown);
+        place.button.setVisible(!setupOnly || setupButtons == SetupButtons::Shown);
         place.button.setTabOrder(++order);
     }
 }
@@ -105,7 +133,7 @@ void MenuWindow::placeButtons(std::initializer_list<ButtonPlace> places) {
 void MenuWindow::showSetupMode() {
     filter.clear();
     setCaption(SetupMode ? std::string("!!! Режим настройки !!"_cp) : std::string("КВИЛОН.Выберите программу"_cp));
-    for (ui::Button* button : setupButtons)
+    for (ui::Button* button : setupButtons())
         button->setVisible(SetupMode);
 }
 

@@ -2,9 +2,32 @@
 // What the main windows of both programs share: the tree with its pictures, the status line, the
 // gauge, the user and computer labels, the settings, the fourteen buttons that both carry, and the
 // parts of the window behind them. Each part is a class of its own (refresh, icon set, launch,
-// menu saving, editing, legacy list) that sees the window through one MenuContext; the table in
-// the constructor says which part answers which button. Each program's TForm1 derives from it,
-// places the buttons among its own controls and answers MenuProgram where the programs differ.
+// menu saving, editing, legacy list) that sees the window through one MenuContext; the table of
+// shared buttons in main_window.cpp gives each button its caption, the part that answers its
+// click and whether only setup mode shows it. Each program's TForm1 derives from it, places the
+// buttons among its own controls and answers MenuProgram where the programs differ.
+//
+// The controls keep the names that the menu's users and administrators have always met in the
+// window's files and reports:
+//   TForm1                each program's main window (launcher/form1.h, configurator/form1.h)
+//   TMyRun                the record of one menu item: command, parameters, check path, condition
+//   pnlTop, pnlRight,     the top strip, the button column and the centre that holds the tree
+//   pnlCenter
+//   tv1                   the menu tree; il1 its icons, one per item
+//   stat1                 the status line under the tree
+//   g1                    the gauge of the walks over the icons: reading them, saving them
+//   lblComp, lblUser      the computer's and the user's name
+//   btnLoad, Load2        "Обновить" and the refresh behind it, which reads the menu file
+//   btnSave2, Save2       saving the menu file
+//   btnSave, btnLoad2     writing and reading the older list form of the menu
+//   btnUp, btnDown,       moving the selected item up, down, out of its group, into the one above
+//   btnLeft, btnRight
+//   pm1                   a popup menu: the launcher's window's, the configurator's tree's;
+//                         N1 its item "Запустить" in the launcher
+//   btnV                  the launcher's tiny button that switches setup mode
+//   btnGo                 the configurator's switch between setup and test mode
+//   tmrUpdate, tmrTime    the launcher's timers of the refresh and of the clock (lblTime)
+//   CoolTrayIcon1         the launcher's icon in the notification area
 
 #include "core/environment.h"
 #include "core/settings.h"
@@ -30,11 +53,11 @@
 #include "ui/status_bar.h"
 #include "ui/tree_view.h"
 
-#include <array>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
@@ -84,9 +107,8 @@ public:
     ui::Button btnRight;
     ui::Button btnDown;
     ui::Button btnAbout;
-    // The twelve that only setup mode shows, in the order in which it switches them.
-    const std::array<ui::Button*, 12> setupButtons{&btnChange, &btnAdd, &btnSave, &btnaddChild, &btnDelete, &btnLeft,
-                                                   &btnRight,  &btnUp,  &btnDown, &btnSaveIco,  &btnSave2,  &btnLoad2};
+    // The buttons that only setup mode shows, in the order in which it switches them.
+    std::vector<ui::Button*> setupButtons();
 
     std::unique_ptr<ui::ImageList> il1;
     ui::FileDialog dlgSave1;
@@ -130,23 +152,29 @@ protected:
     // its text.
     void placeUserLabels(const ui::Rect& compBounds, const ui::Rect& userBounds);
 
+    // Where a program puts a button: a shared one takes its caption from the table of shared
+    // buttons unless the program names its own; a program's own button always names one.
     struct ButtonPlace {
         ui::Button& button;
-        std::string_view caption;
         ui::Rect bounds;
-        bool shown = true;
+        std::string_view caption = {};
     };
+    enum class SetupButtons { Hidden, Shown };
     // Gives the buttons of a panel their captions, places and visibility, and the order of the
     // table for the keyboard and for the windows: the shared buttons are made before each
     // program's own controls, so the order of making cannot give it. Controls that keep order 0
-    // come before them.
-    static void placeButtons(std::initializer_list<ButtonPlace> places);
+    // come before them. The buttons that only setup mode shows are shown as `setupButtons` says,
+    // every other one is shown.
+    void placeButtons(SetupButtons setupButtons, std::initializer_list<ButtonPlace> places);
 
     // The caption and the setup buttons of the mode that SetupMode names; a switch of mode starts
     // without a filter, so that setup mode edits and saves the whole menu.
     void showSetupMode();
 
 private:
+    struct SharedButton;
+    static const SharedButton kSharedButtons[];
+
     MenuProgram& program_;
 };
 

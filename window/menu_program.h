@@ -2,14 +2,15 @@
 // Where the two programs' main windows differ in what the shared parts do: each program's TForm1
 // answers these for the refresh, the saving, the launch and the About button.
 
-#include "about_box.h"
-#include "core/ini_image.h"
-#include "menu_copy.h"
-
 #include <memory>
 #include <string>
 
 namespace kv {
+
+// Only named here: those who call or answer the questions include them.
+class IniImage;
+class MenuCopyKeeper;
+class TAboutBox;
 
 class MenuProgram {
 public:

@@ -7,6 +7,7 @@
 #include "core/text_encoding.h"
 #include "core/tree_update.h"
 #include "icon_file_name.h"
+#include "menu_copy.h"
 #include "sys/dead_server_cache.h"
 #include "waited_identity.h"
 

@@ -26,4 +26,7 @@ std::string SystemErrorText(DWORD code) {
     return Narrow(text);
 }
 
+SystemCallFailed::SystemCallFailed(std::string_view call, DWORD code)
+    : std::runtime_error(std::string(call) + ": " + SystemErrorText(code)), code_(code) {}
+
 } // namespace kv::win32

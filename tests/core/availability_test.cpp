@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -141,6 +142,44 @@ TEST(IsAvailable, AFailingTestShowsTheExpandedCommandAndCountsAsMissing) {
             check.files.files["D:\\Apps\\a.exe"] = "";
         EXPECT_FALSE(IsAvailable(run, check.context));
         EXPECT_EQ(check.messages, Lines{kCheckFailed + "D:\\Apps\\a.exe"});
+    }
+}
+
+TEST(TestAvailability, LeavesTheRecordAsWrittenAndReturnsTheExpandedCheckPath) {
+    struct Case {
+        const char* name;
+        TMyRun run;
+        Lines files;
+        Availability::Result result;
+        std::optional<std::string> expandedPathCheck;
+    } cases[] = {
+        {"a check path found",
+         {"C", "a.exe", "", "%APPS%\\data"},
+         {"a.exe", "D:\\Apps\\data"},
+         Availability::Result::Available,
+         "D:\\Apps\\data"},
+        {"a check path missing",
+         {"C", "a.exe", "", "%APPS%\\none"},
+         {"a.exe"},
+         Availability::Result::CheckPathNotFound,
+         "D:\\Apps\\none"},
+        {"no check path", {"C", "a.exe", "", ""}, {"a.exe"}, Availability::Result::Available, std::nullopt},
+        {"a missing command: the check path is not reached",
+         {"M", "x.exe", "", "%APPS%"},
+         {},
+         Availability::Result::CommandNotFound,
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Checker check;
+        for (const auto& f : c.files)
+            check.files.files[f] = "";
+        TMyRun run = c.run;
+        const Availability found = TestAvailability(run, check.context);
+        EXPECT_EQ(found.result, c.result);
+        EXPECT_EQ(found.expandedPathCheck, c.expandedPathCheck);
+        EXPECT_EQ(run.PathCheck, c.run.PathCheck);
     }
 }
 

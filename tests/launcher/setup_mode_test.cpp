@@ -21,7 +21,7 @@ TEST(LauncherSetupMode, TheTinyButtonSwitchesCaptionButtonsAndPruning) {
     l.disk.files["C:\\here.exe"] = ProgramFile("here");
     l.start();
     std::vector<std::string> switched;
-    for (ui::Button* button : l.form.setupButtons)
+    for (ui::Button* button : l.form.setupButtons())
         Record<PropertyLog>(*button, [&switched, button](ui::Property property) {
             if (property == ui::Property::Visible)
                 switched.push_back(button->name());
@@ -43,7 +43,7 @@ TEST(LauncherSetupMode, TheTinyButtonSwitchesCaptionButtonsAndPruning) {
         EXPECT_EQ(l.form.SetupMode, click.setupMode);
         EXPECT_EQ(l.form.caption(), click.caption);
         EXPECT_EQ(switched, order);
-        for (const ui::Button* button : l.form.setupButtons)
+        for (const ui::Button* button : l.form.setupButtons())
             EXPECT_EQ(button->visible(), click.setupMode) << button->name();
         EXPECT_FALSE(l.form.btnSave.enabled());
         EXPECT_EQ(Shape(l.form.tv1.tree()), click.shape);

@@ -81,7 +81,7 @@ TEST(Launch, JudgesTheLowHalfOfTheShellsAnswer) {
         w.host.whileBoxOpen = [&](const ui::HeadlessHost::Box&) { statusAtBox = w.status.events; };
         w.launch("Plain");
 
-        EXPECT_EQ(LaunchResult, static_cast<std::uint16_t>(c.answer));
+        EXPECT_EQ(w.window.launch.LaunchResult(), static_cast<std::uint16_t>(c.answer));
         const Texts launching = {"<blue>", Cp("Запускаем: "_cp) + "Plain", "", "<face>"};
         EXPECT_EQ(w.status.events, launching);
         if (c.box) {
@@ -114,7 +114,7 @@ TEST(Launch, AGroupOrNoSelectionStartsNothing) {
     w.shell.answer = [] { return 2u; };
     w.launch("Plain");
     w.host.boxes.clear();
-    const std::uint16_t before = LaunchResult;
+    const std::uint16_t before = w.window.launch.LaunchResult();
 
     w.launch("Group");
     EXPECT_EQ(w.status.events, Texts{Cp("Нечего запускать, возможно это группа!"_cp)});
@@ -126,7 +126,7 @@ TEST(Launch, AGroupOrNoSelectionStartsNothing) {
 
     EXPECT_EQ(w.shell.calls.size(), 1u);
     EXPECT_TRUE(w.host.boxes.empty());
-    EXPECT_EQ(LaunchResult, before);
+    EXPECT_EQ(w.window.launch.LaunchResult(), before);
 }
 
 TEST(SelectionStatus, ShowsTheStoredCommandAndParameters) {

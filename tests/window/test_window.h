@@ -3,6 +3,7 @@
 // menu file is menu.ini in the menu folder, as in the launcher.
 
 #include "core/settings.h"
+#include "window/about_box.h"
 #include "window/main_window.h"
 #include "window/menu_program.h"
 #include "window_rig.h"

@@ -1,6 +1,6 @@
 #include "subclass.h"
 
-#include <system_error>
+#include "sys/win32/error_text.h"
 
 namespace kv::win32 {
 namespace {
@@ -53,9 +53,9 @@ Subclass::Subclass(HWND window, MessageHandler& handler) : window_(window), hand
     original_ = current;
     SetNewestOn(window, anchor_, this);
     if (!SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ProcedureFor(anchor_)))) {
-        const auto error = static_cast<int>(GetLastError());
+        const DWORD error = GetLastError();
         SetNewestOn(window, anchor_, nullptr);
-        throw std::system_error(error, std::system_category(), "SetWindowLongPtrW");
+        throw SystemCallFailed("SetWindowLongPtrW", error);
     }
 }
 

@@ -2,17 +2,13 @@
 
 namespace kv::win32 {
 
-TimerPeer::TimerPeer(ui::Timer& timer, HWND formWindow) : timer_(timer), formWindow_(formWindow, *this) {
+TimerPeer::TimerPeer(ui::Timer& timer, HWND formWindow) : FormHookPeer(timer, formWindow), timer_(timer) {
     apply();
 }
 
 TimerPeer::~TimerPeer() {
-    if (formWindow_.window())
-        KillTimer(formWindow_.window(), id());
-}
-
-const ui::Application& TimerPeer::application() const {
-    return timer_.application();
+    if (formWindow())
+        KillTimer(formWindow(), id());
 }
 
 void TimerPeer::changed(ui::Property property) {
@@ -21,7 +17,7 @@ void TimerPeer::changed(ui::Property property) {
 }
 
 void TimerPeer::apply() const {
-    const HWND window = formWindow_.window();
+    const HWND window = formWindow();
     if (!window)
         return;
     // Setting it again with the same identifier restarts it with the new interval.
@@ -31,8 +27,8 @@ void TimerPeer::apply() const {
         KillTimer(window, id());
 }
 
-bool TimerPeer::onMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-    if (!attached() || message != WM_TIMER || wParam != id())
+bool TimerPeer::onFormMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    if (message != WM_TIMER || wParam != id())
         return false;
     timer_.fire();
     result = 0;

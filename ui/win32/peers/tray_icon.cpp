@@ -8,7 +8,7 @@
 namespace kv::win32 {
 
 TrayIconPeer::TrayIconPeer(ui::TrayIcon& tray, HWND ownerWindow)
-    : tray_(tray), ownerWindow_(ownerWindow, *this), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
+    : FormHookPeer(tray, ownerWindow), tray_(tray), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
     if (tray_.visible())
         show();
 }
@@ -17,14 +17,10 @@ TrayIconPeer::~TrayIconPeer() {
     remove();
 }
 
-const ui::Application& TrayIconPeer::application() const {
-    return tray_.application();
-}
-
 NOTIFYICONDATAW TrayIconPeer::data() const {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
-    data.hWnd = ownerWindow_.window();
+    data.hWnd = formWindow();
     data.uID = kTrayIconId;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = kTrayIconMessage;
@@ -34,7 +30,7 @@ NOTIFYICONDATAW TrayIconPeer::data() const {
 }
 
 void TrayIconPeer::show() {
-    if (!ownerWindow_.window())
+    if (!formWindow())
         return;
     NOTIFYICONDATAW icon = data();
     if (shown_ && Shell_NotifyIconW(NIM_MODIFY, &icon))
@@ -43,7 +39,7 @@ void TrayIconPeer::show() {
 }
 
 void TrayIconPeer::remove() {
-    if (!shown_ || !ownerWindow_.window())
+    if (!shown_ || !formWindow())
         return;
     NOTIFYICONDATAW icon = data();
     Shell_NotifyIconW(NIM_DELETE, &icon);
@@ -66,9 +62,7 @@ void TrayIconPeer::changed(ui::Property property) {
     }
 }
 
-bool TrayIconPeer::onMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
-    if (!attached())
-        return false;
+bool TrayIconPeer::onFormMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
     if (message == taskbarCreated_) {
         // The new taskbar knows no icons: add it, not modify it.
         shown_ = false;

@@ -2,7 +2,7 @@
 // The icon in the notification area, with its tooltip. Its messages arrive at the owner form's
 // window; when the taskbar starts again (Explorer restarted) the icon is put back.
 
-#include "subclass.h"
+#include "form_hook.h"
 #include "ui/tray_icon.h"
 
 #include <shellapi.h>
@@ -14,7 +14,7 @@ inline constexpr UINT kTrayIconMessage = WM_APP + 0x200;
 // The icon's number among the icons of its owner window.
 inline constexpr UINT kTrayIconId = 1;
 
-class TrayIconPeer : public ui::ControlPeer, private MessageHandler {
+class TrayIconPeer : public FormHookPeer {
 public:
     TrayIconPeer(ui::TrayIcon& tray, HWND ownerWindow);
     ~TrayIconPeer() override;
@@ -22,17 +22,13 @@ public:
     void changed(ui::Property property) override;
 
 private:
-    bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    // The form's window went first: the control is told nothing more.
-    void windowDestroyed() override { detach(); }
-    const ui::Application& application() const override;
+    bool onFormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     NOTIFYICONDATAW data() const;
     // Shows the icon as the control is, adding it when the shell does not have it.
     void show();
     void remove();
 
     ui::TrayIcon& tray_;
-    Subclass ownerWindow_;
     UINT taskbarCreated_;
     bool shown_ = false;
 };

@@ -1,11 +1,10 @@
 #include "window.h"
 
 #include "layout.h"
+#include "sys/win32/error_text.h"
 #include "sys/win32/text.h"
 #include "ui/form.h"
 #include "window_class.h"
-
-#include <system_error>
 
 namespace kv::win32 {
 
@@ -50,7 +49,7 @@ void WindowPeer::createCommonControl(const wchar_t* windowClass, DWORD style, DW
                             place.top, place.right - place.left, place.bottom - place.top, WindowOf(*control_.parent()),
                             newChildId(), GetModuleHandleW(nullptr), nullptr);
     if (!hwnd_)
-        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowExW");
+        throw SystemCallFailed("CreateWindowExW", GetLastError());
     subclass_.emplace(hwnd_, *this);
     applyFont();
 }

@@ -1,6 +1,6 @@
 #include "window_class.h"
 
-#include <system_error>
+#include "sys/win32/error_text.h"
 
 namespace kv::win32 {
 namespace {
@@ -44,7 +44,7 @@ void RegisterOnce(const OwnWindowClass& windowClass, HINSTANCE instance) {
     wc.hbrBackground = GetSysColorBrush(windowClass.backgroundColor);
     wc.lpszClassName = windowClass.name.c_str();
     if (!RegisterClassExW(&wc))
-        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "RegisterClassExW");
+        throw SystemCallFailed("RegisterClassExW", GetLastError());
 }
 
 } // namespace
@@ -61,7 +61,7 @@ HWND CreateOwnWindow(const OwnWindowClass& windowClass, MessageHandler& handler,
         CreateWindowExW(exStyle, windowClass.name.c_str(), L"", style, place.left, place.top, place.right - place.left,
                         place.bottom - place.top, parent, idOrMenu, instance, &handler);
     if (!window)
-        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowExW");
+        throw SystemCallFailed("CreateWindowExW", GetLastError());
     return window;
 }
 

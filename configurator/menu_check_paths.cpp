@@ -3,9 +3,10 @@
 #include "core/cp1251.h"
 #include "core/expand.h"
 #include "core/menu_check.h"
-#include "icon_file_name.h"
+#include "core/menu_keys.h"
 #include "sys/ico_format.h"
 #include "sys/icons.h"
+#include "window/icon_file_name.h"
 
 #include <map>
 #include <set>
@@ -52,18 +53,18 @@ public:
     }
 
     void itemIcon(const IniSection& section, const std::string& iconFolder) {
-        const auto caption = section.find("name");
+        const auto caption = section.find(menu_keys::kName);
         if (!caption || caption->empty())
             return;
         if (!NamesAnIconFile(*caption)) {
-            out_.push_back(
-                Warn(section.name(), "name", std::string("имя не годится для файла иконки: своей иконки не будет"_cp)));
+            out_.push_back(Warn(section.name(), menu_keys::kName,
+                                std::string("имя не годится для файла иконки: своей иконки не будет"_cp)));
             return;
         }
         // Items of the same caption share one file.
         const std::string path = iconFolder + std::string(*caption) + ".ico";
         if (iconsSeen_.insert(path).second)
-            iconFile(path, section.name(), "name", false);
+            iconFile(path, section.name(), menu_keys::kName, false);
     }
 
     void server(const IniSection& section, std::string_view key) {
@@ -104,8 +105,8 @@ void CheckMenuPaths(const IniImage& menu, std::string_view menuFolder, ui::DeadS
     PathCheck check(files, environment, out);
     const std::string iconFolder = IconFolderOf(menuFolder);
     check.iconFile(iconFolder + std::string("стандарт.ico"_cp), "", "", true);
-    check.iconFile(std::string(menuFolder) + "\\" + menu.readString("GLOBAL", "Ico", "kvilon.ico"), "GLOBAL", "Ico",
-                   true);
+    check.iconFile(std::string(menuFolder) + "\\" + menu.readString(menu_keys::kGlobal, menu_keys::kIco, "kvilon.ico"),
+                   menu_keys::kGlobal, menu_keys::kIco, true);
     const std::int32_t count = menu_check::ItemCount(menu);
     for (std::size_t i = 0; i < menu.sectionCount(); ++i) {
         const IniSection& section = menu.sectionAt(i);
@@ -114,8 +115,8 @@ void CheckMenuPaths(const IniImage& menu, std::string_view menuFolder, ui::DeadS
         if (number < 0 || number >= count || menu.section(section.name()) != &section)
             continue;
         check.itemIcon(section, iconFolder);
-        check.server(section, "command");
-        check.server(section, "pathCheck");
+        check.server(section, menu_keys::kCommand);
+        check.server(section, menu_keys::kPathCheck);
     }
 }
 

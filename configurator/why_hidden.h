@@ -4,7 +4,7 @@
 // was not found or its server did not answer.
 
 #include "core/availability.h"
-#include "menu_context.h"
+#include "window/menu_context.h"
 
 #include <string>
 

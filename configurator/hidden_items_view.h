@@ -4,8 +4,8 @@
 // by default and for the session only; setup mode knows nothing of it.
 
 #include "core/availability.h"
-#include "refresh.h"
 #include "ui/tree_view.h"
+#include "window/refresh.h"
 
 namespace kv {
 

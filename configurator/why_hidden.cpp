@@ -3,7 +3,7 @@
 #include "core/cp1251.h"
 #include "core/hidden_reason.h"
 #include "sys/dead_server_cache.h"
-#include "waited_identity.h"
+#include "window/waited_identity.h"
 
 namespace kv {
 namespace {
