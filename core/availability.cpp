@@ -49,12 +49,12 @@ Availability TestAvailability(const TMyRun& run, const AvailabilityContext& cont
     try {
         command = ExpandEnvVars(run.Command, context.environment);
         if (!Exists(context.files, command))
-            return {Result::CommandNotFound, run.Command, command, {}};
+            return {Result::CommandNotFound, run.Command, std::move(command), {}};
         if (run.PathCheck.empty())
-            return {Result::Available, run.Command, command, {}};
+            return {Result::Available, run.Command, std::move(command), {}};
         check = ExpandEnvVars(run.PathCheck, context.environment);
         const Result result = Exists(context.files, *check) ? Result::Available : Result::CheckPathNotFound;
-        return {result, run.PathCheck, *check, check};
+        return {result, run.PathCheck, *check, std::move(check)};
     } catch (const CallAbandoned&) {
         throw;
     } catch (...) {
