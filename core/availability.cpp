@@ -3,6 +3,7 @@
 #include "cp1251.h"
 #include "errors.h"
 #include "expand.h"
+#include "tree_walk.h"
 #include "unavailable_walk.h"
 
 #include <optional>
@@ -106,11 +107,8 @@ void MarkUnavailable(MenuNode* first, const AvailabilityContext& context, Unavai
         },
         keepsChild, mark,
         [&](MenuNode& node) {
-            const MenuNode* after = nullptr; // the first node after the subtree in pre-order
-            for (const MenuNode* up = &node; up && !after; up = up->parent())
-                after = up->nextSibling();
-            for (MenuNode* inside = &node; inside != after; inside = inside->next())
-                mark(*inside);
+            mark(node);
+            WalkSiblingsAndDescendants(node.firstChild(), [&](MenuNode& inside, std::size_t) { mark(inside); });
         },
         [&marks](MenuNode& node) { marks.markEmptied(node); });
 }
