@@ -3,6 +3,7 @@
 #include "cp1251.h"
 #include "errors.h"
 #include "expand.h"
+#include "tree_walk.h"
 #include "unavailable_walk.h"
 
 #include <optional>
@@ -49,12 +50,12 @@ Availability TestAvailability(const TMyRun& run, const AvailabilityContext& cont
     try {
         command = ExpandEnvVars(run.Command, context.environment);
         if (!Exists(context.files, command))
-            return {Result::CommandNotFound, run.Command, command, {}};
+            return {Result::CommandNotFound, run.Command, std::move(command), {}};
         if (run.PathCheck.empty())
-            return {Result::Available, run.Command, command, {}};
+            return {Result::Available, run.Command, std::move(command), {}};
         check = ExpandEnvVars(run.PathCheck, context.environment);
         const Result result = Exists(context.files, *check) ? Result::Available : Result::CheckPathNotFound;
-        return {result, run.PathCheck, *check, check};
+        return {result, run.PathCheck, *check, std::move(check)};
     } catch (const CallAbandoned&) {
         throw;
     } catch (...) {
@@ -106,11 +107,8 @@ void MarkUnavailable(MenuNode* first, const AvailabilityContext& context, Unavai
         },
         keepsChild, mark,
         [&](MenuNode& node) {
-            const MenuNode* after = nullptr; // the first node after the subtree in pre-order
-            for (const MenuNode* up = &node; up && !after; up = up->parent())
-                after = up->nextSibling();
-            for (MenuNode* inside = &node; inside != after; inside = inside->next())
-                mark(*inside);
+            mark(node);
+            WalkSiblingsAndDescendants(node.firstChild(), [&](MenuNode& inside, std::size_t) { mark(inside); });
         },
         [&marks](MenuNode& node) { marks.markEmptied(node); });
 }

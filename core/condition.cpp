@@ -169,7 +169,7 @@ Outcome Term(const ConditionNode& node, Identity& identity) {
         const std::vector<Ipv4Address> addresses = identity.ipv4Addresses();
         if (addresses.empty())
             return {Truth::False, &node, std::string("у компьютера нет адресов IPv4"_cp)};
-        const std::uint32_t mask = term.prefixLength == 0 ? 0 : ~std::uint32_t(0) << (32 - term.prefixLength);
+        const std::uint32_t mask = PrefixMask(term.prefixLength);
         bool inside = false;
         std::string list;
         for (const Ipv4Address& address : addresses) {

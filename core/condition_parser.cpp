@@ -149,8 +149,7 @@ bool ParseNetwork(std::string_view text, std::uint32_t& network, unsigned& prefi
         if (result.ec != std::errc() || result.ptr != end || result.ptr == p || prefixLength > 32)
             return false;
     }
-    const std::uint32_t mask = prefixLength == 0 ? 0 : ~std::uint32_t(0) << (32 - prefixLength);
-    network = address & mask;
+    network = address & PrefixMask(prefixLength);
     return true;
 }
 
@@ -386,6 +385,11 @@ private:
 };
 
 } // namespace
+
+std::uint32_t PrefixMask(unsigned prefixLength) {
+    // A shift by the full width would be undefined.
+    return prefixLength == 0 ? 0 : ~std::uint32_t(0) << (32 - prefixLength);
+}
 
 ParsedCondition ParseCondition(std::string_view text) {
     try {

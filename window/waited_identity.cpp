@@ -3,26 +3,13 @@
 #include "core/cp1251.h"
 
 namespace kv {
-namespace {
-
-template <class T, class Ask> T Kept(std::map<std::string, T>& kept, const std::string& name, Ask ask) {
-    const std::string folded = FoldedText(name);
-    const auto found = kept.find(folded);
-    if (found != kept.end())
-        return found->second;
-    T answer = ask();
-    kept.emplace(folded, answer);
-    return answer;
-}
-
-} // namespace
 
 std::string WaitedIdentity::userName() {
     return once(userName_, &ui::IdentityService::userName);
 }
 
 Membership WaitedIdentity::userInGroup(const std::string& group) {
-    return Kept(userGroups_, group, [&] { return waiter_.run(service_, &ui::IdentityService::userInGroup, group); });
+    return once(userGroups_[FoldedText(group)], &ui::IdentityService::userInGroup, group);
 }
 
 std::string WaitedIdentity::computerName() {
@@ -30,8 +17,7 @@ std::string WaitedIdentity::computerName() {
 }
 
 Membership WaitedIdentity::computerInGroup(const std::string& group) {
-    return Kept(computerGroups_, group,
-                [&] { return waiter_.run(service_, &ui::IdentityService::computerInGroup, group); });
+    return once(computerGroups_[FoldedText(group)], &ui::IdentityService::computerInGroup, group);
 }
 
 std::optional<std::string> WaitedIdentity::userDistinguishedName() {
@@ -63,7 +49,7 @@ std::vector<Ipv4Address> WaitedIdentity::ipv4Addresses() {
 }
 
 std::string WaitedIdentity::environment(const std::string& name) {
-    return Kept(environment_, name, [&] { return waiter_.run(service_, &ui::IdentityService::environment, name); });
+    return once(environment_[FoldedText(name)], &ui::IdentityService::environment, name);
 }
 
 } // namespace kv

@@ -33,9 +33,9 @@ public:
 
 private:
     // The answer kept in `slot`, asked through the worker the first time.
-    template <class T, class Call> T once(std::optional<T>& slot, Call call) {
+    template <class T, class Call, class... Inputs> T once(std::optional<T>& slot, Call call, const Inputs&... inputs) {
         if (!slot)
-            slot.emplace(waiter_.run(service_, call));
+            slot.emplace(waiter_.run(service_, call, inputs...));
         return *slot;
     }
 
@@ -47,8 +47,8 @@ private:
     std::optional<bool> is64_, remote_;
     std::optional<std::vector<Ipv4Address>> addresses_;
     // By the folded name.
-    std::map<std::string, Membership> userGroups_, computerGroups_;
-    std::map<std::string, std::string> environment_;
+    std::map<std::string, std::optional<Membership>> userGroups_, computerGroups_;
+    std::map<std::string, std::optional<std::string>> environment_;
 };
 
 } // namespace kv

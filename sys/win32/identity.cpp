@@ -8,6 +8,8 @@
 
 #include "core/cp1251.h"
 #include "core/environment.h"
+#include "handles.h"
+#include "sized_name.h"
 #include "system_info.h"
 #include "system_library.h"
 #include "text.h"
@@ -21,6 +23,8 @@
 #include <lmapibuf.h>
 #define SECURITY_WIN32
 #include <secext.h>
+
+#include <type_traits>
 
 namespace kv::win32 {
 namespace {
@@ -36,23 +40,28 @@ bool SameSid(const Sid& a, const Sid& b) {
     return EqualSid(const_cast<unsigned char*>(a.data()), const_cast<unsigned char*>(b.data())) != FALSE;
 }
 
+// The SIDs of a list of groups, as a token and an authz context give it.
+std::vector<Sid> GroupSids(const std::vector<unsigned char>& list) {
+    const auto* groups = reinterpret_cast<const TOKEN_GROUPS*>(list.data());
+    std::vector<Sid> sids;
+    for (DWORD i = 0; i < groups->GroupCount; ++i)
+        sids.push_back(SidBytes(groups->Groups[i].Sid));
+    return sids;
+}
+
 // The groups of the process token, nested groups of the domain included: the logon put them
 // there. Deny-only groups count too: the user is a member, whatever the token lets them do.
 std::vector<Sid> ProcessTokenGroups() {
-    std::vector<Sid> groups;
     HANDLE token = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
-        return groups;
+        return {};
+    const UniqueHandle ownToken(token);
     DWORD size = 0;
     GetTokenInformation(token, TokenGroups, nullptr, 0, &size);
     std::vector<unsigned char> buffer(size);
-    if (size && GetTokenInformation(token, TokenGroups, buffer.data(), size, &size)) {
-        const auto* list = reinterpret_cast<const TOKEN_GROUPS*>(buffer.data());
-        for (DWORD i = 0; i < list->GroupCount; ++i)
-            groups.push_back(SidBytes(list->Groups[i].Sid));
-    }
-    CloseHandle(token);
-    return groups;
+    if (size && GetTokenInformation(token, TokenGroups, buffer.data(), size, &size))
+        return GroupSids(buffer);
+    return {};
 }
 
 // The SID of an account name; none when the name is unknown, an error when no one answered.
@@ -78,40 +87,32 @@ Lookup LookUpAccount(const std::string& name) {
     return {true, std::move(sid)};
 }
 
-// A name from a call that says how much room it needs.
-template <class Get> std::optional<std::string> Name(Get get) {
-    ULONG size = 256;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        std::wstring buffer(size, L'\0');
-        ULONG length = size;
-        if (get(buffer.data(), &length)) {
-            buffer.resize(std::wcslen(buffer.c_str()));
-            return Narrow(buffer);
-        }
-        if (GetLastError() != ERROR_MORE_DATA || length <= size)
-            return std::nullopt;
-        size = length + 1;
-    }
-    return std::nullopt;
-}
-
 HMODULE Secur32() {
     static const HMODULE library = LoadSystemLibrary(L"secur32.dll");
     return library;
 }
 
-std::optional<std::string> UserDn() {
-    static const auto get = SystemFunction<decltype(GetUserNameExW)>(Secur32(), "GetUserNameExW");
+// GetUserNameExW and GetComputerObjectNameW, which take the same arguments.
+using NameOfAccount = decltype(GetUserNameExW);
+static_assert(std::is_same_v<NameOfAccount, decltype(GetComputerObjectNameW)>);
+
+// The distinguished name of an account as one of them tells it; none when secur32 has no such
+// call or the domain did not tell.
+std::optional<std::string> DistinguishedName(NameOfAccount* get) {
     if (!get)
         return std::nullopt;
-    return Name([](wchar_t* buffer, ULONG* size) { return get(NameFullyQualifiedDN, buffer, size) != FALSE; });
+    return SizedName([get](wchar_t* buffer, ULONG* size) { return get(NameFullyQualifiedDN, buffer, size) != FALSE; },
+                     256);
+}
+
+std::optional<std::string> UserDn() {
+    static NameOfAccount* const get = SystemFunction<NameOfAccount>(Secur32(), "GetUserNameExW");
+    return DistinguishedName(get);
 }
 
 std::optional<std::string> ComputerDn() {
-    static const auto get = SystemFunction<decltype(GetComputerObjectNameW)>(Secur32(), "GetComputerObjectNameW");
-    if (!get)
-        return std::nullopt;
-    return Name([](wchar_t* buffer, ULONG* size) { return get(NameFullyQualifiedDN, buffer, size) != FALSE; });
+    static NameOfAccount* const get = SystemFunction<NameOfAccount>(Secur32(), "GetComputerObjectNameW");
+    return DistinguishedName(get);
 }
 
 std::optional<std::string> SiteName() {
@@ -154,12 +155,8 @@ std::optional<std::vector<Sid>> ComputerAccountGroups(const std::string& compute
         DWORD size = 0;
         information(context, AuthzContextInfoGroupsSids, 0, &size, nullptr);
         std::vector<unsigned char> buffer(size);
-        if (size && information(context, AuthzContextInfoGroupsSids, size, &size, buffer.data())) {
-            groups.emplace();
-            const auto* list = reinterpret_cast<const TOKEN_GROUPS*>(buffer.data());
-            for (DWORD i = 0; i < list->GroupCount; ++i)
-                groups->push_back(SidBytes(list->Groups[i].Sid));
-        }
+        if (size && information(context, AuthzContextInfoGroupsSids, size, &size, buffer.data()))
+            groups = GroupSids(buffer);
         freeContext(context);
     }
     freeManager(manager);

@@ -1,6 +1,7 @@
 #include "system_info.h"
 
 #include "error_text.h"
+#include "sized_name.h"
 #include "text.h"
 
 #include <cwchar>
@@ -10,37 +11,16 @@
 #include <lmcons.h>
 
 namespace kv::win32 {
-namespace {
-
-// Asks `get` for a name into a buffer of `size` characters. The buffer starts at the largest
-// size the system documents; should a name still not fit, the call says how much it needs
-// (GetUserNameW with ERROR_INSUFFICIENT_BUFFER, GetComputerNameW with ERROR_BUFFER_OVERFLOW)
-// and is asked once more with that much.
-template <class Get> std::string NameFrom(Get get, DWORD size) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        std::wstring buffer(size, L'\0');
-        DWORD length = size;
-        if (get(buffer.data(), &length)) {
-            buffer.resize(std::wcslen(buffer.c_str()));
-            return Narrow(buffer);
-        }
-        const DWORD error = GetLastError();
-        if ((error != ERROR_INSUFFICIENT_BUFFER && error != ERROR_BUFFER_OVERFLOW) || length <= size)
-            return {};
-        size = length;
-    }
-    return {};
-}
-
-} // namespace
 
 std::string Win32SystemInfo::userName() {
-    return NameFrom([](wchar_t* buffer, DWORD* size) { return GetUserNameW(buffer, size) != FALSE; }, UNLEN + 1);
+    return SizedName([](wchar_t* buffer, DWORD* size) { return GetUserNameW(buffer, size) != FALSE; }, UNLEN + 1)
+        .value_or(std::string());
 }
 
 std::string Win32SystemInfo::computerName() {
-    return NameFrom([](wchar_t* buffer, DWORD* size) { return GetComputerNameW(buffer, size) != FALSE; },
-                    MAX_COMPUTERNAME_LENGTH + 1);
+    return SizedName([](wchar_t* buffer, DWORD* size) { return GetComputerNameW(buffer, size) != FALSE; },
+                     MAX_COMPUTERNAME_LENGTH + 1)
+        .value_or(std::string());
 }
 
 std::string Win32SystemInfo::executablePath() {

@@ -47,15 +47,19 @@ struct Case {
     {"Old", "Скрыт вместе со всеми вложенными: команда «C:\\Missing\\old.exe» — нет ни такого файла, ни папки"},
 };
 
+// The status line after "Почему скрыт?" on the item of that caption, in UTF-8.
+std::string WhyHiddenOf(Configurator& c, const std::string& caption) {
+    c.form.tv1.select(FindNode(c.form.tv1.tree(), caption));
+    c.form.pm1.choose("WhyHidden");
+    return Cp1251ToUtf8(c.form.stat1.text());
+}
+
 TEST(ConfiguratorWhyHidden, NamesTheTestThatTakesEachItemOutAndTheFormsOfItsPath) {
     Configurator c(MenuIni(kItems));
     c.environment = {{"SystemRoot", "C:\\Windows"}, {"APPS", "D:\\Apps"}};
     c.disk.downServers.insert("\\\\srv");
-    for (const Case& test : kCases) {
-        c.form.tv1.select(FindNode(c.form.tv1.tree(), test.caption));
-        c.form.pm1.choose("WhyHidden");
-        EXPECT_EQ(Cp1251ToUtf8(c.form.stat1.text()), test.answer) << test.caption;
-    }
+    for (const Case& test : kCases)
+        EXPECT_EQ(WhyHiddenOf(c, test.caption), test.answer) << test.caption;
     EXPECT_TRUE(c.host.boxes.empty());
 }
 
@@ -95,14 +99,10 @@ TEST(ConfiguratorWhyHidden, NamesTheConditionThatHidesAnItemOrItsGroup) {
         {"Everyone", "Не скрыт: «C:\\Windows\\notepad.exe» есть на этом компьютере"},
         {"Broken", "Скрыт: условие «группа (» — не читается: позиция 8: нет значения после «группа»"},
     };
-    for (const Case& test : cases) {
-        c.form.tv1.select(FindNode(c.form.tv1.tree(), test.caption));
-        c.form.pm1.choose("WhyHidden");
-        EXPECT_EQ(Cp1251ToUtf8(c.form.stat1.text()), test.answer) << test.caption;
-    }
-    c.form.tv1.select(FindNode(c.form.tv1.tree(), std::string("Бухгалтерия"_cp)));
-    c.form.pm1.choose("WhyHidden");
-    EXPECT_EQ(Cp1251ToUtf8(c.form.stat1.text()), "Скрыт: условие «группа Бухгалтерия» — пользователь не в группе");
+    for (const Case& test : cases)
+        EXPECT_EQ(WhyHiddenOf(c, test.caption), test.answer) << test.caption;
+    EXPECT_EQ(WhyHiddenOf(c, std::string("Бухгалтерия"_cp)),
+              "Скрыт: условие «группа Бухгалтерия» — пользователь не в группе");
     c.cancelDialogs();
     c.form.btnGo.click();
     EXPECT_EQ(Shape(c.form.tv1.tree()), "Everyone");
