@@ -101,10 +101,15 @@ bool IconSet::pictureOf(const MenuNode& node, const Reading& reading, std::strin
 }
 
 void IconSet::btnSaveIcoClick() {
-    if (window_.treeLock.locked())
+    // Given during a refresh, the saving waits for the refresh to end.
+    if (window_.treeLock.keepsBack([this] { btnSaveIcoClick(); }))
         return;
+    window_.treeLock.runThenKeptCommands(window_.application, [this] { save(); });
+}
+
+void IconSet::save() {
     // The walk lets waiting messages run before each node; the commands they may bring that
-    // would change the tree are refused until it ends.
+    // would change the tree are kept back until it ends.
     const ScopedFlag saving = window_.treeLock.hold();
     const std::string iconFolder = IconFolderOf(window_.settings.MenuPath);
     std::string path;

@@ -22,7 +22,9 @@ public:
     // icon files that it used go there as it read them: the menu's copy is written from them, so
     // that the share is not asked for them twice. Without, none is held beyond its picture.
     void LoadIcoFrom(const IconSource& source, IconFiles* used = nullptr);
-    // Writes every node's picture into the icon folder. The tree is locked meanwhile.
+    // Writes every node's picture into the icon folder. The tree is locked meanwhile; what the
+    // messages that run meanwhile bring runs once it has ended. Given during a refresh, it waits
+    // for the refresh to end.
     void btnSaveIcoClick();
 
 private:
@@ -39,6 +41,9 @@ private:
     // Loads the named icon file into `working`, false when there is none.
     bool iconFile(const Reading& reading, const std::string& name, std::string& path, ui::Icon& working);
     bool pictureOf(const MenuNode& node, const Reading& reading, std::string& path, ui::Icon& working);
+
+    // The saving itself, which holds the lock.
+    void save();
 
     MenuContext& window_;
 };
