@@ -1,5 +1,7 @@
 #include "call_waiter.h"
 
+#include "core/scoped_flag.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -104,11 +106,7 @@ void CallWaiter::await(const std::shared_ptr<Task>& task) {
         thread_ = std::thread([worker = worker_] { Worker::Serve(worker); });
     }
     Worker& worker = *worker_;
-    struct Waiting {
-        bool& flag;
-        ~Waiting() { flag = false; }
-    } const waiting{waiting_};
-    waiting_ = true;
+    const ScopedFlag waiting(waiting_);
     worker.task = task;
     worker.begun = false;
     worker.done = false;

@@ -30,41 +30,42 @@ void ComposeIconPath(std::string& path, const std::string& iconFolder, const std
 
 } // namespace
 
-void IconSet::LoadIcoFrom(const IconSource& source) {
+void IconSet::LoadIcoFrom(const IconSource& source, IconFiles* used) {
     if (const std::string* folder = std::get_if<std::string>(&source)) {
         ui::DeadServerCache& files = window_.services.files;
-        loadWith([&](const std::string& name, std::string& path) -> std::optional<std::string> {
+        const IconFileReader read = [&](const std::string& name, std::string& path) -> std::optional<std::string> {
             path.assign(*folder).append(name);
             if (!files.fileExists(path))
                 return std::nullopt;
             // Read once, where the refresh waits for its file calls; the copy is written from it.
             return files.readFile(path);
-        });
+        };
+        loadWith({read, used});
         return;
     }
     std::map<std::string_view, const std::string*> kept;
     for (const IconFile& file : std::get<IconFiles>(source))
         kept.emplace(file.name, &file.content);
-    loadWith([&](const std::string& name, std::string& path) -> std::optional<std::string> {
+    const IconFileReader read = [&](const std::string& name, std::string& path) -> std::optional<std::string> {
         path = name;
         const auto found = kept.find(name);
         if (found == kept.end())
             return std::nullopt;
         return *found->second;
-    });
+    };
+    loadWith({read, used});
 }
 
-void IconSet::loadWith(const IconFileReader& read) {
+void IconSet::loadWith(const Reading& reading) {
     window_.stat1.setText(std::string("Загрузка иконок"_cp));
-    used_.clear();
     // One path and one working icon serve every node of the run.
     std::string path;
     ui::Icon working;
-    if (iconFile(read, std::string("стандарт.ico"_cp), path, working))
+    if (iconFile(reading, std::string("стандарт.ico"_cp), path, working))
         window_.il1.add(working);
     MenuTree& tree = window_.tv1.tree();
     WalkWithProgress(tree, window_.stat1, window_.g1, [&](MenuNode& node) {
-        if (pictureOf(node, read, path, working)) {
+        if (pictureOf(node, reading, path, working)) {
             const int index = window_.il1.add(working);
             tree.setImages(node, index, index);
         }
@@ -72,20 +73,21 @@ void IconSet::loadWith(const IconFileReader& read) {
     window_.stat1.setText({});
 }
 
-bool IconSet::iconFile(const IconFileReader& read, const std::string& name, std::string& path, ui::Icon& working) {
-    std::optional<std::string> content = read(name, path);
+bool IconSet::iconFile(const Reading& reading, const std::string& name, std::string& path, ui::Icon& working) {
+    std::optional<std::string> content = reading.read(name, path);
     if (!content)
         return false;
     working = window_.services.icons.decodeListIcon(*content, path);
-    used_.push_back({name, std::move(*content)});
+    if (reading.used)
+        reading.used->push_back({name, std::move(*content)});
     return true;
 }
 
 // The node's own icon file, else the first icon of its program as the command names it (an
 // environment reference is not resolved here, so such an item shows image 0).
-bool IconSet::pictureOf(const MenuNode& node, const IconFileReader& read, std::string& path, ui::Icon& working) {
+bool IconSet::pictureOf(const MenuNode& node, const Reading& reading, std::string& path, ui::Icon& working) {
     const ui::SystemServices& services = window_.services;
-    if (StaysInIconFolder(node.caption()) && iconFile(read, node.caption() + ".ico", path, working))
+    if (StaysInIconFolder(node.caption()) && iconFile(reading, node.caption() + ".ico", path, working))
         return true;
     const std::string& command = node.data().Command;
     if (command.empty() || !services.files.fileExists(command))
@@ -99,10 +101,15 @@ bool IconSet::pictureOf(const MenuNode& node, const IconFileReader& read, std::s
 }
 
 void IconSet::btnSaveIcoClick() {
-    if (window_.treeLock.locked())
+    // Given during a refresh, the saving waits for the refresh to end.
+    if (window_.treeLock.keepsBack([this] { btnSaveIcoClick(); }))
         return;
+    window_.treeLock.runThenKeptCommands(window_.application, [this] { save(); });
+}
+
+void IconSet::save() {
     // The walk lets waiting messages run before each node; the commands they may bring that
-    // would change the tree are refused until it ends.
+    // would change the tree are kept back until it ends.
     const ScopedFlag saving = window_.treeLock.hold();
     const std::string iconFolder = IconFolderOf(window_.settings.MenuPath);
     std::string path;

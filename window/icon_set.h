@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace kv {
 
@@ -19,27 +18,34 @@ public:
 
     // Gives every node its picture, with progress in the status line and the gauge.
     void LoadIco() { LoadIcoFrom(IconFolderOf(window_.settings.MenuPath)); }
-    // The same with the icon files of another folder, or those of a menu's copy.
-    void LoadIcoFrom(const IconSource& source);
-    // The icon files that the last loading used, as it read them, handed over: the copy of the
-    // menu is written from them, so that the share is not asked for them twice, and they are not
-    // held beyond that.
-    IconFiles takeIconFilesUsed() { return std::exchange(used_, {}); }
-    // Writes every node's picture into the icon folder. The tree is locked meanwhile.
+    // The same with the icon files of another folder, or those of a menu's copy. With `used`, the
+    // icon files that it used go there as it read them: the menu's copy is written from them, so
+    // that the share is not asked for them twice. Without, none is held beyond its picture.
+    void LoadIcoFrom(const IconSource& source, IconFiles* used = nullptr);
+    // Writes every node's picture into the icon folder. The tree is locked meanwhile; what the
+    // messages that run meanwhile bring runs once it has ended. Given during a refresh, it waits
+    // for the refresh to end.
     void btnSaveIcoClick();
 
 private:
     // The content of the icon file of that name, none when there is no such file; `path` is set
     // to where the file lies, for the error that names it.
     using IconFileReader = std::function<std::optional<std::string>(const std::string& name, std::string& path)>;
+    // Where a loading takes its icon files, and where it keeps those it used, when anywhere.
+    struct Reading {
+        const IconFileReader& read;
+        IconFiles* used;
+    };
 
-    void loadWith(const IconFileReader& read);
+    void loadWith(const Reading& reading);
     // Loads the named icon file into `working`, false when there is none.
-    bool iconFile(const IconFileReader& read, const std::string& name, std::string& path, ui::Icon& working);
-    bool pictureOf(const MenuNode& node, const IconFileReader& read, std::string& path, ui::Icon& working);
+    bool iconFile(const Reading& reading, const std::string& name, std::string& path, ui::Icon& working);
+    bool pictureOf(const MenuNode& node, const Reading& reading, std::string& path, ui::Icon& working);
+
+    // The saving itself, which holds the lock.
+    void save();
 
     MenuContext& window_;
-    IconFiles used_;
 };
 
 } // namespace kv

@@ -29,7 +29,7 @@ const MenuWindow::SharedButton MenuWindow::kSharedButtons[] = {
     {&MenuWindow::btnRight, ">", [](MenuWindow& w) { w.editing.btnRightClick(); }, true},
     {&MenuWindow::btnUp, "^", [](MenuWindow& w) { w.editing.btnUpClick(); }, true},
     {&MenuWindow::btnDown, "_", [](MenuWindow& w) { w.editing.btnDownClick(); }, true},
-    {&MenuWindow::btnSaveIco, "Сохранить иконки"_cp, [](MenuWindow& w) { w.btnSaveIcoClick(); }, true},
+    {&MenuWindow::btnSaveIco, "Сохранить иконки"_cp, [](MenuWindow& w) { w.iconSet.btnSaveIcoClick(); }, true},
     {&MenuWindow::btnSave2, "Сохранить настройку"_cp, [](MenuWindow& w) { w.menuSave.Save2(); }, true},
     {&MenuWindow::btnLoad2, "Читать (стар)"_cp, [](MenuWindow& w) { w.legacyList.Load(); }, true},
     {&MenuWindow::btnLoad, "Обновить"_cp, [](MenuWindow& w) { w.refresh.Load2(); }, false},
@@ -135,13 +135,6 @@ void MenuWindow::showSetupMode() {
     setCaption(SetupMode ? std::string("!!! Режим настройки !!"_cp) : std::string("КВИЛОН.Выберите программу"_cp));
     for (ui::Button* button : setupButtons())
         button->setVisible(SetupMode);
-}
-
-void MenuWindow::btnSaveIcoClick() {
-    if (treeLock.keepsBack([this] { btnSaveIcoClick(); }))
-        return;
-    // The saving lets messages run between nodes; what they brought runs once it has ended.
-    treeLock.runThenKeptCommands(application(), [this] { iconSet.btnSaveIcoClick(); });
 }
 
 void MenuWindow::btnAboutClick() {

@@ -74,8 +74,6 @@ public:
     ~MenuWindow() override;
 
     void btnAboutClick();
-    // "Сохранить иконки"; given during a refresh, it waits for the refresh to end.
-    void btnSaveIcoClick();
     void btnExpandAllClick() { tv1.tree().expandAll(); }
     void btnCollapseAllClick() { tv1.tree().collapseAll(); }
 

@@ -93,10 +93,14 @@ std::optional<MenuRefresh::CopyToKeep> MenuRefresh::rebuild(Reading reading) {
     tell({MenuFileOutcome::Kind::Read, path, {}, {}});
     lastRead_.reset();
     program_.readGlobals(*menu);
-    const std::string iconFolder = IconFolderOf(window_.settings.MenuPath);
-    showMenu(*menu, iconFolder);
+    // The menu's text and the icon files that it shows are held for its copy only when one is kept.
+    MenuCopyKeeper* keeper = program_.menuCopy();
+    IconFiles icons;
+    showMenu(*menu, IconFolderOf(window_.settings.MenuPath), keeper ? &icons : nullptr);
     copyTaken_.clear();
-    CopyToKeep copy{path, menu->text(), icons_.takeIconFilesUsed()};
+    std::optional<CopyToKeep> copy;
+    if (keeper)
+        copy.emplace(CopyToKeep{*keeper, path, menu->text(), std::move(icons)});
     // Only a menu shown whole spares the next reads: after an error the next refresh tries again.
     // So does a stamp taken so soon after the file's time that a write still to come within it
     // could keep the stamp as it is.
@@ -106,8 +110,7 @@ std::optional<MenuRefresh::CopyToKeep> MenuRefresh::rebuild(Reading reading) {
 }
 
 void MenuRefresh::keepCopy(const CopyToKeep& copy) {
-    if (MenuCopyKeeper* keeper = program_.menuCopy())
-        keeper->keep(copy.path, copy.menu, copy.icons);
+    copy.keeper.keep(copy.path, copy.menu, copy.icons);
 }
 
 void MenuRefresh::showCopy(const std::string& path) {
@@ -123,7 +126,7 @@ void MenuRefresh::showCopy(const std::string& path) {
         window_.stat1.setText(UnreachableText(path) + std::string(", показана копия от "_cp) + copyTaken_);
 }
 
-void MenuRefresh::showMenu(const IniImage& menu, const IconSource& icons) {
+void MenuRefresh::showMenu(const IniImage& menu, const IconSource& icons, IconFiles* iconsUsed) {
     MenuTree& tree = window_.tv1.tree();
     TreeUpdate update(tree);
     ClearMenuTree();
@@ -142,7 +145,7 @@ void MenuRefresh::showMenu(const IniImage& menu, const IconSource& icons) {
                 prune(tree, message);
             }
         }
-        icons_.LoadIcoFrom(icons);
+        icons_.LoadIcoFrom(icons, iconsUsed);
     } catch (...) {
         // The tree shows what was read before the error, with the pictures loaded so far: the
         // whole tree that a search keeps aside belongs to the menu that is gone.

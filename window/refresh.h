@@ -43,6 +43,7 @@ private:
     enum class Reading { Always, WhenChanged };
     // A menu file read and shown, to be kept as the last good copy.
     struct CopyToKeep {
+        MenuCopyKeeper& keeper;
         std::string path;
         std::string menu;
         IconFiles icons;
@@ -54,8 +55,9 @@ private:
     std::optional<CopyToKeep> rebuild(Reading reading);
     void keepCopy(const CopyToKeep& copy);
     // Replaces the tree with the menu's items, pruned outside setup mode, with the icons of
-    // `icons`: the icon folder, or the icon files of a copy.
-    void showMenu(const IniImage& menu, const IconSource& icons);
+    // `icons`: the icon folder, or the icon files of a copy; those it used go into `iconsUsed`
+    // when one is given.
+    void showMenu(const IniImage& menu, const IconSource& icons, IconFiles* iconsUsed = nullptr);
     // At start, with the menu file out of reach: the last good copy in its place, if there is one.
     void showCopy(const std::string& path);
     // The menu file unchanged: its items checked again off screen; the tree is rebuilt only when

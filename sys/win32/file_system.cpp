@@ -81,17 +81,12 @@ std::string Win32FileSystem::readFile(const std::string& path) {
     const bool opened = CallRetryingWhile(
         PassingForAReader,
         [&] {
-            file = OwnFile(CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+            file = OpenToReadWhole(name);
             return static_cast<bool>(file);
         },
         error);
     if (!opened)
         throw CannotOpenFile(path, SystemErrorText(error));
-    // A device reads as an empty file or never answers, and a pipe waits for its writer.
-    if (GetFileType(file.get()) != FILE_TYPE_DISK)
-        throw CannotOpenFile(path, SystemErrorText(ERROR_BAD_DEVICE));
-
     std::string content;
     if (!ReadWhole(file.get(), content, error))
         throw CannotOpenFile(path, SystemErrorText(error));

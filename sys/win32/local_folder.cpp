@@ -140,13 +140,9 @@ std::string Win32LocalFolder::readFile(const std::string& name) {
     const std::wstring root = programFolder();
     if (root.empty())
         throw CannotOpenFile(name, SystemErrorText(ERROR_PATH_NOT_FOUND));
-    const UniqueHandle file =
-        OwnFile(CreateFileW((root + Wide(name)).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    const UniqueHandle file = OpenToReadWhole(root + Wide(name));
     if (!file)
         throw CannotOpenFile(name, SystemErrorText(GetLastError()));
-    if (GetFileType(file.get()) != FILE_TYPE_DISK)
-        throw CannotOpenFile(name, SystemErrorText(ERROR_BAD_DEVICE));
     std::string content;
     DWORD error = ERROR_SUCCESS;
     if (!ReadWhole(file.get(), content, error))

@@ -4,7 +4,17 @@
 
 namespace kv::win32 {
 
+UniqueHandle OpenToReadWhole(const std::wstring& path) {
+    return OwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+}
+
 bool ReadWhole(HANDLE file, std::string& content, DWORD& error) {
+    // A device reads as an empty file or never answers, and a pipe waits for its writer.
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        error = ERROR_BAD_DEVICE;
+        return false;
+    }
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file, &size)) {
         error = GetLastError();
