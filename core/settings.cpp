@@ -104,6 +104,12 @@ Settings LoadSettings(const SettingsSeams& seams) {
     return settings;
 }
 
+std::array<PolicySetting, std::size(kPolicies)> PolicySettings(const Settings& settings) {
+    return {{{kMenuPathPolicy.name, settings.MenuPath, settings.MenuPathFrom},
+             {kHotkeyPolicy.name, settings.Hotkey, settings.HotkeyFrom},
+             {kLocalCopyPolicy.name, settings.LocalCopy ? "1" : "0", settings.LocalCopyFrom}}};
+}
+
 std::string SourceText(SettingSource source) {
     switch (source) {
     case SettingSource::MachinePolicy:
