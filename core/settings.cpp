@@ -2,22 +2,26 @@
 
 #include "cp1251.h"
 #include "ini_image.h"
+#include "integer_text.h"
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 
 namespace kv {
 namespace {
 
-// The value that a key of section "main" gives, with where it came from.
+// The value that a key of section "main" gives, with where it came from; a flag that is no
+// number is on, as a missing one is.
 template <typename Value> void ReadKey(const IniImage& ini, std::string_view key, Value& value, SettingSource& from) {
     const IniSection* main = ini.section("main");
-    if (!main || !main->find(key))
+    const std::optional<std::string_view> found = main ? main->find(key) : std::nullopt;
+    if (!found)
         return;
     if constexpr (std::is_same_v<Value, bool>)
-        value = ini.readInteger("main", key, 1) != 0;
+        value = ParseInteger(*found).value_or(1) != 0;
     else
-        value = ini.readString("main", key, "");
+        value = std::string(*found);
     from = SettingSource::File;
 }
 
