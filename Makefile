@@ -22,7 +22,8 @@ EMPTY :=
 SPACE := $(EMPTY) $(EMPTY)
 
 .PHONY: deps build test bench fuzz format clean run run-configurator dist screenshots \
-	native windows sanitizer fuzz-targets test-format test-native test-sanitizer test-windows test-msi test-fuzz
+	native windows sanitizer tsan fuzz-targets test-format test-native test-sanitizer test-tsan test-windows test-msi \
+	test-fuzz
 
 deps:
 	@tools/install-deps $(PACKAGES)
@@ -82,7 +83,6 @@ sanitizer:
 	$(CONFIGURE) -B build/sanitizer -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DKV_SANITIZE=ON
 	$(BUILD) build/sanitizer --parallel $(JOBS)
 
-.PHONY: tsan test-tsan
 tsan:
 	$(CONFIGURE) -B build/tsan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DKV_TSAN=ON
 	$(BUILD) build/tsan --parallel $(JOBS) --target $(THREAD_TESTS)

@@ -11,11 +11,6 @@
 namespace kv {
 namespace {
 
-// "MenuPath=\\server\menu (политика компьютера)": a line as "start.ini" would hold it, and its source.
-std::string SettingLine(std::string_view key, const std::string& value, SettingSource from) {
-    return std::string(key) + "=" + value + " (" + SourceText(from) + ")";
-}
-
 // The menu file of the settings beside the executable, after the lines that say where its folder
 // and the launcher's settings come from; or the finding that says why there is none.
 std::optional<std::string> SettingsMenuFile(const CheckCommandSeams& seams, Findings& findings) {
@@ -27,9 +22,10 @@ std::optional<std::string> SettingsMenuFile(const CheckCommandSeams& seams, Find
     }
     const Settings settings = LoadSettings({seams.files, seams.executablePath, kConfiguratorMenuFileName,
                                             [](const std::string&) {}, [] {}, seams.policies});
-    seams.print(SettingLine(kMenuPathPolicy.name, settings.MenuPath, settings.MenuPathFrom));
-    seams.print(SettingLine(kHotkeyPolicy.name, settings.Hotkey, settings.HotkeyFrom));
-    seams.print(SettingLine(kLocalCopyPolicy.name, settings.LocalCopy ? "1" : "0", settings.LocalCopyFrom));
+    // "MenuPath=\\server\menu (политика компьютера)": a line as "start.ini" would hold it, and its
+    // source.
+    for (const PolicySetting& setting : PolicySettings(settings))
+        seams.print(std::string(setting.name) + "=" + setting.value + " (" + SourceText(setting.from) + ")");
     return settings.MenuPath + "\\" + settings.MenuFileName;
 }
 

@@ -1,6 +1,7 @@
 #include "ini_image.h"
 
 #include "cp1251.h"
+#include "ini_line.h"
 #include "integer_text.h"
 #include "text_lines.h"
 
@@ -44,18 +45,14 @@ IniImage::IniImage(std::string text)
         pending.clear();
     };
     ForEachLine(*loaded_, [&](std::string_view raw) {
-        const std::string_view line = Strip(raw);
-        if (line.empty() || line.front() == ';')
-            return;
-        if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
+        const IniLine line = ReadIniLine(raw);
+        if (line.kind == IniLine::Kind::Section) {
             endSection();
-            current = &arena_.make<IniSection>(Strip(line.substr(1, line.size() - 2)));
+            current = &arena_.make<IniSection>(line.name);
             sections_.push_back(current);
-            return;
+        } else if (line.kind == IniLine::Kind::Key && current) {
+            pending.push_back({line.name, line.value});
         }
-        const auto eq = line.find('=');
-        if (current && eq != std::string_view::npos)
-            pending.push_back({Strip(line.substr(0, eq)), Strip(line.substr(eq + 1))});
     });
     endSection();
 }

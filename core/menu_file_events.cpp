@@ -1,13 +1,6 @@
 #include "menu_file_events.h"
 
 namespace kv {
-namespace {
-
-LogEvent EventOf(const LogEventKind& kind, std::vector<std::string> strings) {
-    return {kind.id, kind.level, std::move(strings)};
-}
-
-} // namespace
 
 std::optional<LogEvent> MenuFileEvents::next(const MenuFileOutcome& outcome) {
     using Kind = MenuFileOutcome::Kind;

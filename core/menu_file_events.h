@@ -5,8 +5,10 @@
 // refresh finds things as they were.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kv {
@@ -36,17 +38,24 @@ inline constexpr LogEventKind kMenuUnreadable{300, EventLevel::Error, 2};       
 inline constexpr LogEventKind kLogEventKinds[] = {kMenuBack, kMenuUnreachableCopy, kMenuUnreachableKept,
                                                   kMenuUnreachableNothing, kMenuUnreadable};
 
-// What one refresh found of the menu file.
+// The event of that kind with copies of those texts.
+inline LogEvent EventOf(const LogEventKind& kind, std::initializer_list<std::string_view> strings) {
+    return {kind.id, kind.level, std::vector<std::string>(strings.begin(), strings.end())};
+}
+
+// What one refresh found of the menu file, told while the refresh runs. Its texts are the
+// refresh's own, lent for the call: every timed refresh tells one, and the few that change
+// something are copied into their events.
 struct MenuFileOutcome {
     enum class Kind { Read, Unreachable, Unreadable };
     // With the file out of reach, what the window shows in the place of its menu.
     enum class Shown { Nothing, MenuReadBefore, Copy };
 
     Kind kind;
-    std::string path;
+    std::string_view path;
     Shown shown = Shown::Nothing;
     // When the copy on screen was taken, or the system's text of the error that stopped the read.
-    std::string detail;
+    std::string_view detail;
 };
 
 // Turns the outcomes of the refreshes, one after another, into the events that their changes

@@ -26,7 +26,8 @@ struct PolicyName {
     bool isNumber; // REG_DWORD; a text otherwise
 };
 
-// The menu folder and the launcher's key as texts, the last good copy as 0 (off) or 1 (on).
+// The menu folder and the launcher's key as texts, the last good copy as 0 (off) or 1 (on). Each
+// bears the name of the key of "start.ini" whose place it takes.
 inline constexpr PolicyName kMenuPathPolicy{"MenuPath", false};
 inline constexpr PolicyName kHotkeyPolicy{"Hotkey", false};
 inline constexpr PolicyName kLocalCopyPolicy{"LocalCopy", true};

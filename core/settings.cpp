@@ -2,22 +2,26 @@
 
 #include "cp1251.h"
 #include "ini_image.h"
+#include "integer_text.h"
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 
 namespace kv {
 namespace {
 
-// The value that a key of section "main" gives, with where it came from.
+// The value that a key of section "main" gives, with where it came from; a flag that is no
+// number is on, as a missing one is.
 template <typename Value> void ReadKey(const IniImage& ini, std::string_view key, Value& value, SettingSource& from) {
     const IniSection* main = ini.section("main");
-    if (!main || !main->find(key))
+    const std::optional<std::string_view> found = main ? main->find(key) : std::nullopt;
+    if (!found)
         return;
     if constexpr (std::is_same_v<Value, bool>)
-        value = ini.readInteger("main", key, 1) != 0;
+        value = ParseInteger(*found).value_or(1) != 0;
     else
-        value = ini.readString("main", key, "");
+        value = std::string(*found);
     from = SettingSource::File;
 }
 
@@ -45,10 +49,17 @@ void ApplyPolicy(const PolicyLookup& policies, const PolicyName& policy, Value& 
     }
 }
 
-void ApplyPolicies(const PolicyLookup& policies, Settings& settings) {
-    ApplyPolicy(policies, kMenuPathPolicy, settings.MenuPath, settings.MenuPathFrom);
-    ApplyPolicy(policies, kHotkeyPolicy, settings.Hotkey, settings.HotkeyFrom);
-    ApplyPolicy(policies, kLocalCopyPolicy, settings.LocalCopy, settings.LocalCopyFrom);
+// The settings that a policy may set, each from its key in `ini` (none: no file was read), then
+// from the policy that bears the key's name.
+void ReadPolicySettings(const IniImage* ini, const PolicyLookup& policies, Settings& settings) {
+    const auto read = [&](const PolicyName& policy, auto& value, SettingSource& from) {
+        if (ini)
+            ReadKey(*ini, policy.name, value, from);
+        ApplyPolicy(policies, policy, value, from);
+    };
+    read(kMenuPathPolicy, settings.MenuPath, settings.MenuPathFrom);
+    read(kHotkeyPolicy, settings.Hotkey, settings.HotkeyFrom);
+    read(kLocalCopyPolicy, settings.LocalCopy, settings.LocalCopyFrom);
 }
 
 } // namespace
@@ -60,7 +71,7 @@ std::string FolderOf(std::string_view path) {
 
 std::string NewSettingsText(std::string_view menuPath) {
     IniImage ini;
-    ini.writeString("main", "MenuPath", menuPath);
+    ini.writeString("main", kMenuPathPolicy.name, menuPath);
     return ini.text();
 }
 
@@ -75,18 +86,16 @@ Settings LoadSettings(const SettingsSeams& seams) {
     // A folder of that name is a settings file that cannot be read, not a missing one that the
     // step should try to create in its place.
     if (seams.files.fileExists(path) || seams.files.folderExists(path)) {
+        std::optional<IniImage> ini;
         try {
-            const IniImage ini(seams.files.readFile(path));
+            ini.emplace(seams.files.readFile(path));
             settings.MenuPath = folder;
-            ReadKey(ini, "MenuPath", settings.MenuPath, settings.MenuPathFrom);
-            settings.MenuFileName = ini.readString("main", "MenuFileName", seams.defaultMenuFileName);
-            ReadKey(ini, "Hotkey", settings.Hotkey, settings.HotkeyFrom);
-            ReadKey(ini, "LocalCopy", settings.LocalCopy, settings.LocalCopyFrom);
+            settings.MenuFileName = ini->readString("main", "MenuFileName", seams.defaultMenuFileName);
         } catch (...) {
             // An unreadable settings file leaves the settings empty; the refresh then says where
             // it looked for the menu.
         }
-        ApplyPolicies(seams.policies, settings);
+        ReadPolicySettings(ini ? &*ini : nullptr, seams.policies, settings);
         return settings;
     }
     seams.message(std::string("Файл настроек: "_cp) + path + std::string(" не найден ! попытаемся создать "_cp));
@@ -100,8 +109,14 @@ Settings LoadSettings(const SettingsSeams& seams) {
     settings.MenuPath = folder;
     settings.MenuPathFrom = SettingSource::File;
     settings.MenuFileName = std::string(seams.defaultMenuFileName);
-    ApplyPolicies(seams.policies, settings);
+    ReadPolicySettings(nullptr, seams.policies, settings);
     return settings;
+}
+
+std::array<PolicySetting, std::size(kPolicies)> PolicySettings(const Settings& settings) {
+    return {{{kMenuPathPolicy.name, settings.MenuPath, settings.MenuPathFrom},
+             {kHotkeyPolicy.name, settings.Hotkey, settings.HotkeyFrom},
+             {kLocalCopyPolicy.name, settings.LocalCopy ? "1" : "0", settings.LocalCopyFrom}}};
 }
 
 std::string SourceText(SettingSource source) {

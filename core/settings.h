@@ -6,6 +6,7 @@
 #include "policy.h"
 #include "sinks.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,17 @@ struct Settings {
 
 // "политика компьютера", "политика пользователя", "start.ini" or "по умолчанию".
 std::string SourceText(SettingSource source);
+
+// A setting that a policy may set, as the check and the About box name it: its name, its value
+// as "start.ini" writes it, and where it came from.
+struct PolicySetting {
+    std::string_view name;
+    std::string value;
+    SettingSource from;
+};
+
+// The settings of kPolicies, in their order.
+std::array<PolicySetting, std::size(kPolicies)> PolicySettings(const Settings& settings);
 
 inline constexpr std::string_view kLauncherMenuFileName = "start.txt";
 inline constexpr std::string_view kConfiguratorMenuFileName = "menu.ini";

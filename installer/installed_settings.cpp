@@ -73,11 +73,11 @@ std::string InstalledSettingsText(const InstalledSettings& settings) {
     if (text.empty())
         text = NewSettingsText(settings.menuPath.empty() ? WithBackslash(settings.folder) : settings.menuPath);
     else if (!settings.menuPath.empty())
-        text = WithMainLine(text, "MenuPath", settings.menuPath);
+        text = WithMainLine(text, kMenuPathPolicy.name, settings.menuPath);
     if (!settings.hotkey.empty())
-        text = WithMainLine(text, "Hotkey", settings.hotkey);
+        text = WithMainLine(text, kHotkeyPolicy.name, settings.hotkey);
     if (!settings.localCopy.empty())
-        text = WithMainLine(text, "LocalCopy", settings.localCopy);
+        text = WithMainLine(text, kLocalCopyPolicy.name, settings.localCopy);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "menu_path_line.h"
 
 #include "core/cp1251.h"
+#include "core/ini_line.h"
 #include "core/text_lines.h"
 
 namespace kv::installer {
@@ -24,8 +25,8 @@ bool EndsWithLineBreak(std::string_view text) {
 } // namespace
 
 std::string WithMainLine(std::string_view text, std::string_view key, std::string_view value) {
-    // Lines are told apart as the INI image tells them: stripped, comments and lines before the
-    // first section ignored, names in any letter case.
+    // Lines are told apart as the INI image tells them (ReadIniLine): lines before the first
+    // section ignored, names in any letter case.
     bool inMain = false;
     std::size_t mainHeadEnd = kNone; // just past the last [main] line and its line break
     std::size_t lineStart = kNone;   // the last `key` line of that section
@@ -33,19 +34,14 @@ std::string WithMainLine(std::string_view text, std::string_view key, std::strin
     ForEachLine(text, [&](std::string_view raw) {
         const std::size_t start = static_cast<std::size_t>(raw.data() - text.data());
         const std::size_t end = start + raw.size();
-        const std::string_view line = Strip(raw);
-        if (line.empty() || line.front() == ';')
-            return;
-        if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
-            inMain = EqualsIgnoreCase(Strip(line.substr(1, line.size() - 2)), "main");
+        const IniLine line = ReadIniLine(raw);
+        if (line.kind == IniLine::Kind::Section) {
+            inMain = EqualsIgnoreCase(line.name, "main");
             if (inMain) {
                 mainHeadEnd = end + LineBreakLength(text, end);
                 lineStart = lineEnd = kNone;
             }
-            return;
-        }
-        const auto eq = line.find('=');
-        if (inMain && eq != std::string_view::npos && EqualsIgnoreCase(Strip(line.substr(0, eq)), key)) {
+        } else if (line.kind == IniLine::Kind::Key && inMain && EqualsIgnoreCase(line.name, key)) {
             lineStart = start;
             lineEnd = end;
         }

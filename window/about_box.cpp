@@ -3,8 +3,6 @@
 #include "core/cp1251.h"
 #include "ui/application.h"
 
-#include <utility>
-
 namespace kv {
 
 TAboutBox::TAboutBox(ui::Application& application, int clientWidth, int clientHeight)
@@ -44,12 +42,10 @@ TAboutBox::TAboutBox(ui::Application& application, int clientWidth, int clientHe
 void TAboutBox::ShowSettingSources(const Settings& settings) {
     std::string byPolicy;
     std::string byFile;
-    for (const auto& [name, from] :
-         {std::pair{kMenuPathPolicy.name, settings.MenuPathFrom}, std::pair{kHotkeyPolicy.name, settings.HotkeyFrom},
-          std::pair{kLocalCopyPolicy.name, settings.LocalCopyFrom}}) {
-        const bool policy = from == SettingSource::MachinePolicy || from == SettingSource::UserPolicy;
+    for (const PolicySetting& setting : PolicySettings(settings)) {
+        const bool policy = setting.from == SettingSource::MachinePolicy || setting.from == SettingSource::UserPolicy;
         std::string& list = policy ? byPolicy : byFile;
-        list += (list.empty() ? "" : ", ") + std::string(name);
+        list += (list.empty() ? "" : ", ") + std::string(setting.name);
     }
     if (byPolicy.empty())
         SourcesLine.setCaption(std::string("Настройки: start.ini"_cp));

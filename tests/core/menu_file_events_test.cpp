@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kv {
@@ -19,21 +20,18 @@ const std::string kPath = "\\\\srv\\menu\\menu.ini";
 MenuFileOutcome Read() {
     return {Kind::Read, kPath, {}, {}};
 }
-MenuFileOutcome Unreachable(Shown shown, std::string taken = {}) {
-    return {Kind::Unreachable, kPath, shown, std::move(taken)};
+// The texts are literals, which outlive the outcomes as a refresh's own texts outlive its call.
+MenuFileOutcome Unreachable(Shown shown, std::string_view taken = {}) {
+    return {Kind::Unreachable, kPath, shown, taken};
 }
-MenuFileOutcome Unreadable(std::string error) {
-    return {Kind::Unreadable, kPath, {}, std::move(error)};
-}
-
-LogEvent Event(const LogEventKind& kind, std::vector<std::string> strings) {
-    return {kind.id, kind.level, std::move(strings)};
+MenuFileOutcome Unreadable(std::string_view error) {
+    return {Kind::Unreadable, kPath, {}, error};
 }
 
 TEST(MenuFileEvents, OneEventPerChangeOfWhatTheRefreshesFind) {
-    const LogEvent back = Event(kMenuBack, {kPath});
-    const LogEvent kept = Event(kMenuUnreachableKept, {kPath});
-    const LogEvent denied = Event(kMenuUnreadable, {kPath, "Cannot open file. Access is denied."});
+    const LogEvent back = EventOf(kMenuBack, {kPath});
+    const LogEvent kept = EventOf(kMenuUnreachableKept, {kPath});
+    const LogEvent denied = EventOf(kMenuUnreadable, {kPath, "Cannot open file. Access is denied."});
     const std::nullopt_t none = std::nullopt;
     const struct {
         const char* name;
@@ -46,10 +44,10 @@ TEST(MenuFileEvents, OneEventPerChangeOfWhatTheRefreshesFind) {
          {none, kept, none, back, none}},
         {"a start with the copy",
          {Unreachable(Shown::Copy, "25.12.2026 9:05:07"), Unreachable(Shown::Copy, "25.12.2026 9:05:07"), Read()},
-         {Event(kMenuUnreachableCopy, {kPath, "25.12.2026 9:05:07"}), none, back}},
+         {EventOf(kMenuUnreachableCopy, {kPath, "25.12.2026 9:05:07"}), none, back}},
         {"a start with nothing to show",
          {Unreachable(Shown::Nothing), Unreachable(Shown::Nothing)},
-         {Event(kMenuUnreachableNothing, {kPath}), none}},
+         {EventOf(kMenuUnreachableNothing, {kPath}), none}},
         {"unreadable, again with another text, then read",
          {Unreadable("Cannot open file. Access is denied."), Unreadable("Cannot open file. Sharing violation."),
           Read()},

@@ -36,13 +36,8 @@ struct FakeRegistry {
     std::map<std::pair<PolicyScope, std::string>, PolicyValue> values;
     std::vector<std::string> asked;
 
-    FakeRegistry& machine(std::string name, PolicyValue value) {
+    void machine(std::string name, PolicyValue value) {
         values[{PolicyScope::Machine, std::move(name)}] = std::move(value);
-        return *this;
-    }
-    FakeRegistry& user(std::string name, PolicyValue value) {
-        values[{PolicyScope::User, std::move(name)}] = std::move(value);
-        return *this;
     }
     PolicyLookup lookup() {
         return [this](PolicyScope scope, std::string_view name) -> std::optional<PolicyValue> {

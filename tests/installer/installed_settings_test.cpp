@@ -22,12 +22,33 @@ public:
     std::map<std::string, std::string> files;
 };
 
+// The settings step of the launcher in `folder`, on those files.
+Settings LauncherSettings(FilesOfOneStart& files, const std::string& folder) {
+    return LoadSettings(SettingsSeams{files, folder + "kvilon.exe", kLauncherMenuFileName, [](const std::string&) {},
+                                      [] { FAIL() << "the launcher asked to end"; }});
+}
+
 // What the launcher in `folder` writes on its first start when it finds no "start.ini".
 std::string FirstStartFile(const std::string& folder) {
     FilesOfOneStart files;
-    LoadSettings(SettingsSeams{files, folder + "kvilon.exe", kLauncherMenuFileName, [](const std::string&) {},
-                               [] { FAIL() << "the first start asked to end"; }});
+    LauncherSettings(files, folder);
     return files.files.at(folder + "start.ini");
+}
+
+// What the launcher makes of a written file, read back as it reads it.
+Settings ReadByTheLauncher(const std::string& text) {
+    FilesOfOneStart files;
+    files.files["C:\\K\\start.ini"] = text;
+    return LauncherSettings(files, "C:\\K\\");
+}
+
+// The same settings, field by field.
+void ExpectSameSettings(const InstalledSettings& actual, const InstalledSettings& expected) {
+    EXPECT_EQ(actual.folder, expected.folder);
+    EXPECT_EQ(actual.menuPath, expected.menuPath);
+    EXPECT_EQ(actual.keptText, expected.keptText);
+    EXPECT_EQ(actual.hotkey, expected.hotkey);
+    EXPECT_EQ(actual.localCopy, expected.localCopy);
 }
 
 TEST(InstalledSettings, WithoutAMenuFolderAreTheFileOfTheLaunchersFirstStart) {
@@ -78,13 +99,8 @@ TEST(InstalledSettings, ReadWhatTheInstallerHandsItsStep) {
         SCOPED_TRACE(c.name);
         const std::optional<InstalledSettings> parsed = ParseInstallerData(c.data);
         ASSERT_EQ(parsed.has_value(), c.expected.has_value());
-        if (parsed) {
-            EXPECT_EQ(parsed->folder, c.expected->folder);
-            EXPECT_EQ(parsed->menuPath, c.expected->menuPath);
-            EXPECT_EQ(parsed->keptText, c.expected->keptText);
-            EXPECT_EQ(parsed->hotkey, c.expected->hotkey);
-            EXPECT_EQ(parsed->localCopy, c.expected->localCopy);
-        }
+        if (parsed)
+            ExpectSameSettings(*parsed, *c.expected);
     }
 }
 
@@ -104,11 +120,7 @@ TEST(InstalledSettings, TheDataOfTheStepCarryTheKeptFileByteForByte) {
         SCOPED_TRACE(settings.folder + " " + settings.menuPath);
         const std::optional<InstalledSettings> parsed = ParseInstallerData(InstallerData(settings));
         ASSERT_TRUE(parsed);
-        EXPECT_EQ(parsed->folder, settings.folder);
-        EXPECT_EQ(parsed->menuPath, settings.menuPath);
-        EXPECT_EQ(parsed->keptText, settings.keptText);
-        EXPECT_EQ(parsed->hotkey, settings.hotkey);
-        EXPECT_EQ(parsed->localCopy, settings.localCopy);
+        ExpectSameSettings(*parsed, settings);
     }
 }
 
@@ -173,20 +185,8 @@ TEST(InstalledSettings, AMenuFolderChangesOnlyTheLineTheLauncherReads) {
         SCOPED_TRACE(c.name);
         const std::string written = InstalledSettingsText({"C:\\K\\", menu, c.kept});
         EXPECT_EQ(written, c.expected);
-        FilesOfOneStart files;
-        files.files["C:\\K\\start.ini"] = written;
-        const Settings read = LoadSettings(SettingsSeams{files, "C:\\K\\kvilon.exe", kLauncherMenuFileName,
-                                                         [](const std::string&) {}, [] { FAIL() << "asked to end"; }});
-        EXPECT_EQ(read.MenuPath, menu) << "the launcher reads another line";
+        EXPECT_EQ(ReadByTheLauncher(written).MenuPath, menu) << "the launcher reads another line";
     }
-}
-
-// What the launcher makes of a written file, read back as it reads it.
-Settings ReadByTheLauncher(const std::string& text) {
-    FilesOfOneStart files;
-    files.files["C:\\K\\start.ini"] = text;
-    return LoadSettings(SettingsSeams{files, "C:\\K\\kvilon.exe", kLauncherMenuFileName, [](const std::string&) {},
-                                      [] { FAIL() << "asked to end"; }});
 }
 
 TEST(InstalledSettings, AHotkeyAndTheLastGoodCopyGoIntoANewFile) {

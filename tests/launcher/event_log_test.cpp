@@ -29,10 +29,6 @@ void PrintTo(const LogEvent& event, std::ostream* os) {
 namespace kv::test {
 namespace {
 
-LogEvent Event(const LogEventKind& kind, std::vector<std::string> strings) {
-    return {kind.id, kind.level, std::move(strings)};
-}
-
 TEST(LauncherEvents, OnePerChangeOfTheMenuFileNoneAtTimedRefreshesThatFindItAsBefore) {
     Launcher l(kMenu);
     l.start();
@@ -44,7 +40,7 @@ TEST(LauncherEvents, OnePerChangeOfTheMenuFileNoneAtTimedRefreshesThatFindItAsBe
     for (int tick = 0; tick < 3; ++tick)
         l.form.tmrUpdate.fire();
     l.form.btnLoad.click();
-    EXPECT_EQ(l.eventLog.events, (std::vector{Event(kMenuUnreachableKept, {kMenuFile})}));
+    EXPECT_EQ(l.eventLog.events, (std::vector{EventOf(kMenuUnreachableKept, {kMenuFile})}));
 
     // Back, changed, but locked for a while.
     l.writeMenu({{"Tools", ""}, {"Mail", ""}});
@@ -56,9 +52,9 @@ TEST(LauncherEvents, OnePerChangeOfTheMenuFileNoneAtTimedRefreshesThatFindItAsBe
     l.form.tmrUpdate.fire();
     EXPECT_EQ(
         l.eventLog.events,
-        (std::vector{Event(kMenuUnreachableKept, {kMenuFile}),
-                     Event(kMenuUnreadable, {kMenuFile, "Cannot open file \"" + kMenuFile + "\". Access is denied."}),
-                     Event(kMenuBack, {kMenuFile})}));
+        (std::vector{EventOf(kMenuUnreachableKept, {kMenuFile}),
+                     EventOf(kMenuUnreadable, {kMenuFile, "Cannot open file \"" + kMenuFile + "\". Access is denied."}),
+                     EventOf(kMenuBack, {kMenuFile})}));
     EXPECT_EQ(Shape(l.form.tv1.tree()), "Tools,Mail");
 }
 
@@ -68,7 +64,7 @@ TEST(LauncherEvents, AStartWithoutTheShareSaysWhatItShows) {
         Launcher l;
         l.disk.files.erase(kMenuFile);
         l.start();
-        EXPECT_EQ(l.eventLog.events, (std::vector{Event(kMenuUnreachableNothing, {kMenuFile})}));
+        EXPECT_EQ(l.eventLog.events, (std::vector{EventOf(kMenuUnreachableNothing, {kMenuFile})}));
     }
     {
         SCOPED_TRACE("the copy of an earlier run");
@@ -80,7 +76,7 @@ TEST(LauncherEvents, AStartWithoutTheShareSaysWhatItShows) {
         second.disk.files.erase(kMenuFile);
         second.start();
         EXPECT_EQ(Shape(second.form.tv1.tree()), "Tools");
-        EXPECT_EQ(second.eventLog.events, (std::vector{Event(kMenuUnreachableCopy, {kMenuFile, second.local.now})}));
+        EXPECT_EQ(second.eventLog.events, (std::vector{EventOf(kMenuUnreachableCopy, {kMenuFile, second.local.now})}));
     }
 }
 

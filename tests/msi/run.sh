@@ -181,22 +181,17 @@ PYTHON
     # into the installing user's.
     shortcuts=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kvilon config.lnk"
         "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kvilon config.lnk")
-    shortcut_to_configurator() {
+    shortcut_to() { # shortcut_to NAME.lnk PROGRAM: in either Start menu, naming the program
         local lnk
         for lnk in "${shortcuts[@]}"; do
-            [ -f "$lnk" ] && grep -aq 'kvilon_config\.exe' "$lnk" && return 0
+            lnk=$(dirname "$lnk")/$1
+            [ -f "$lnk" ] && grep -aqF "$2" "$lnk" && return 0
         done
         return 1
     }
+    shortcut_to_configurator() { shortcut_to 'Kvilon config.lnk' kvilon_config.exe; }
+    shortcut_to_launcher() { shortcut_to Kvilon.lnk kvilon.exe; }
     no_shortcut() { [ ! -e "${shortcuts[0]}" ] && [ ! -e "${shortcuts[1]}" ] && ! shortcut_to_launcher; }
-    shortcut_to_launcher() {
-        local lnk
-        for lnk in "${shortcuts[@]}"; do
-            lnk=$(dirname "$lnk")/Kvilon.lnk
-            [ -f "$lnk" ] && grep -aq 'kvilon\.exe' "$lnk" && return 0
-        done
-        return 1
-    }
     event_source() {
         wine reg query "HKLM\\$event_key" /v EventMessageFile |
             grep -q 'EventMessageFile *REG_EXPAND_SZ *C:\\Program Files\\Kvilon\\kvilon.exe$' &&
@@ -223,16 +218,18 @@ PYTHON
 
     echo "== a MENUPATH with a line break: msiexec /i kvilon-$version.msi MENUPATH=\\\\srv\\m<CR>Hotkey=... /qn"
     # In the Russian code page, in which Windows writes the log on a Russian system.
-    refused() { LC_ALL=ru_RU.UTF-8 "$loader" msiexec /i "$msi" $'MENUPATH=\\\\srv\\m\rHotkey=Ctrl+Alt+M' /qn /l*v "$work/refused.log" >/dev/null 2>&1; }
-    fails() { ! "$@"; }
-    check "msiexec fails" fails refused
-    says_why() { iconv -f cp1251 -t utf-8 "$work/refused.log" | grep -qF 'MENUPATH не может содержать перевод строки, нулевой символ или кавычку'; }
-    check "its log says why" says_why
+    install_logged() { # install_logged PROPERTY=VALUE: the package installed with it, logged in refused.log
+        LC_ALL=ru_RU.UTF-8 "$loader" msiexec /i "$msi" "$1" /qn /l*v "$work/refused.log" >/dev/null 2>&1
+    }
+    log_says() { iconv -f cp1251 -t utf-8 "$work/refused.log" | grep -qF "$1"; }
+    refused() { ! install_logged $'MENUPATH=\\\\srv\\m\rHotkey=Ctrl+Alt+M'; }
+    check "msiexec fails" refused
+    check "its log says why" log_says 'MENUPATH не может содержать перевод строки, нулевой символ или кавычку'
     check "nothing is installed" test ! -e "$program_files"
     check "no product" test -z "$(products)"
     refused_with() { # refused_with PROPERTY=VALUE MESSAGE
-        LC_ALL=ru_RU.UTF-8 "$loader" msiexec /i "$msi" "$1" /qn /l*v "$work/refused.log" >/dev/null 2>&1 && return 1
-        iconv -f cp1251 -t utf-8 "$work/refused.log" | grep -qF "$2" && [ ! -e "$program_files" ] && [ -z "$(products)" ]
+        install_logged "$1" && return 1
+        log_says "$2" && [ ! -e "$program_files" ] && [ -z "$(products)" ]
     }
     echo "== HOTKEY with a line break, LOCALCOPY=2"
     check "HOTKEY=Ctrl+Alt+M<LF>MenuPath=x fails and says why, nothing installed" refused_with \
