@@ -55,7 +55,7 @@ void CheckEncoding(std::string_view bytes, Findings& out) {
     }
     out.push_back(
         Warn("", "", std::string(FoundName(found)) + std::string(" сохранение запишет его в Windows-1251"_cp)));
-    CheckUnmappable(Utf8TextOf(bytes), out);
+    CheckUnmappable(Utf8TextOf(bytes, found), out);
 }
 
 void CheckGlobal(const IniImage& ini, Findings& out) {

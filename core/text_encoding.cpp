@@ -91,14 +91,17 @@ std::string_view MarkOf(TextEncoding encoding) {
     return {};
 }
 
+bool IsUtf16(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
+}
+
 // Calls each(code point) for every character of a Unicode text after its mark, with -1 for a
 // broken sequence.
 template <typename Each> void ForEachCodePoint(std::string_view bytes, TextEncoding encoding, Each each) {
     const std::string_view text = bytes.substr(MarkOf(encoding).size());
-    const bool utf16 = encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
     for (std::size_t i = 0; i < text.size();)
-        each(utf16 ? NextUtf16CodePoint(text, i, encoding == TextEncoding::Utf16BigEndian)
-                   : NextUtf8CodePoint(text, i));
+        each(IsUtf16(encoding) ? NextUtf16CodePoint(text, i, encoding == TextEncoding::Utf16BigEndian)
+                               : NextUtf8CodePoint(text, i));
 }
 
 // What a text without a mark holds when it is read as UTF-8.
@@ -136,19 +139,28 @@ Utf8Reading ReadAsUtf8(std::string_view bytes) {
     return reading;
 }
 
-} // namespace
-
-TextEncoding DetectEncoding(std::string_view bytes) {
+// The encoding that the text's byte-order mark names; Windows-1251 for a text without one.
+TextEncoding MarkedEncoding(std::string_view bytes) {
     for (const TextEncoding marked :
          {TextEncoding::Utf8WithMark, TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian})
         if (bytes.starts_with(MarkOf(marked)))
             return marked;
+    return TextEncoding::Windows1251;
+}
+
+} // namespace
+
+TextEncoding DetectEncoding(std::string_view bytes) {
+    if (const TextEncoding marked = MarkedEncoding(bytes); marked != TextEncoding::Windows1251)
+        return marked;
     const Utf8Reading reading = ReadAsUtf8(bytes);
     return reading.valid && reading.cyrillic && !reading.unmappable ? TextEncoding::Utf8 : TextEncoding::Windows1251;
 }
 
 bool IsUtf8BeyondWindows1251(std::string_view bytes) {
-    if (DetectEncoding(bytes) != TextEncoding::Windows1251)
+    // A character without a byte is what keeps a valid text from being taken for UTF-8, so one
+    // reading tells both.
+    if (MarkedEncoding(bytes) != TextEncoding::Windows1251)
         return false;
     const Utf8Reading reading = ReadAsUtf8(bytes);
     return reading.valid && reading.cyrillic && reading.unmappable;
@@ -174,9 +186,8 @@ DecodedText DecodeFileText(std::string bytes) {
     return decoded;
 }
 
-std::string Utf8TextOf(std::string_view bytes) {
-    const TextEncoding found = DetectEncoding(bytes);
-    if (found != TextEncoding::Utf16LittleEndian && found != TextEncoding::Utf16BigEndian)
+std::string Utf8TextOf(std::string_view bytes, TextEncoding found) {
+    if (!IsUtf16(found))
         return std::string(bytes.substr(MarkOf(found).size()));
     std::string utf8;
     utf8.reserve(bytes.size());

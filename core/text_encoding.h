@@ -44,10 +44,10 @@ struct DecodedText {
 // The file's text in Windows-1251; a Windows-1251 file is moved through untouched.
 DecodedText DecodeFileText(std::string bytes);
 
-// The text of a Unicode file in UTF-8, without its mark, for reports on its characters; a broken
-// sequence of UTF-16 becomes U+FFFD, one of UTF-8 stays as it is. A Windows-1251 text is returned
-// as it stands.
-std::string Utf8TextOf(std::string_view bytes);
+// The text of a Unicode file in UTF-8, without its mark, for reports on its characters; `found` is
+// what DetectEncoding said of it. A broken sequence of UTF-16 becomes U+FFFD, one of UTF-8 stays
+// as it is. A Windows-1251 text is returned as it stands.
+std::string Utf8TextOf(std::string_view bytes, TextEncoding found);
 
 // Whether this UTF-8 text holds a character that Windows-1251 has no byte for.
 bool HasUnmappable(std::string_view utf8);

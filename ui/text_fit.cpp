@@ -47,9 +47,12 @@ int NeededWidth(const Control& control, const TextMeasure& measure) {
 }
 
 void FitControl(Control& control, const TextMeasure& measure) {
+    // An aligned control takes the size that its parent gives it: its text is not measured.
+    if (control.align() != Align::None)
+        return;
     Rect bounds = control.bounds();
     const int grow = NeededWidth(control, measure) - bounds.width;
-    if (grow <= 0 || control.align() != Align::None)
+    if (grow <= 0)
         return;
     bounds.width += grow;
     // A right-aligned text keeps its right edge, which is what it lines up with.

@@ -27,6 +27,6 @@ std::string SystemErrorText(DWORD code) {
 }
 
 SystemCallFailed::SystemCallFailed(std::string_view call, DWORD code)
-    : std::runtime_error(std::string(call) + ": " + SystemErrorText(code)), code_(code) {}
+    : std::runtime_error(std::string(call) + ": " + SystemErrorText(code)) {}
 
 } // namespace kv::win32

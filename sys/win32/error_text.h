@@ -16,10 +16,6 @@ std::string SystemErrorText(DWORD code);
 class SystemCallFailed : public std::runtime_error {
 public:
     SystemCallFailed(std::string_view call, DWORD code);
-    DWORD code() const { return code_; }
-
-private:
-    DWORD code_;
 };
 
 } // namespace kv::win32

@@ -51,8 +51,15 @@ protected:
         return length > 0 && length < MAX_PATH ? std::wstring(folder, length) : std::wstring();
     }
 
-    // A refresh that went through leaves the status line empty.
-    static bool Read(const std::wstring& status) { return status.empty(); }
+    // The program on the demo menu, once a refresh went through (it leaves the status line
+    // empty) and its tree holds the menu.
+    void PictureOnDemoMenu(std::string_view program, std::string_view name) {
+        ASSERT_FALSE(DemoMenu().empty()) << "KV_DEMO_MENU names no folder";
+        HWND window = StartOn(program, DemoMenu(), [](const std::wstring& status) { return status.empty(); });
+        ASSERT_THAT(window, Ne(nullptr));
+        ASSERT_TRUE(WaitUntil([&] { return !TreeOutline(Descendants(window, WC_TREEVIEWW).at(0)).empty(); }));
+        Picture(window, name);
+    }
 };
 
 // First, while the prefix holds no copy of a menu that a launcher showed before.
@@ -64,19 +71,11 @@ TEST_F(GuideScreenshots, LauncherWithoutItsMenuFile) {
 }
 
 TEST_F(GuideScreenshots, Launcher) {
-    ASSERT_FALSE(DemoMenu().empty()) << "KV_DEMO_MENU names no folder";
-    HWND window = StartOn("kvilon.exe", DemoMenu(), Read);
-    ASSERT_THAT(window, Ne(nullptr));
-    ASSERT_TRUE(WaitUntil([&] { return !TreeOutline(Descendants(window, WC_TREEVIEWW).at(0)).empty(); }));
-    Picture(window, "launcher.bmp");
+    PictureOnDemoMenu("kvilon.exe", "launcher.bmp");
 }
 
 TEST_F(GuideScreenshots, Configurator) {
-    ASSERT_FALSE(DemoMenu().empty()) << "KV_DEMO_MENU names no folder";
-    HWND window = StartOn("kvilon_config.exe", DemoMenu(), Read);
-    ASSERT_THAT(window, Ne(nullptr));
-    ASSERT_TRUE(WaitUntil([&] { return !TreeOutline(Descendants(window, WC_TREEVIEWW).at(0)).empty(); }));
-    Picture(window, "configurator.bmp");
+    PictureOnDemoMenu("kvilon_config.exe", "configurator.bmp");
 }
 
 } // namespace

@@ -88,10 +88,7 @@ TEST_F(SingleInstanceTest, ASecondStartWhileTheConfiguratorIsOpenShowsTheLaunche
     RequestClose(window);
     ASSERT_TRUE(WaitUntil([&] { return !IsShown(window); }));
     Program& configurator = Start("kvilon_config.exe");
-    HWND other = WaitFor([&]() -> HWND {
-        HWND found = FindTopLevel(configurator.Id(), Wide(kClassName));
-        return found && IsShown(found) ? found : nullptr;
-    });
+    HWND other = WaitForShownWindow(configurator);
     ASSERT_THAT(other, Ne(nullptr));
     const std::wstring otherCaption = TextOf(other);
     const RECT otherPlace = ScreenRect(other);

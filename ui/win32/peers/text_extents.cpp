@@ -1,6 +1,5 @@
 #include "text_extents.h"
 
-#include "dc.h"
 #include "sys/win32/text.h"
 #include "ui/dpi_scale.h"
 
@@ -9,11 +8,10 @@ namespace kv::win32 {
 int TextExtents::width(const ui::Control& control, const std::string& text) const {
     if (text.empty())
         return 0;
-    const WindowDc screen(nullptr);
-    const SelectScope font(screen.dc(), context_.fontOf(control));
+    const SelectScope font(screen_.dc(), context_.fontOf(control));
     const std::wstring wide = Wide(text);
     SIZE extent{};
-    if (!GetTextExtentPoint32W(screen.dc(), wide.c_str(), static_cast<int>(wide.size()), &extent))
+    if (!GetTextExtentPoint32W(screen_.dc(), wide.c_str(), static_cast<int>(wide.size()), &extent))
         return 0;
     return static_cast<int>((static_cast<long long>(extent.cx) * ui::kDesignDpi + context_.dpi() - 1) / context_.dpi());
 }

@@ -3,10 +3,12 @@
 // makes them fit.
 
 #include "context.h"
+#include "dc.h"
 #include "ui/text_fit.h"
 
 namespace kv::win32 {
 
+// Holds the screen's device context while the layout measures: one for all of its texts.
 class TextExtents : public ui::TextMeasure {
 public:
     explicit TextExtents(PeerContext& context) : context_(context) {}
@@ -15,6 +17,7 @@ public:
 
 private:
     PeerContext& context_;
+    const WindowDc screen_{nullptr};
 };
 
 } // namespace kv::win32
