@@ -29,9 +29,9 @@ TEST(WaitedIdentity, AsksEachQuestionOnceAWalkWhateverTheCaseOfItsName) {
         EXPECT_EQ(identity.environment("Role"), "kassa");
         EXPECT_EQ(identity.site(), std::nullopt);
     }
-    EXPECT_EQ(service.asked, (std::vector<std::string>{"computer", std::string("userInGroup Бухгалтерия"_cp),
-                                                       std::string("computerInGroup бухгалтерия"_cp),
-                                                       "environment role", "site"}));
+    EXPECT_EQ(service.asked,
+              (std::vector<std::string>{"computer", std::string("userInGroup Бухгалтерия"_cp),
+                                        std::string("computerInGroup бухгалтерия"_cp), "environment role", "site"}));
     // The next walk asks again.
     WaitedIdentity next(service, waiter);
     service.asked.clear();
