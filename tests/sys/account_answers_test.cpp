@@ -72,9 +72,12 @@ Asked AskAll(AccountAnswers& answers) {
     return asked;
 }
 
-const Asked kFromTheDomain = {
-    kUserDn, kComputerDn, "Moscow", std::vector<SidText>{kTills}, std::optional<SidText>(kAccounting),
-    std::optional<SidText>()};
+const Asked kFromTheDomain = {kUserDn,
+                              kComputerDn,
+                              "Moscow",
+                              std::vector<SidText>{kTills},
+                              std::optional<SidText>(kAccounting),
+                              std::optional<SidText>()};
 
 // The file as a start with the domain leaves it.
 std::string KeptFile() {
@@ -119,16 +122,16 @@ TEST_P(AStartWithoutTheNetwork, DecidesAsTheLastStartWithItDid) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AccountAnswers, AStartWithoutTheNetwork,
-    ::testing::Values(StartCase{"DomainAnswers", true, std::nullopt, kFromTheDomain, true},
-                      StartCase{"DomainSilentWithTheFile", false, KeptFile(), kFromTheDomain, false},
-                      StartCase{"DomainSilentWithoutAFile", false, std::nullopt, Asked{}, false},
-                      StartCase{"DomainSilentWithACorruptFile", false, std::string("kvilon domain answers 1\r\nsite="),
-                                Asked{}, false},
-                      StartCase{"DomainAnswersOverACorruptFile", true, std::string("\xFF\xFE garbage"),
-                                kFromTheDomain, true}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(AccountAnswers, AStartWithoutTheNetwork,
+                         ::testing::Values(StartCase{"DomainAnswers", true, std::nullopt, kFromTheDomain, true},
+                                           StartCase{"DomainSilentWithTheFile", false, KeptFile(), kFromTheDomain,
+                                                     false},
+                                           StartCase{"DomainSilentWithoutAFile", false, std::nullopt, Asked{}, false},
+                                           StartCase{"DomainSilentWithACorruptFile", false,
+                                                     std::string("kvilon domain answers 1\r\nsite="), Asked{}, false},
+                                           StartCase{"DomainAnswersOverACorruptFile", true,
+                                                     std::string("\xFF\xFE garbage"), kFromTheDomain, true}),
+                         test::CaseName());
 
 TEST(AccountAnswers, EachQuestionGoesToTheDomainOnceAndASilentControllerIsNotAskedAgain) {
     FakeAccounts domain;
