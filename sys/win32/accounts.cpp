@@ -10,6 +10,7 @@
 #include <authz.h>
 #include <dsgetdc.h>
 #include <lmcons.h>
+#include <lmerr.h>
 #include <sddl.h>
 // after lmcons.h
 #include <lmaccess.h>
@@ -177,12 +178,20 @@ Reply<std::vector<SidText>> Win32Accounts::accountGroups(const SidText& account)
 }
 
 Reply<std::string> Win32Accounts::accountDn(const SidText& account) {
+    // The account's name as "DOMAIN\name", which TranslateNameW takes; mingw-w64's secext.h
+    // knows no format that would take the SID itself.
     static const auto translate = SystemFunction<decltype(TranslateNameW)>(Secur32(), "TranslateNameW");
-    if (!translate)
+    const SidFromText sid(account);
+    if (!translate || !sid.sid)
         return Reply<std::string>::Of(std::nullopt);
-    const std::wstring wide = Wide(account);
+    wchar_t name[256], domain[256];
+    DWORD nameSize = 256, domainSize = 256;
+    SID_NAME_USE use;
+    if (!LookupAccountSidW(nullptr, sid.sid, name, &nameSize, domain, &domainSize, &use))
+        return Failed<std::string>(GetLastError());
+    const std::wstring samName = std::wstring(domain) + L'\\' + name;
     return SizedReply([&](wchar_t* buffer, ULONG* size) {
-        return translate(wide.c_str(), NameSidOrSidHistoryName, NameFullyQualifiedDN, buffer, size) != FALSE;
+        return translate(samName.c_str(), NameSamCompatible, NameFullyQualifiedDN, buffer, size) != FALSE;
     });
 }
 

@@ -1,10 +1,10 @@
-#include "identity.h"
-
 // The socket types before anything brings windows.h, whose older ones they would clash with.
 #include <winsock2.h>
 #include <ws2ipdef.h>
 // after them
 #include <windows.h>
+
+#include "identity.h"
 
 #include "core/environment.h"
 #include "handles.h"

@@ -21,8 +21,11 @@ const SidText kUsers = "S-1-5-32-545";
 
 struct AnotherUserRig {
     AnotherUserRig() {
-        domain.sids = {{"petrov", kPetrov},   {"kassa-07$", kTill}, {"accounting", kAccounting},
-                       {"tills", kTills},     {"users", kUsers}};
+        domain.sids = {{"petrov", kPetrov},
+                       {"kassa-07$", kTill},
+                       {"accounting", kAccounting},
+                       {"tills", kTills},
+                       {"users", kUsers}};
         domain.groups = {{kPetrov, {kAccounting}}, {kTill, {kTills}}};
         domain.dns = {{kPetrov, "CN=Petrov,OU=Accounts,DC=corp"}, {kTill, "CN=KASSA-07,OU=Tills,DC=corp"}};
         domain.sites = {{"kassa-07", "Kazan"}};
