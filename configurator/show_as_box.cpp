@@ -23,7 +23,7 @@ struct Release {
     WindowsVersion version;
 };
 constexpr Release kReleases[] = {
-    {"7", {6, 1, 7601, false}},   {"8", {6, 2, 9200, false}},       {"8.1", {6, 3, 9600, false}},
+    {"7", {6, 1, 7601, false}},    {"8", {6, 2, 9200, false}},    {"8.1", {6, 3, 9600, false}},
     {"10", {10, 0, 19045, false}}, {"11", {10, 0, 22631, false}},
 };
 
@@ -65,7 +65,7 @@ std::optional<WindowsVersion> WindowsOfText(std::string_view text) {
 }
 
 std::string TextOfWindows(const WindowsVersion& version) {
-    const std::string_view name = version.major >= 10                          ? (version.build >= 22000 ? "11" : "10")
+    const std::string_view name = version.major >= 10                        ? (version.build >= 22000 ? "11" : "10")
                                   : version.major == 6 && version.minor >= 3 ? "8.1"
                                   : version.major == 6 && version.minor == 2 ? "8"
                                                                              : "7";
@@ -77,8 +77,8 @@ TShowAsBox::TShowAsBox(ui::Application& application, const ui::ViewedPerson& per
     : ui::Form(application, "ShowAsBox", "TShowAsBox"), lblUser(this, "lblUser"), edtUser(this, "edtUser"),
       lblLocalUsers(this, "lblLocalUsers"), lblComputer(this, "lblComputer"), edtComputer(this, "edtComputer"),
       lblWindows(this, "lblWindows"), edtWindows(this, "edtWindows"), btn64(this, "btn64"),
-      btnRemote(this, "btnRemote"), lblState(this, "lblState"), btnShow(this, "btnShow"),
-      btnCancel(this, "btnCancel"), is64_(person.is64Bit), remote_(person.remoteSession) {
+      btnRemote(this, "btnRemote"), lblState(this, "lblState"), btnShow(this, "btnShow"), btnCancel(this, "btnCancel"),
+      is64_(person.is64Bit), remote_(person.remoteSession) {
     setCaption(std::string("Показать меню как"_cp));
     setBorderStyle(ui::BorderStyle::Dialog);
     setBounds({0, 0, kClientWidth, kClientHeight});
@@ -102,7 +102,7 @@ TShowAsBox::TShowAsBox(ui::Application& application, const ui::ViewedPerson& per
     btnCancel.setBounds({kClientWidth - kButtonWidth - kMargin, RowTop(6), kButtonWidth, kButtonHeight});
     int order = 0;
     for (ui::Control* control : std::initializer_list<ui::Control*>{&edtUser, &edtComputer, &edtWindows, &btn64,
-                                                                     &btnRemote, &btnShow, &btnCancel})
+                                                                    &btnRemote, &btnShow, &btnCancel})
         control->setTabOrder(order++);
     setActiveControl(&edtUser);
 

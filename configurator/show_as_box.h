@@ -19,7 +19,8 @@ namespace kv {
 class TShowAsBox : public ui::Form {
 public:
     // Filled with `person`; `localUsers`, when there are any, are offered under the user's name.
-    TShowAsBox(ui::Application& application, const ui::ViewedPerson& person, const std::vector<std::string>& localUsers);
+    TShowAsBox(ui::Application& application, const ui::ViewedPerson& person,
+               const std::vector<std::string>& localUsers);
 
     const std::optional<ui::ViewedPerson>& confirmed() const { return confirmed_; }
 

@@ -38,8 +38,9 @@ public:
     // The site of a computer; this computer's for an empty name.
     virtual Reply<std::string> site(const std::string& computer) = 0;
 
-    // This computer's own accounts, asked of no controller: its users, and the local groups of
-    // one of them (nested ones included), by name.
+    // What this computer itself knows, asked of no controller: whether it is joined to a
+    // domain; its users, and the local groups of one of them (nested ones included), by name.
+    virtual bool joinedToDomain() = 0;
     virtual std::vector<std::string> localUsers() = 0;
     virtual std::vector<std::string> localGroupsOf(const std::string& user) = 0;
 };

@@ -11,6 +11,7 @@
 #include <dsgetdc.h>
 #include <lmcons.h>
 #include <lmerr.h>
+#include <lmjoin.h>
 #include <sddl.h>
 // after lmcons.h
 #include <lmaccess.h>
@@ -216,6 +217,17 @@ Reply<std::string> Win32Accounts::site(const std::string& computer) {
     std::string name = Narrow(site);
     free(site);
     return Reply<std::string>::Of(std::move(name));
+}
+
+bool Win32Accounts::joinedToDomain() {
+    static const auto join = SystemFunction<decltype(NetGetJoinInformation)>(Netapi32(), "NetGetJoinInformation");
+    static const auto free = SystemFunction<decltype(NetApiBufferFree)>(Netapi32(), "NetApiBufferFree");
+    LPWSTR name = nullptr;
+    NETSETUP_JOIN_STATUS status = NetSetupUnknownStatus;
+    if (!join || !free || join(nullptr, &name, &status) != NERR_Success)
+        return false;
+    free(name);
+    return status == NetSetupDomainName;
 }
 
 std::vector<std::string> Win32Accounts::localUsers() {

@@ -2,7 +2,7 @@
 // The questions about accounts as Windows answers them: LookupAccountNameW (advapi32), the
 // distinguished names from secur32 (GetUserNameExW, GetComputerObjectNameW, TranslateNameW), the
 // site and this computer's users from netapi32 (DsGetSiteNameW, NetUserEnum,
-// NetUserGetLocalGroups), the groups of an account from authz. secur32, netapi32 and authz are
+// NetUserGetLocalGroups, NetGetJoinInformation), the groups of an account from authz. secur32, netapi32 and authz are
 // loaded at their first use from the system folder. A call fails as "no answer" only with an
 // error that says that no controller answered; any other failure is an answer that there is
 // nothing to tell.
@@ -22,6 +22,7 @@ public:
     ui::Reply<std::string> ownUserDn() override;
     ui::Reply<std::string> ownComputerDn() override;
     ui::Reply<std::string> site(const std::string& computer) override;
+    bool joinedToDomain() override;
     std::vector<std::string> localUsers() override;
     std::vector<std::string> localGroupsOf(const std::string& user) override;
 };

@@ -90,9 +90,9 @@ std::unique_ptr<ui::IdentityService> Win32Identity::viewedAs(const ui::ViewedPer
 }
 
 std::vector<std::string> Win32Identity::localUsersOffered() {
-    // A computer in a domain has a distinguished name there; one that the domain does not know,
-    // or a domain that does not answer, leaves the users of this computer to choose from.
-    if (answers_.ownComputerDn())
+    // In a domain the administrator names a user of the domain; a computer in a workgroup, or a
+    // domain that does not answer, leaves the users of this computer to choose from.
+    if (accounts_.joinedToDomain() && !answers_.silent())
         return {};
     return accounts_.localUsers();
 }

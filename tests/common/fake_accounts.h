@@ -21,6 +21,7 @@ public:
     std::map<ui::SidText, std::string> dns;
     std::map<std::string, std::string> sites; // by the folded computer name, "" for this one
     std::optional<std::string> userDn, computerDn;
+    bool joined = true;
     std::vector<std::string> users;
     std::map<std::string, std::vector<std::string>> localGroups; // by the folded user name
 
@@ -40,6 +41,7 @@ public:
     ui::Reply<std::string> site(const std::string& computer) override {
         return reply("site " + computer, Found(sites, FoldedText(computer)));
     }
+    bool joinedToDomain() override { return joined; }
     std::vector<std::string> localUsers() override { return users; }
     std::vector<std::string> localGroupsOf(const std::string& user) override {
         return Found(localGroups, FoldedText(user)).value_or(std::vector<std::string>{});

@@ -89,12 +89,12 @@ TEST(ConfiguratorShowAs, WhyHiddenMarksWhatOnlyThisComputerCouldTell) {
     const auto whyHidden = [&c](const std::string& caption) { return c.whyHidden(caption); };
     // This user's own view marks nothing.
     EXPECT_EQ(whyHidden("Ledger"), "Скрыт: условие «group Accounting» — пользователь не в группе");
-    EXPECT_EQ(whyHidden("Branch"),
-              "Скрыт: условие «network 192.168.0.0/16» — адреса компьютера: 10.1.2.3/16");
+    EXPECT_EQ(whyHidden("Branch"), "Скрыт: условие «network 192.168.0.0/16» — адреса компьютера: 10.1.2.3/16");
 
     c.showAsPetrov(/*is64=*/false);
-    EXPECT_EQ(whyHidden("Ledger"),
-              "Скрыт: команда «C:\\Missing\\ledger.exe» — нет ни такого файла, ни папки (проверено на этом компьютере)");
+    EXPECT_EQ(
+        whyHidden("Ledger"),
+        "Скрыт: команда «C:\\Missing\\ledger.exe» — нет ни такого файла, ни папки (проверено на этом компьютере)");
     EXPECT_EQ(whyHidden("Branch"), "Скрыт: условие «network 192.168.0.0/16» — адреса компьютера: 10.1.2.3/16 "
                                    "(проверено на этом компьютере)");
     EXPECT_EQ(whyHidden("Wide"), "Скрыт: условие «64bit» — Windows 32-разрядная");
@@ -118,7 +118,8 @@ TEST(ConfiguratorShowAs, TheBoxOpensWithTheViewShownOrThisUserAndOffersTheLocalU
     c.identity.localUsers = {"Administrator", "Guest"};
     std::vector<std::string> seen;
     c.showAs([&](TShowAsBox& box) {
-        seen = {box.edtUser.text(), box.edtComputer.text(), box.edtWindows.text(), box.btn64.caption(),
+        seen = {box.edtUser.text(),      box.edtComputer.text(),
+                box.edtWindows.text(),   box.btn64.caption(),
                 box.btnRemote.caption(), box.lblLocalUsers.visible() ? box.lblLocalUsers.caption() : ""};
         box.edtUser.typed("petrov");
         box.btnRemote.click();
