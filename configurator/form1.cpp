@@ -24,10 +24,6 @@ constexpr std::string_view kDefaultIcoName = "kvilon.ico";
 // The application icon serves the taskbar, whose icons are this large; captions scale it down.
 constexpr int kApplicationIconPixels = 32;
 
-} // namespace
-
-namespace {
-
 // The services with the identity in view in place of the system's own.
 ui::SystemServices WithIdentity(const ui::SystemServices& services, ui::IdentityService& identity) {
     ui::SystemServices changed{services.files,    services.shell,    services.icons, services.system,

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <thread>
 
 namespace kv::test {
@@ -51,7 +52,7 @@ struct ShowAsRig : Configurator {
         form.pm1.choose("WhyHidden");
         return Cp1251ToUtf8(form.stat1.text());
     }
-    long asked(const std::string& question) const {
+    std::ptrdiff_t asked(const std::string& question) const {
         return std::count(identity.asked.begin(), identity.asked.end(), question);
     }
 };
