@@ -5,6 +5,7 @@
 #include "core/integer_text.h"
 #include "core/menu_keys.h"
 #include "menu_file_check.h"
+#include "off_window.h"
 #include "sys/dead_server_cache.h"
 #include "window/about_box.h"
 
@@ -23,13 +24,21 @@ constexpr std::string_view kDefaultIcoName = "kvilon.ico";
 // The application icon serves the taskbar, whose icons are this large; captions scale it down.
 constexpr int kApplicationIconPixels = 32;
 
+// The services with the identity in view in place of the system's own.
+ui::SystemServices WithIdentity(const ui::SystemServices& services, ui::IdentityService& identity) {
+    ui::SystemServices changed{services.files,    services.shell,    services.icons, services.system,
+                               services.versions, services.registry, identity};
+    return changed;
+}
+
 } // namespace
 
 TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment)
-    : MenuWindow(application, services, *this, RefreshPlace::TopPanel, std::move(environment)), lbl3(&pnlTop, "lbl3"),
-      edtUpdInter(&pnlTop, "edtUpdInter"), lbl7(&pnlTop, "lbl7"), edtIco(&pnlTop, "edtIco"),
-      btnExpandAll(&pnlCenter, "btnExpandAll"), btnGo(&pnlRight, "btnGo"), pm1(this, "pm1"), whyHidden(context()),
-      hiddenItems(tv1, refresh) {
+    : IdentityInViewHolder(services.identity), MenuWindow(application, WithIdentity(services, identityInView), *this,
+                                                          RefreshPlace::TopPanel, std::move(environment)),
+      lbl3(&pnlTop, "lbl3"), edtUpdInter(&pnlTop, "edtUpdInter"), lbl7(&pnlTop, "lbl7"), edtIco(&pnlTop, "edtIco"),
+      btnExpandAll(&pnlCenter, "btnExpandAll"), btnGo(&pnlRight, "btnGo"), pm1(this, "pm1"),
+      whyHidden(context(), identityInView), hiddenItems(tv1, refresh), showAs(context(), identityInView, refresh) {
     application.setMainForm(*this);
     layOut();
     bindEvents();
@@ -111,8 +120,11 @@ void TForm1::bindEvents() {
     };
     for (const auto& [name, caption, handler] : commands)
         pm1.add(name, std::string(caption), handler);
+    showAsItem_ = pm1.add("ShowAs", std::string("Показать как…"_cp), [this] { showAs.choose(); });
     showHiddenItem_ = pm1.add("ShowHidden", std::string("Показать скрытые"_cp), [this] { ShowHiddenClick(); });
-    // Setup mode hides nothing, so the item waits for test mode.
+    // Setup mode hides nothing and shows the whole menu to everyone, so the items wait for test
+    // mode.
+    pm1.setItemState(showAsItem_, false, false);
     pm1.setItemState(showHiddenItem_, false, false);
 
     // No onChange: unlike the launcher, selecting a node leaves the status line alone.
@@ -135,14 +147,16 @@ void TForm1::btnGoClick() {
     if (SetupMode)
         menuSave.Save2();
     SetupMode = !SetupMode;
-    // Each visit of test mode begins with the view users get.
+    // Each visit of test mode begins with the view this user gets.
     hiddenItems.switchOff();
+    showAs.end();
     showMode();
     refresh.Load2();
 }
 
 void TForm1::showMode() {
     btnGo.setCaption(SetupMode ? std::string("Тест"_cp) : std::string("Настройка"_cp));
+    pm1.setItemState(showAsItem_, !SetupMode, false);
     pm1.setItemState(showHiddenItem_, !SetupMode, false);
     showSetupMode();
 }
@@ -152,6 +166,7 @@ void TForm1::ShowHiddenClick() {
         return;
     hiddenItems.toggle();
     pm1.setItemState(showHiddenItem_, true, hiddenItems.shown());
+    showAs.tell();
 }
 
 void TForm1::btnExpandAllClick() {
@@ -174,21 +189,13 @@ void TForm1::CheckMenuClick() {
     if (treeLock.keepsBack([this] { CheckMenuClick(); }))
         return;
     std::vector<std::string> lines;
-    treeLock.runThenKeptCommands(application(), [&] {
-        // The servers of the paths and the domain, asked of the groups, answer on the worker, as
-        // in a refresh: the window goes on painting, and a refresh that comes meanwhile waits.
-        const ScopedFlag checking = treeLock.hold();
-        ui::Application& app = application();
-        const ui::CallWaiter::Session waiting = services().files.waiter().waitWith(
-            {[&app] { app.processMessages(); }, [&app] { return app.terminated(); }});
+    // The servers of the paths and the domain, asked of the groups, answer on the worker, as in a
+    // refresh.
+    AskOffTheWindow(context(), [&] {
         const auto groups = [this](const std::string& group) {
             return services().files.waiter().run(services().identity, &ui::IdentityService::groupKnown, group);
         };
-        try {
-            lines = ReportLines(CheckMenuFile(menuFilePath(), services().files, context().environment, groups));
-        } catch (const CallAbandoned&) {
-            lines.clear(); // the program ends: no box
-        }
+        lines = ReportLines(CheckMenuFile(menuFilePath(), services().files, context().environment, groups));
     });
     if (lines.empty())
         return;

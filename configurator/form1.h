@@ -11,6 +11,8 @@
 //     app.run();
 
 #include "hidden_items_view.h"
+#include "identity_in_view.h"
+#include "show_as.h"
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/label.h"
@@ -21,7 +23,13 @@
 
 namespace kv {
 
-class TForm1 : public MenuWindow, private MenuProgram {
+// The identity that the window's walks ask, made before the window that is handed it.
+struct IdentityInViewHolder {
+    explicit IdentityInViewHolder(ui::IdentityService& own) : identityInView(own) {}
+    IdentityInView identityInView;
+};
+
+class TForm1 : private IdentityInViewHolder, public MenuWindow, private MenuProgram {
 public:
     // Becomes the application's main form: closing it ends the program.
     TForm1(ui::Application& application, const ui::SystemServices& services,
@@ -60,6 +68,8 @@ public:
     WhyHidden whyHidden;
     // "Показать скрытые" of the popup menu, offered in test mode.
     HiddenItemsView hiddenItems;
+    // "Показать как…" of the popup menu, offered in test mode.
+    ShowAs showAs;
 
 private:
     std::string menuFilePath() const override;
@@ -73,8 +83,9 @@ private:
     void bindEvents();
     void showMode();
     void ShowHiddenClick();
-    // "Показать скрытые" in pm1.
+    // "Показать скрытые" and "Показать как…" in pm1.
     ui::PopupMenu::ItemId showHiddenItem_{};
+    ui::PopupMenu::ItemId showAsItem_{};
     // The icon file named in edtIco becomes the application's icon; when it is missing or
     // unusable the icon stays as it was.
     void loadApplicationIcon();

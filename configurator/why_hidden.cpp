@@ -1,7 +1,9 @@
 #include "why_hidden.h"
 
+#include "core/condition_parser.h"
 #include "core/cp1251.h"
 #include "core/hidden_reason.h"
+#include "off_window.h"
 #include "sys/dead_server_cache.h"
 #include "window/waited_identity.h"
 
@@ -17,11 +19,29 @@ std::string BothForms(const Availability& found) {
     return text;
 }
 
+// Whether the part of a condition that decided is a term that this computer answers whoever the
+// menu is shown as: a network or a variable, with or without its "не".
+bool AskedHere(std::string_view part) {
+    const ParsedCondition parsed = ParseCondition(part);
+    if (parsed.error)
+        return false;
+    const ConditionNode& node = parsed.root.op == ConditionNode::Op::Not ? parsed.root.operands.front() : parsed.root;
+    using Kind = ConditionTerm::Kind;
+    return node.op == ConditionNode::Op::Term &&
+           (node.term.kind == Kind::Network || node.term.kind == Kind::Environment);
+}
+
 } // namespace
 
 void WhyHidden::explainSelected() {
-    if (const MenuNode* node = window_.tv1.selected())
-        window_.stat1.setText(explain(*node));
+    if (window_.treeLock.keepsBack([this] { explainSelected(); }))
+        return;
+    const MenuNode* node = window_.tv1.selected();
+    if (!node)
+        return;
+    std::string answer;
+    if (AskOffTheWindow(window_, [&] { answer = explain(*node); }))
+        window_.stat1.setText(answer);
 }
 
 std::string WhyHidden::explain(const MenuNode& node) {
@@ -33,7 +53,8 @@ std::string WhyHidden::explain(const MenuNode& node) {
         std::string text =
             by == &node ? std::string("Скрыт: условие «"_cp)
                         : std::string("Скрыт вместе с группой «"_cp) + by->caption() + std::string("»: условие «"_cp);
-        return text + reason.condition.part + std::string("» — "_cp) + reason.condition.found;
+        return text + reason.condition.part + std::string("» — "_cp) + reason.condition.found +
+               (AskedHere(reason.condition.part) ? testedHere() : std::string());
     }
     if (!reason.hidden) {
         if (node.data().Command.empty())
@@ -55,7 +76,11 @@ std::string WhyHidden::explain(const MenuNode& node) {
         text += std::string("ошибка при проверке "_cp);
         break;
     }
-    return text + BothForms(reason.own) + cause(reason.own);
+    return text + BothForms(reason.own) + cause(reason.own) + testedHere();
+}
+
+std::string WhyHidden::testedHere() const {
+    return identity_.viewed() ? std::string(" (проверено на этом компьютере)"_cp) : std::string();
 }
 
 std::string WhyHidden::cause(const Availability& found) const {

@@ -9,7 +9,21 @@
 
 #include "core/identity.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace kv::ui {
+
+// Someone whom the configurator shows the menu as: a user on a computer, with the Windows and
+// the session that the administrator sets for them.
+struct ViewedPerson {
+    std::string user;
+    std::string computer;
+    WindowsVersion version;
+    bool is64Bit = true;
+    bool remoteSession = false;
+};
 
 class IdentityService : public Identity {
 public:
@@ -17,6 +31,14 @@ public:
     // Whether the system knows a group (or any account) of that name, for the menu check: No for
     // a name that no one knows, Unknown when no one answered.
     virtual Membership groupKnown(const std::string& group) = 0;
+    // That person as the domain tells of them, asked now: the user's groups, the computer's groups,
+    // their units and the computer's site; without a domain, a user of this computer with their
+    // local groups. The networks and the environment are this computer's and this user's: no one
+    // can tell those of another. May wait on a controller.
+    virtual std::unique_ptr<IdentityService> viewedAs(const ViewedPerson& person) = 0;
+    // The users of this computer, offered for such a view when no domain answers for it; empty in
+    // a domain.
+    virtual std::vector<std::string> localUsersOffered() = 0;
 };
 
 } // namespace kv::ui

@@ -29,6 +29,10 @@ public:
     virtual std::string readFile(const std::string& name) = 0;
     // Writes a file in it whole, replacing one of that name. FileCreateError when it cannot.
     virtual void writeFile(const std::string& name, std::string_view content) = 0;
+    // Writes a file in it whole and puts it in the place of the one of that name in one step, so
+    // that a reader meets the old file or the new one, never a part. FileCreateError when it
+    // cannot, the old file then as it was. A folder that cannot do better writes it in place.
+    virtual void replaceFile(const std::string& name, std::string_view content) { writeFile(name, content); }
     // The current local date and time as the user's locale writes them (25.12.2026 9:05:07 on a
     // Russian system).
     virtual std::string nowText() = 0;

@@ -1,18 +1,18 @@
 #pragma once
 // The identity from the system: the user and the groups of the process token, the computer, the
-// Windows version, the session and the IPv4 addresses from local calls; the units, the site and
-// the computer's groups from the domain, through DLLs loaded from the system folder at their
-// first use (secur32, netapi32, authz, iphlpapi: none of them is one that Windows always takes
-// from its own folder).
+// Windows version, the session and the IPv4 addresses from local calls (iphlpapi loaded at its
+// first use from the system folder); the units, the site, the computer's groups and the SIDs of
+// the groups named in conditions from the domain (Win32Accounts), through ui::AccountAnswers:
+// each asked at most once per start, none asked again once a controller gave no answer, the last
+// answers kept in the program's local folder for a start without the network.
 //
-// The answers of the domain are kept for the life of the process, so that each is asked at most
-// once per start; an answer that did not come (no controller answered) is asked again at the next
-// refresh. Safe to ask from any thread: the lock guards the kept answers only, never a call, so
-// that the window's thread never waits on a call of the worker.
+// Safe to ask from any thread; the callers ask only off the window's thread.
 
+#include "accounts.h"
+#include "local_folder.h"
+#include "sys/account_answers.h"
 #include "sys/identity.h"
 
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -35,23 +35,17 @@ public:
     std::vector<Ipv4Address> ipv4Addresses() override;
     std::string environment(const std::string& name) override;
     Membership groupKnown(const std::string& group) override;
-
-    // A SID as its bytes, so that this header needs no Windows header.
-    using Sid = std::vector<unsigned char>;
+    std::unique_ptr<ui::IdentityService> viewedAs(const ui::ViewedPerson& person) override;
+    std::vector<std::string> localUsersOffered() override;
 
 private:
-    // The SID of a group name, or none when no one knows the name; unset while no answer came.
-    std::optional<std::optional<Sid>> sidOf(const std::string& group);
-    // The groups of the computer's account in the domain; none while the domain did not answer.
-    std::optional<std::vector<Sid>> computerGroups();
-    // An answer of the domain, asked once it came.
-    std::optional<std::string> kept(std::optional<std::optional<std::string>>& slot,
-                                    std::optional<std::string> (*ask)());
+    std::vector<ui::SidText> tokenGroups();
 
+    Win32Accounts accounts_;
+    Win32LocalFolder folder_;
+    ui::AccountAnswers answers_{accounts_, &folder_};
     std::mutex lock_;
-    std::map<std::string, std::optional<Sid>> sids_; // by the folded name
-    std::optional<std::vector<Sid>> tokenGroups_, computerGroups_;
-    std::optional<std::optional<std::string>> userDn_, computerDn_, site_;
+    std::optional<std::vector<ui::SidText>> tokenGroups_;
 };
 
 } // namespace kv::win32

@@ -169,6 +169,19 @@ void Win32LocalFolder::writeFile(const std::string& name, std::string_view conte
     throw CannotCreateFile(name, SystemErrorText(error));
 }
 
+void Win32LocalFolder::replaceFile(const std::string& name, std::string_view content) {
+    // Written whole beside it first: writeFile removes a file cut short.
+    const std::string written = name + ".new";
+    writeFile(written, content);
+    const std::wstring root = programFolder();
+    const std::wstring from = root + Wide(written);
+    if (!MoveFileExW(from.c_str(), (root + Wide(name)).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        DeleteFileW(from.c_str());
+        throw CannotCreateFile(name, SystemErrorText(error));
+    }
+}
+
 std::string Win32LocalFolder::nowText() {
     // One reading of the clock for the date and the time.
     SYSTEMTIME now;

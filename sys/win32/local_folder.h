@@ -22,6 +22,7 @@ public:
     void removeSubfolder(const std::string& name) override;
     std::string readFile(const std::string& name) override;
     void writeFile(const std::string& name, std::string_view content) override;
+    void replaceFile(const std::string& name, std::string_view content) override;
     std::string nowText() override;
 
 private:

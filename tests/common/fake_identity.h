@@ -7,6 +7,7 @@
 #include "sys/identity.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -27,6 +28,15 @@ public:
     bool remote = false;
     std::vector<Ipv4Address> addresses;
     std::map<std::string, std::string> variables;
+
+    // What the domain tells of other users, by the folded user name, for a view as one of them;
+    // the users of this computer offered for such a view.
+    struct Other {
+        std::set<std::string> userGroups, computerGroups;
+        std::optional<std::string> userDn, computerDn, siteName;
+    };
+    std::map<std::string, Other> others;
+    std::vector<std::string> localUsers;
 
     std::vector<std::string> asked;
     // The thread of each question, in the same order.
@@ -57,6 +67,29 @@ public:
         return userGroups.count(folded) || computerGroups.count(folded) || otherGroups.count(folded) ? Membership::Yes
                                                                                                      : Membership::No;
     }
+    // The user as `others` tells of them, on the computer and with the system given; a user it
+    // does not know is in no group. The networks and the variables are this one's.
+    std::unique_ptr<ui::IdentityService> viewedAs(const ui::ViewedPerson& person) override {
+        note("viewedAs " + person.user + " " + person.computer);
+        auto viewed = std::make_unique<FakeIdentity>();
+        viewed->user = person.user;
+        viewed->computer = person.computer;
+        viewed->version = person.version;
+        viewed->is64 = person.is64Bit;
+        viewed->remote = person.remoteSession;
+        viewed->addresses = addresses;
+        viewed->variables = variables;
+        viewed->userDn = viewed->computerDn = viewed->siteName = std::nullopt;
+        if (const auto found = others.find(FoldedText(person.user)); found != others.end()) {
+            viewed->userGroups = found->second.userGroups;
+            viewed->computerGroups = found->second.computerGroups;
+            viewed->userDn = found->second.userDn;
+            viewed->computerDn = found->second.computerDn;
+            viewed->siteName = found->second.siteName;
+        }
+        return viewed;
+    }
+    std::vector<std::string> localUsersOffered() override { return ask("localUsers", localUsers); }
     std::string environment(const std::string& name) override {
         note("environment " + name);
         for (const auto& [variable, value] : variables)

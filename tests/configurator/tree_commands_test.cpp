@@ -150,11 +150,13 @@ TEST_P(ConfiguratorPopup, ItemDoesWhatItsButtonDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Configurator, ConfiguratorPopup, ::testing::ValuesIn(kPopupCases), CaseName());
 
-TEST(ConfiguratorPopupMenu, OffersItsNineItemsInOrderOnTheTreeThenTheAdministratorsThree) {
+TEST(ConfiguratorPopupMenu, OffersItsNineItemsInOrderOnTheTreeThenTheAdministrators) {
     Configurator c;
     EXPECT_EQ(c.form.tv1.popupMenu(), &c.form.pm1);
-    const std::pair<const char*, const char*> administrators[] = {
-        {"WhyHidden", "Почему скрыт?"}, {"CheckMenu", "Проверить меню"}, {"ShowHidden", "Показать скрытые"}};
+    const std::pair<const char*, const char*> administrators[] = {{"WhyHidden", "Почему скрыт?"},
+                                                                  {"CheckMenu", "Проверить меню"},
+                                                                  {"ShowAs", "Показать как…"},
+                                                                  {"ShowHidden", "Показать скрытые"}};
     ASSERT_EQ(c.form.pm1.items().size(), std::size(kPopupCases) + std::size(administrators));
     for (std::size_t i = 0; i < std::size(kPopupCases); ++i) {
         EXPECT_EQ(c.form.pm1.items()[i].name, kPopupCases[i].name);

@@ -500,6 +500,52 @@ TEST_F(ConfiguratorTest, WhyHiddenInThePopupMenuShowsInTheStatusLineWhatThisComp
     Picture(window_, "configurator-why-hidden.bmp");
 }
 
+// "Показать как…": under Wine no domain answers, so the box offers this computer's users; the
+// menu shown as the user on a 32-bit Windows leaves out the 64-bit item and brings the 32-bit one,
+// and the status line says whose view it is.
+TEST_F(ConfiguratorTest, ShowAsOffersTheLocalUsersAndShowsTheMenuAsTheOneChosen) {
+    const std::string menu = "[0]\r\nname=Wide\r\ncommand=C:\\windows\\notepad.exe\r\ncondition=64bit\r\n"
+                             "parentIndex=-1\r\n"
+                             "[1]\r\nname=Narrow\r\ncommand=C:\\windows\\notepad.exe\r\ncondition=not 64bit\r\n"
+                             "parentIndex=-1\r\n[GLOBAL]\r\nCount=2\r\n";
+    ASSERT_NO_FATAL_FAILURE(StartOn(menu));
+    SaveOrOpenThrough("Тест"_cp, InFolder("menu.ini"));
+    ASSERT_TRUE(TreeReads(L"Wide\n")) << Utf8(TreeOutline(tree_));
+    ASSERT_NO_FATAL_FAILURE(OpenPopupMenuOn(L"Wide"));
+    // "Показать как…" comes before "Показать скрытые", the last item in test mode.
+    PressKey(VK_UP);
+    PressKey(VK_UP);
+    PressKey(VK_RETURN);
+    HWND box = WaitFor([&]() -> HWND {
+        HWND found = FindTopLevel(program_->Id(), L"TShowAsBox", Wide("Показать меню как"_cp));
+        return found && IsShown(found) ? found : nullptr;
+    });
+    ASSERT_THAT(box, Ne(nullptr));
+    std::vector<HWND> fields = Descendants(box, L"Edit");
+    std::sort(fields.begin(), fields.end(), [](HWND a, HWND b) { return Top(a) < Top(b); });
+    ASSERT_EQ(fields.size(), 3u);
+    const std::wstring user = TextOf(fields[0]);
+    const std::wstring computer = TextOf(fields[1]);
+    EXPECT_FALSE(user.empty());
+    EXPECT_FALSE(computer.empty());
+    std::wstring offered;
+    for (HWND label : Descendants(box, L"Static"))
+        if (TextOf(label).starts_with(Wide("Есть здесь: "_cp)))
+            offered = TextOf(label);
+    EXPECT_NE(offered.find(user), std::wstring::npos) << Utf8(offered);
+    PressButton(FindChild(box, L"Button", Wide("64 бита: да"_cp)));
+    ASSERT_TRUE(WaitUntil([&] { return FindChild(box, L"Button", Wide("64 бита: нет"_cp)) != nullptr; }));
+    Picture(box, "configurator-show-as.bmp");
+    PressButton(FindChild(box, L"Button", Wide("Показать"_cp)));
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(box) || !IsShown(box); }));
+
+    EXPECT_TRUE(TreeReads(L"Narrow\n")) << Utf8(TreeOutline(tree_));
+    const HWND statusBar = Descendants(window_, STATUSCLASSNAMEW).at(0);
+    const std::wstring whose = Wide("Вид: пользователь "_cp) + user + Wide(" на компьютере "_cp) + computer;
+    EXPECT_TRUE(WaitUntil([&] { return StatusText(statusBar) == whose; })) << Printable(Cp1251(StatusText(statusBar)));
+    Picture(window_, "configurator-shown-as.bmp");
+}
+
 TEST_F(ConfiguratorTest, ShowHiddenInTestModeKeepsTheHiddenItemsInTheTreeInGreyText) {
     ASSERT_NO_FATAL_FAILURE(StartOn(kMenu));
     ASSERT_TRUE(TreeReads(kWholeMenu));

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace kv::win32 {
 namespace {
 
@@ -79,6 +82,24 @@ TEST(Win32Identity, TheDomainsAnswersAreUnknownOutsideADomain) {
     EXPECT_EQ(identity.site(), std::nullopt);
     EXPECT_EQ(identity.computerInGroup("Administrators"), Membership::Unknown);
     EXPECT_FALSE(EvaluateCondition("site \"*\" or user ou \"*\"", identity).shown);
+}
+
+// Wine's computer is in no domain: a view offers its users, and one of them, the user who runs
+// the program, has their local groups there.
+TEST(Win32Identity, OffersThisComputersUsersAndShowsOneOfThemWithTheirLocalGroups) {
+    Win32Identity identity;
+    const std::vector<std::string> users = identity.localUsersOffered();
+    EXPECT_NE(std::find(users.begin(), users.end(), identity.userName()), users.end());
+
+    const ui::ViewedPerson person{identity.userName(), "KASSA-07", {6, 1, 7601, false}, false, true};
+    const std::unique_ptr<ui::IdentityService> viewed = identity.viewedAs(person);
+    EXPECT_EQ(viewed->userName(), identity.userName());
+    EXPECT_EQ(viewed->computerName(), "KASSA-07");
+    EXPECT_FALSE(viewed->is64Bit());
+    EXPECT_TRUE(viewed->remoteSession());
+    EXPECT_EQ(viewed->userInGroup("No Such Group Of Ours 1b7f"), Membership::No);
+    EXPECT_EQ(viewed->computerInGroup("Administrators"), Membership::Unknown) << "no computer of that name";
+    EXPECT_TRUE(EvaluateCondition("windows 7 and not 64bit and remote session", *viewed).shown);
 }
 
 } // namespace

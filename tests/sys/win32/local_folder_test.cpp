@@ -80,6 +80,17 @@ TEST_F(LocalFolderTest, ReadsAndWritesItsFilesByTheirNamesWithinIt) {
     EXPECT_FALSE(Exists(root + L"missing"));
 }
 
+TEST_F(LocalFolderTest, ReplacesAFileInOneStepAndLeavesNothingBeside) {
+    local.replaceFile("domain.txt", "first");
+    local.replaceFile("domain.txt", "second");
+    EXPECT_EQ(local.readFile("domain.txt"), "second");
+    EXPECT_FALSE(Exists(root + L"domain.txt.new"));
+    // A name it cannot replace leaves no half-written file of its own.
+    local.makeSubfolder("taken");
+    EXPECT_THROW(local.replaceFile("taken", "x"), FileCreateError);
+    EXPECT_FALSE(Exists(root + L"taken.new"));
+}
+
 TEST_F(LocalFolderTest, SaysWhyItCannotMakeAFolderWhereAFileStands) {
     ASSERT_TRUE(local.available());
     WriteDirectly(root + L"file", "not a folder");

@@ -1,0 +1,66 @@
+#pragma once
+// The accounts of a fake domain: names with their SIDs, the groups and distinguished names of
+// accounts, sites by computer, and this computer's own users. While `silent`, every question that
+// would go to a controller gets no answer. Each question is recorded, so that a test counts what
+// went to the domain.
+
+#include "core/cp1251.h"
+#include "sys/accounts.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kv::test {
+
+class FakeAccounts : public ui::Accounts {
+public:
+    bool silent = false;
+    std::map<std::string, ui::SidText> sids; // by the folded name
+    std::map<ui::SidText, std::vector<ui::SidText>> groups;
+    std::map<ui::SidText, std::string> dns;
+    std::map<std::string, std::string> sites; // by the folded computer name, "" for this one
+    std::optional<std::string> userDn, computerDn;
+    bool joined = true;
+    std::vector<std::string> users;
+    std::map<std::string, std::vector<std::string>> localGroups; // by the folded user name
+
+    std::vector<std::string> asked;
+
+    ui::Reply<ui::SidText> accountSid(const std::string& name) override {
+        return reply("sid " + name, Found(sids, FoldedText(name)));
+    }
+    ui::Reply<std::vector<ui::SidText>> accountGroups(const ui::SidText& account) override {
+        return reply("groups " + account, Found(groups, account));
+    }
+    ui::Reply<std::string> accountDn(const ui::SidText& account) override {
+        return reply("dn " + account, Found(dns, account));
+    }
+    ui::Reply<std::string> ownUserDn() override { return reply("userDn", userDn); }
+    ui::Reply<std::string> ownComputerDn() override { return reply("computerDn", computerDn); }
+    ui::Reply<std::string> site(const std::string& computer) override {
+        return reply("site " + computer, Found(sites, FoldedText(computer)));
+    }
+    bool joinedToDomain() override { return joined; }
+    std::vector<std::string> localUsers() override { return users; }
+    std::vector<std::string> localGroupsOf(const std::string& user) override {
+        return Found(localGroups, FoldedText(user)).value_or(std::vector<std::string>{});
+    }
+
+    // How many questions went to the domain.
+    std::size_t questions() const { return asked.size(); }
+
+private:
+    template <class Map> static std::optional<typename Map::mapped_type> Found(const Map& map, const std::string& key) {
+        const auto found = map.find(key);
+        if (found == map.end())
+            return std::nullopt;
+        return found->second;
+    }
+    template <class T> ui::Reply<T> reply(std::string question, std::optional<T> answer) {
+        asked.push_back(std::move(question));
+        return silent ? ui::Reply<T>::Silent() : ui::Reply<T>::Of(std::move(answer));
+    }
+};
+
+} // namespace kv::test
