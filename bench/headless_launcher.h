@@ -50,7 +50,7 @@ private:
 // The launcher over `disk`, as if its executable lay in `folder`.
 struct HeadlessLauncher {
     HeadlessLauncher(FileSystem& disk, const std::string& folder, EnvLookup environment)
-        : files(disk), form(app, {files, shell, icons, system, versions, identity}, std::move(environment)) {
+        : files(disk), form(app, {files, shell, icons, system, versions, registry, identity}, std::move(environment)) {
         system.executable = folder + "\\kvilon.exe";
     }
 
@@ -61,6 +61,7 @@ struct HeadlessLauncher {
     test::ScriptedShell shell;
     test::FakeSystemInfo system;
     test::FakeVersionReader versions;
+    test::FakeRegistry registry;
     test::FakeIdentity identity;
     TForm1 form;
 };
