@@ -46,6 +46,8 @@ bench: deps
 	tools/run-refresh-bench build/bench build/windows
 	$(BUILD) build/bench --parallel $(JOBS) --target kv_share_load
 	build/bench/bench/kv_share_load
+	$(BUILD) build/bench --parallel $(JOBS) --target kv_refresh_calls
+	build/bench/bench/kv_refresh_calls
 
 fuzz: deps fuzz-targets
 	tools/run-fuzz build/fuzz $(FUZZ_SECONDS)

@@ -17,12 +17,14 @@ public:
     CountingFileSystem(FileSystem& files, std::vector<std::string> watched)
         : files_(files), watched_(std::move(watched)) {}
 
-    bool fileExists(const std::string& path) override { return test(path), files_.fileExists(path); }
-    bool folderExists(const std::string& path) override { return test(path), files_.folderExists(path); }
+    bool fileExists(const std::string& path) override { return test("file ", path), files_.fileExists(path); }
+    bool folderExists(const std::string& path) override { return test("folder ", path), files_.folderExists(path); }
     std::string readFile(const std::string& path) override {
         std::string content = files_.readFile(path);
-        if (count(path, reads))
+        if (count(path, reads)) {
             bytesRead += content.size();
+            read.insert(path);
+        }
         return content;
     }
     void replaceFile(const std::string& path, std::string_view content) override { files_.replaceFile(path, content); }
@@ -38,6 +40,7 @@ public:
     void reset() {
         bytesRead = reads = tests = stamps = listings = 0;
         tested.clear();
+        read.clear();
     }
     // Requests without content: tests, stamps and listings.
     std::uint64_t questions() const { return tests + stamps + listings; }
@@ -45,16 +48,18 @@ public:
     std::uint64_t bytesRead = 0;
     // Whole reads of a file: an opening and its reading.
     std::uint64_t reads = 0;
-    // File and folder tests, and the distinct paths they asked about.
+    // File and folder tests, and the distinct questions they asked ("file PATH", "folder PATH").
     std::uint64_t tests = 0;
     std::set<std::string> tested;
+    // The distinct files read.
+    std::set<std::string> read;
     std::uint64_t stamps = 0;
     std::uint64_t listings = 0;
 
 private:
-    void test(const std::string& path) {
+    void test(const char* kind, const std::string& path) {
         if (count(path, tests))
-            tested.insert(path);
+            tested.insert(kind + path);
     }
     bool count(const std::string& path, std::uint64_t& counter) {
         for (const std::string& prefix : watched_)
