@@ -29,8 +29,8 @@ struct Calls {
 };
 
 Calls CallsOf(const CountingFileSystem& counted) {
-    return {counted.tests, counted.tested.size(), counted.stamps,   counted.reads,
-            counted.read.size(), counted.bytesRead, counted.listings};
+    return {counted.tests,       counted.tested.size(), counted.stamps,  counted.reads,
+            counted.read.size(), counted.bytesRead,     counted.listings};
 }
 
 // The icon files as a share holds them, written long before: their stamps are settled.

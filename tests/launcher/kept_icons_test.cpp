@@ -19,8 +19,7 @@ const std::string kStandardIcon = kIconFolder + Cp("стандарт.ico"_cp);
 
 // A launcher over a share that lists its folders, after its first refresh, which kept a copy.
 struct CopiedRun : Launcher {
-    CopiedRun()
-        : Launcher({{"Tools", ""}, {"Editor", "C:\\apps\\editor.exe", 0}, {"Mail", "C:\\apps\\mail.exe", 0}}) {
+    CopiedRun() : Launcher({{"Tools", ""}, {"Editor", "C:\\apps\\editor.exe", 0}, {"Mail", "C:\\apps\\mail.exe", 0}}) {
         disk.listsFolders = true;
         disk.files["C:\\apps\\editor.exe"] = ProgramFile("editor");
         disk.files["C:\\apps\\mail.exe"] = ProgramFile("mail");
