@@ -57,7 +57,8 @@ void Fill(HWND tree, int count) {
         insert.hInsertAfter = TVI_LAST;
         insert.item.mask = TVIF_TEXT;
         insert.item.pszText = const_cast<wchar_t*>(text.c_str());
-        const auto added = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+        const auto added =
+            reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
         if (i % 10 == 0)
             group = added;
     }
@@ -90,11 +91,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     windowClass.lpfnWndProc = DefWindowProcW;
     windowClass.hInstance = instance;
     windowClass.lpszClassName = L"TreeFloor";
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     RegisterClassW(&windowClass);
     const HWND window = CreateWindowW(L"TreeFloor", L"Дерево", WS_OVERLAPPEDWINDOW, 0, 0, 400, 600, nullptr, nullptr,
                                       instance, nullptr);
-    const HWND tree = CreateWindowW(WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_HASBUTTONS, 0, 0,
-                                    380, 560, window, nullptr, instance, nullptr);
+    RECT client;
+    GetClientRect(window, &client);
+    const HWND tree =
+        CreateWindowW(WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, 0, 0,
+                      client.right, client.bottom, window, nullptr, instance, nullptr);
     Fill(tree, items);
     ShowWindow(window, SW_SHOW);
     RunMessages();
