@@ -42,10 +42,12 @@ bench: deps
 	build/bench/bench/kv_filter_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BUILD) build/bench --parallel $(JOBS) --target kv_refresh_bench
 	$(CONFIGURE) -B build/windows -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake
-	$(BUILD) build/windows --parallel $(JOBS) --target refresh_bench_win
+	$(BUILD) build/windows --parallel $(JOBS) --target refresh_bench_win tree_floor_win
 	tools/run-refresh-bench build/bench build/windows
 	$(BUILD) build/bench --parallel $(JOBS) --target kv_share_load
 	build/bench/bench/kv_share_load
+	$(BUILD) build/bench --parallel $(JOBS) --target kv_refresh_calls
+	build/bench/bench/kv_refresh_calls
 
 fuzz: deps fuzz-targets
 	tools/run-fuzz build/fuzz $(FUZZ_SECONDS)

@@ -47,10 +47,12 @@ private:
     std::filesystem::path path_;
 };
 
-// The launcher over `disk`, as if its executable lay in `folder`.
+// The launcher over `disk`, as if its executable lay in `folder`; with `localCopy`, it keeps the
+// last good copy of its menu in a local folder in memory, as the launcher does in the user's.
 struct HeadlessLauncher {
-    HeadlessLauncher(FileSystem& disk, const std::string& folder, EnvLookup environment)
-        : files(disk), form(app, {files, shell, icons, system, versions, identity}, std::move(environment)) {
+    HeadlessLauncher(FileSystem& disk, const std::string& folder, EnvLookup environment, bool localCopy = false)
+        : files(disk), form(app, {files, shell, icons, system, versions, registry, identity}, std::move(environment),
+                            nullptr, localCopy ? &local : nullptr) {
         system.executable = folder + "\\kvilon.exe";
     }
 
@@ -61,7 +63,10 @@ struct HeadlessLauncher {
     test::ScriptedShell shell;
     test::FakeSystemInfo system;
     test::FakeVersionReader versions;
+    test::FakeRegistry registry;
     test::FakeIdentity identity;
+    test::MemoryFileSystem localDisk;
+    test::MemoryLocalFolder local{localDisk};
     TForm1 form;
 };
 

@@ -32,7 +32,7 @@ template <class Refresh> Load Measure(CountingFileSystem& counted, Refresh&& ref
     const auto start = std::chrono::steady_clock::now();
     refresh();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    return {counted.bytesRead, counted.reads, counted.questions, took.count()};
+    return {counted.bytesRead, counted.reads, counted.questions(), took.count()};
 }
 
 void PrintLoad(const char* name, const Load& load) {

@@ -25,12 +25,16 @@ void RemoveNode(MenuTree& tree, MenuNode& node, const MessageSink& message) {
     }
 }
 
-// The test of the walk: a failure while testing shows "Ошибка проверки пути:" with the expanded
-// command and counts as missing.
+// A failure while testing shows "Ошибка проверки пути:" with the expanded command and counts as
+// missing.
+void Report(const Availability& found, const MessageSink& message) {
+    if (found.result == Availability::Result::TestFailed)
+        message(std::string("Ошибка проверки пути:"_cp) + found.expanded);
+}
+
 Availability TestReporting(const TMyRun& run, const AvailabilityContext& context) {
     Availability found = TestAvailability(run, context);
-    if (found.result == Availability::Result::TestFailed)
-        context.message(std::string("Ошибка проверки пути:"_cp) + found.expanded);
+    Report(found, context.message);
     return found;
 }
 
@@ -79,38 +83,79 @@ bool IsAvailable(TMyRun& run, const AvailabilityContext& context) {
     return found.available();
 }
 
-void PruneUnavailable(MenuTree& tree, MenuNode* first, const AvailabilityContext& context) {
-    const auto takeOut = [&](MenuNode& node) { RemoveNode(tree, node, context.message); };
+UnavailableSteps FindUnavailable(MenuNode* first, const AvailabilityContext& context) {
+    using Kind = UnavailableStep::Kind;
+    UnavailableSteps steps;
+    // The nodes that go, as far as a parent's test asks whether a child of it stays.
+    std::unordered_set<const MenuNode*> gone;
+    const auto goes = [&](Kind kind, MenuNode& node) {
+        gone.insert(&node);
+        steps.push_back({kind, &node, {}, false});
+    };
     WalkUnavailable(
         first, false, [&](const MenuNode& node) { return TestCondition(node.data(), context).shown; },
-        [&](MenuNode& node) { return IsAvailable(node.data(), context); },
-        [](const MenuNode& node) { return node.hasChildren(); }, takeOut, takeOut, [](MenuNode&) {});
+        [&](MenuNode& node) {
+            Availability found = TestAvailability(node.data(), context);
+            const bool available = found.available();
+            steps.push_back({Kind::Tested, &node, std::move(found), KeepsChildOutside(node, gone)});
+            return available;
+        },
+        [&gone](const MenuNode& node) { return KeepsChildOutside(node, gone); },
+        [&](MenuNode& node) { goes(Kind::TakeOut, node); }, [&](MenuNode& node) { goes(Kind::TakeOutWhole, node); },
+        [&](MenuNode& node) {
+            steps.push_back({Kind::LeftEmpty, &node, {}, true});
+        });
+    return steps;
+}
+
+void PruneFound(MenuTree& tree, UnavailableSteps steps, const MessageSink& message) {
+    for (UnavailableStep& step : steps) {
+        switch (step.kind) {
+        case UnavailableStep::Kind::Tested:
+            Report(step.found, message);
+            StoreCheckPath(step.node->data(), step.found);
+            break;
+        case UnavailableStep::Kind::TakeOut:
+        case UnavailableStep::Kind::TakeOutWhole:
+            RemoveNode(tree, *step.node, message);
+            break;
+        case UnavailableStep::Kind::LeftEmpty:
+            break;
+        }
+    }
+}
+
+void PruneUnavailable(MenuTree& tree, MenuNode* first, const AvailabilityContext& context) {
+    PruneFound(tree, FindUnavailable(first, context), context.message);
+}
+
+void MarkFound(UnavailableSteps steps, UnavailableMarks& marks, const MessageSink& message) {
+    for (UnavailableStep& step : steps) {
+        switch (step.kind) {
+        case UnavailableStep::Kind::Tested:
+            Report(step.found, message);
+            // A node that goes keeps its check path as written: the administrator asks about the
+            // item as the menu file holds it.
+            if (step.found.available() || step.keepsChild)
+                StoreCheckPath(step.node->data(), step.found);
+            break;
+        case UnavailableStep::Kind::TakeOut:
+            marks.mark(*step.node);
+            break;
+        case UnavailableStep::Kind::TakeOutWhole:
+            marks.mark(*step.node);
+            WalkSiblingsAndDescendants(step.node->firstChild(),
+                                       [&marks](MenuNode& inside, std::size_t) { marks.mark(inside); });
+            break;
+        case UnavailableStep::Kind::LeftEmpty:
+            marks.markEmptied(*step.node);
+            break;
+        }
+    }
 }
 
 void MarkUnavailable(MenuNode* first, const AvailabilityContext& context, UnavailableMarks& marks) {
-    std::unordered_set<const MenuNode*> marked;
-    const auto mark = [&](MenuNode& node) {
-        marked.insert(&node);
-        marks.mark(node);
-    };
-    const auto keepsChild = [&marked](const MenuNode& node) { return KeepsChildOutside(node, marked); };
-    WalkUnavailable(
-        first, false, [&](const MenuNode& node) { return TestCondition(node.data(), context).shown; },
-        [&](MenuNode& node) {
-            // A node that goes keeps its check path as written: the administrator asks about the
-            // item as the menu file holds it.
-            Availability found = TestReporting(node.data(), context);
-            const bool available = found.available();
-            if (available || keepsChild(node))
-                StoreCheckPath(node.data(), found);
-            return available;
-        },
-        keepsChild, mark,
-        [&](MenuNode& node) {
-            mark(node);
-            WalkSiblingsAndDescendants(node.firstChild(), [&](MenuNode& inside, std::size_t) { mark(inside); });
-        },
-        [&marks](MenuNode& node) { marks.markEmptied(node); });
+    MarkFound(FindUnavailable(first, context), marks, context.message);
 }
 
 } // namespace kv

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kv {
 
@@ -53,6 +54,26 @@ bool IsAvailable(TMyRun& run, const AvailabilityContext& context);
 // of the identity counts as a condition that could not be told, and hides the item.
 ConditionVerdict TestCondition(const TMyRun& run, const AvailabilityContext& context);
 
+// One step of the walk over the tree, in the walk's order: a node tested, with what its test found
+// and whether a child of it stays, or a node that goes (alone, or with its whole subtree by its
+// condition), or one that stays available without its children.
+struct UnavailableStep {
+    enum class Kind { Tested, TakeOut, TakeOutWhole, LeftEmpty };
+    Kind kind;
+    MenuNode* node;
+    Availability found;
+    bool keepsChild = false;
+};
+using UnavailableSteps = std::vector<UnavailableStep>;
+
+// The walk of PruneUnavailable and MarkUnavailable with its tests alone: it changes nothing and
+// tells nothing (`context.message` is not used), so that the tests, which may wait for a share,
+// can run away from the thread that owns the tree, and the steps be taken there afterwards in the
+// same order, with the same messages.
+UnavailableSteps FindUnavailable(MenuNode* first, const AvailabilityContext& context);
+// What PruneUnavailable does with the steps found.
+void PruneFound(MenuTree& tree, UnavailableSteps steps, const MessageSink& message);
+
 // For `first` and each sibling after it: a node whose condition does not hold goes with its whole
 // subtree, which is not tested at all, since nothing under it is meant for this user and
 // computer; of the others, subtree first, every node that is left without children and is not
@@ -76,5 +97,7 @@ protected:
 // and marks the nodes PruneUnavailable would remove: a node counts as left without children when
 // every child of it is marked. A marked node keeps its check path as written.
 void MarkUnavailable(MenuNode* first, const AvailabilityContext& context, UnavailableMarks& marks);
+// What MarkUnavailable does with the steps found.
+void MarkFound(UnavailableSteps steps, UnavailableMarks& marks, const MessageSink& message);
 
 } // namespace kv

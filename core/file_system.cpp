@@ -49,6 +49,11 @@ void RemoveStaleTemporaries(const std::string& folder) {
     }
 }
 
+FileStamp StampOf(std::uintmax_t size, fs::file_time_type changed) {
+    return {size, static_cast<std::int64_t>(changed.time_since_epoch().count()),
+            fs::file_time_type::clock::now() - changed >= kCoarsestStampTime};
+}
+
 } // namespace
 
 fs::path NativePath(std::string_view path) {
@@ -89,8 +94,33 @@ std::optional<FileStamp> StdFileSystem::stampOf(const std::string& path) {
     const fs::file_time_type changed = fs::last_write_time(file, error);
     if (error)
         return std::nullopt;
-    return FileStamp{size, static_cast<std::int64_t>(changed.time_since_epoch().count()),
-                     fs::file_time_type::clock::now() - changed >= kCoarsestStampTime};
+    return StampOf(size, changed);
+}
+
+std::optional<std::vector<ListedFile>> StdFileSystem::listFiles(const std::string& folder) {
+    if (HoldsAZero(folder))
+        return std::nullopt;
+    std::error_code error;
+    fs::directory_iterator entry(NativePath(folder), error);
+    // A folder that is not there holds no files.
+    if (error == std::errc::no_such_file_or_directory)
+        return std::vector<ListedFile>{};
+    if (error)
+        return std::nullopt;
+    std::vector<ListedFile> listed;
+    for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
+        std::error_code unreadable;
+        // As the file test counts files: a link counts as what it leads to.
+        if (!entry->is_regular_file(unreadable))
+            continue;
+        const std::uintmax_t size = entry->file_size(unreadable);
+        const fs::file_time_type changed = entry->last_write_time(unreadable);
+        if (!unreadable)
+            listed.push_back({Utf8ToCp1251(entry->path().filename().string()), StampOf(size, changed)});
+    }
+    if (error)
+        return std::nullopt;
+    return listed;
 }
 
 std::string StdFileSystem::readFile(const std::string& path) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
@@ -28,6 +29,13 @@ struct FileStamp {
     std::int64_t changed = 0;
     bool settled = true;
     bool operator==(const FileStamp&) const = default;
+};
+
+// One file of a folder as the folder's listing gives it.
+struct ListedFile {
+    // Within the folder, in the letter case the folder keeps.
+    std::string name;
+    FileStamp stamp;
 };
 
 class FileSystem {
@@ -47,6 +55,11 @@ public:
     // The stamp of an existing file; none when there is no such file or the file system cannot
     // tell, and a caller that must know what the file holds then reads it.
     virtual std::optional<FileStamp> stampOf(const std::string& /*path*/) { return std::nullopt; }
+    // The files of a folder (its subfolders left out) with their stamps, in one listing, which a
+    // share answers in a few round trips where a test of each name would cost one each. A folder
+    // that is not there holds none; none at all when the folder cannot be listed or the file
+    // system cannot tell, and a caller then asks of each file it needs.
+    virtual std::optional<std::vector<ListedFile>> listFiles(const std::string& /*folder*/) { return std::nullopt; }
 };
 
 // The standard library's file system. On Windows paths are used as they stand; elsewhere a
@@ -61,6 +74,7 @@ public:
     std::string readFile(const std::string& path) override;
     void replaceFile(const std::string& path, std::string_view content) override;
     std::optional<FileStamp> stampOf(const std::string& path) override;
+    std::optional<std::vector<ListedFile>> listFiles(const std::string& folder) override;
 
 private:
     TemporarySweeps sweeps_;

@@ -36,6 +36,12 @@ template <class Ready> bool SpinUntil(Ready&& ready) {
 
 } // namespace
 
+namespace {
+// The worker of this thread, set while it serves; and the hold of the piece that it runs, if any.
+thread_local CallWaiter::Worker* servedBy = nullptr;
+thread_local std::unique_lock<std::mutex>* pieceHolding = nullptr;
+} // namespace
+
 // Shared by the waiter and its thread, so that a thread left blocked at the end of the program
 // never meets a waiter that is gone.
 struct CallWaiter::Worker {
@@ -47,10 +53,15 @@ struct CallWaiter::Worker {
     std::atomic<bool> begun{false};
     std::atomic<bool> done{false};
     std::atomic<bool> stop{false};
+    // Held by a piece while it works on the window's memory, and taken by the window's thread
+    // when it gives the piece up, which it marks here.
+    std::mutex pieceHold;
+    bool pieceGivenUp = false;
 
     static void Serve(const std::shared_ptr<Worker>& self) {
         Worker& worker = *self;
         onAWorker = true;
+        servedBy = &worker;
         const auto ready = [&] { return worker.pending.load() || worker.stop.load(); };
         for (;;) {
             if (!SpinUntil(ready)) {
@@ -76,6 +87,34 @@ struct CallWaiter::Worker {
         }
     }
 };
+
+void CallWaiter::PieceTask::invoke() {
+    Worker& worker = *servedBy;
+    std::unique_lock hold(worker.pieceHold);
+    if (worker.pieceGivenUp) {
+        error = std::make_exception_ptr(CallAbandoned());
+        return;
+    }
+    pieceHolding = &hold;
+    try {
+        piece();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    pieceHolding = nullptr;
+}
+
+bool CallWaiter::LetThePieceGo() {
+    if (!pieceHolding)
+        return false;
+    pieceHolding->unlock();
+    return true;
+}
+
+bool CallWaiter::TakePieceBack() {
+    pieceHolding->lock();
+    return !servedBy->pieceGivenUp;
+}
 
 CallWaiter::CallWaiter() = default;
 
@@ -130,6 +169,12 @@ void CallWaiter::await(const std::shared_ptr<Task>& task) {
             // The worker is idle whenever a call is sent, so it begins this one soon.
             worker.answered.wait(lock, [&] { return worker.begun.load() || answered(); });
             if (!worker.answered.wait_for(lock, kGrace, answered)) {
+                lock.unlock();
+                // A piece under way lets the window's memory go first, and touches it no more.
+                {
+                    const std::lock_guard hold(worker.pieceHold);
+                    worker.pieceGivenUp = true;
+                }
                 thread_.detach();
                 worker_.reset();
             }

@@ -71,7 +71,9 @@ public:
                       "the call captures nothing: what it needs comes as its inputs");
         static_assert((OwnsItsValue<Inputs> && ...), "an input is a value of its own");
         using Result = std::invoke_result_t<const Call&, Service&, Inputs&...>;
-        if (OnAWorker() || !hooks_ || waiting_)
+        if (OnAWorker())
+            return AwayFromThePiece([&]() -> Result { return std::invoke(call, service, inputs...); });
+        if (!hooks_ || waiting_)
             return std::invoke(call, service, inputs...);
         if (abandoned_)
             throw CallAbandoned();
@@ -81,6 +83,28 @@ public:
             std::rethrow_exception(task->error);
         if constexpr (!std::is_void_v<Result>)
             return std::move(*task->value);
+    }
+
+    // Hands a whole piece of work to the worker at once (a walk over the tree, the loading of the
+    // icons), so that a piece that makes many calls costs one hand-off and not one per call, and
+    // waits for it as for a call. Unlike a call, the piece may read and write what the window's
+    // thread holds: it does so only while none of its calls through this waiter is under way,
+    // and the window's thread, when it gives the piece up at the end of the program, first waits
+    // for such a moment; from then on the piece's next call raises CallAbandoned, and so must
+    // every handler of the piece pass CallAbandoned on. Every call of the piece that may wait
+    // goes through the waiter. Outside a session, and where a call would run where it is made,
+    // the piece runs where it is given.
+    template <class Piece> void runWhole(Piece&& piece) {
+        if (OnAWorker() || !hooks_ || waiting_) {
+            piece();
+            return;
+        }
+        if (abandoned_)
+            throw CallAbandoned();
+        const auto task = std::make_shared<PieceTask>(std::function<void()>(std::ref(piece)));
+        await(task);
+        if (task->error)
+            std::rethrow_exception(task->error);
     }
 
     // One call handed to the worker. It lives on the heap, shared with the worker: a call given up
@@ -119,6 +143,43 @@ private:
         std::tuple<Inputs...> inputs;
         std::optional<std::conditional_t<std::is_void_v<Result>, std::monostate, Result>> value;
     };
+
+    struct PieceTask final : Task {
+        explicit PieceTask(std::function<void()> work) : piece(std::move(work)) {}
+        void invoke() override;
+        std::function<void()> piece;
+    };
+
+    // A call made by a piece runs while the piece lets the window's memory go; CallAbandoned when
+    // the piece was given up meanwhile. Outside a piece, the call alone.
+    template <class Ask> static auto AwayFromThePiece(Ask&& ask) -> decltype(ask()) {
+        using Result = decltype(ask());
+        if (!LetThePieceGo())
+            return ask();
+        std::optional<std::conditional_t<std::is_void_v<Result>, std::monostate, Result>> value;
+        std::exception_ptr error;
+        try {
+            if constexpr (std::is_void_v<Result>) {
+                ask();
+                value.emplace();
+            } else {
+                value.emplace(ask());
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!TakePieceBack())
+            throw CallAbandoned();
+        if (error)
+            std::rethrow_exception(error);
+        if constexpr (!std::is_void_v<Result>)
+            return std::move(*value);
+    }
+    // On the worker within a piece: lets the piece's hold on the window's memory go, true; false
+    // outside a piece.
+    static bool LetThePieceGo();
+    // Takes the hold back; false when the piece was given up meanwhile.
+    static bool TakePieceBack();
 
     // Whether this thread is a worker of a waiter: a call that the worker's own call makes (an
     // icon read through the file system) runs straight through, and never looks at the waiter,

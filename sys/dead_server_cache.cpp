@@ -58,8 +58,42 @@ bool DeadServerCache::folderExists(const std::string& path) {
     return test(path, &FileSystem::folderExists);
 }
 
+void DeadServerCache::replaceFile(const std::string& path, std::string_view content) {
+    {
+        const std::lock_guard lock(mutex_);
+        answers_.erase(path);
+    }
+    waiter_.run(files_, &FileSystem::replaceFile, path, std::string(content));
+}
+
 bool DeadServerCache::answered(const std::string& path) const {
-    return !dead_.contains(NetworkPlaceOf(path));
+    return !deadAt(NetworkPlaceOf(path));
+}
+
+void DeadServerCache::reset() {
+    const std::lock_guard lock(mutex_);
+    dead_.clear();
+}
+
+DeadServerCache::Refresh DeadServerCache::refreshing() {
+    return Refresh(*this);
+}
+
+void DeadServerCache::remember(bool on) {
+    const std::lock_guard lock(mutex_);
+    remembering_ = on;
+    answers_.clear();
+}
+
+bool DeadServerCache::deadAt(const std::string& place) const {
+    const std::lock_guard lock(mutex_);
+    return dead_.contains(place);
+}
+
+void DeadServerCache::markDead(const std::string& place) {
+    const std::lock_guard lock(mutex_);
+    if (!place.empty())
+        dead_.insert(place);
 }
 
 std::optional<FileStamp> DeadServerCache::stampOf(const std::string& path) {
@@ -68,17 +102,41 @@ std::optional<FileStamp> DeadServerCache::stampOf(const std::string& path) {
     return waiter_.run(files_, &FileSystem::stampOf, path);
 }
 
-bool DeadServerCache::test(const std::string& path, bool (FileSystem::*question)(const std::string&)) {
-    const std::string place = NetworkPlaceOf(path);
-    if (!place.empty() && dead_.contains(place))
-        return false;
+std::optional<std::vector<ListedFile>> DeadServerCache::listFiles(const std::string& folder) {
+    const std::string place = NetworkPlaceOf(folder);
+    if (!place.empty() && deadAt(place))
+        return std::nullopt;
     try {
-        return waiter_.run(files_, question, path);
+        return waiter_.run(files_, &FileSystem::listFiles, folder);
     } catch (const ServerDidNotAnswer&) {
-        if (!place.empty())
-            dead_.insert(place);
+        markDead(place);
+        return std::nullopt;
+    }
+}
+
+bool DeadServerCache::test(const std::string& path, Question question) {
+    const std::string place = NetworkPlaceOf(path);
+    const auto slot = [question](Answers& answers) -> std::optional<bool>& {
+        return question == &FileSystem::folderExists ? answers.folder : answers.file;
+    };
+    {
+        const std::lock_guard lock(mutex_);
+        if (!place.empty() && dead_.contains(place))
+            return false;
+        if (const auto known = answers_.find(path); known != answers_.end() && slot(known->second))
+            return *slot(known->second);
+    }
+    bool answer = false;
+    try {
+        answer = waiter_.run(files_, question, path);
+    } catch (const ServerDidNotAnswer&) {
+        markDead(place);
         return false;
     }
+    const std::lock_guard lock(mutex_);
+    if (remembering_)
+        slot(answers_[path]) = answer;
+    return answer;
 }
 
 } // namespace kv::ui

@@ -5,8 +5,12 @@
 #include "sys/dead_server_cache.h"
 #include "sys/icons.h"
 
+#include <exception>
 #include <map>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace kv {
 namespace {
@@ -30,74 +34,198 @@ void ComposeIconPath(std::string& path, const std::string& iconFolder, const std
 
 } // namespace
 
-void IconSet::LoadIcoFrom(const IconSource& source, IconFiles* used) {
-    if (const std::string* folder = std::get_if<std::string>(&source)) {
-        ui::DeadServerCache& files = window_.services.files;
-        const IconFileReader read = [&](const std::string& name, std::string& path) -> std::optional<std::string> {
-            path.assign(*folder).append(name);
-            if (!files.fileExists(path))
-                return std::nullopt;
-            // Read once, where the refresh waits for its file calls; the copy is written from it.
-            return files.readFile(path);
-        };
-        loadWith({read, used});
-        return;
-    }
-    std::map<std::string_view, const std::string*> kept;
-    for (const IconFile& file : std::get<IconFiles>(source))
-        kept.emplace(file.name, &file.content);
-    const IconFileReader read = [&](const std::string& name, std::string& path) -> std::optional<std::string> {
-        path = name;
-        const auto found = kept.find(name);
-        if (found == kept.end())
-            return std::nullopt;
-        return *found->second;
-    };
-    loadWith({read, used});
+namespace {
+
+bool InASubfolder(std::string_view name) {
+    return name.find_first_of("\\/") != std::string_view::npos;
 }
 
-void IconSet::loadWith(const Reading& reading) {
+// The icon files of an icon folder as one loading asks for them: the folder is listed once, at
+// the first file asked for, and a name that the listing has not costs no question; a name in a
+// subfolder of it, and every name when the folder cannot be listed, is tested on its own.
+class IconFolderFiles {
+public:
+    IconFolderFiles(ui::DeadServerCache& files, const std::string& folder, KeptIconFiles* kept)
+        : files_(files), folder_(folder), kept_(kept) {}
+
+    struct Found {
+        std::string path;
+        std::string content;
+        std::optional<FileStamp> stamp;
+    };
+    std::optional<Found> read(const std::string& name) {
+        if (!asked_) {
+            asked_ = true;
+            if (std::optional<std::vector<ListedFile>> files = files_.listFiles(folder_)) {
+                listed_.emplace();
+                for (ListedFile& file : *files)
+                    listed_->emplace(FoldedText(file.name), std::move(file));
+            }
+        }
+        if (!listed_ || InASubfolder(name)) {
+            std::string path = folder_ + name;
+            if (!files_.fileExists(path))
+                return std::nullopt;
+            std::string content = files_.readFile(path);
+            return Found{std::move(path), std::move(content), std::nullopt};
+        }
+        const auto found = listed_->find(FoldedText(name));
+        if (found == listed_->end())
+            return std::nullopt;
+        const ListedFile& file = found->second;
+        std::string path = folder_ + file.name;
+        // The local copy of a file that is as it was copied spares the share its reading.
+        if (kept_)
+            if (std::optional<std::string> content = kept_->unchanged(name, file.stamp))
+                return Found{std::move(path), std::move(*content), file.stamp};
+        std::string content = files_.readFile(path);
+        return Found{std::move(path), std::move(content), file.stamp};
+    }
+
+private:
+    ui::DeadServerCache& files_;
+    const std::string& folder_;
+    KeptIconFiles* kept_;
+    bool asked_ = false;
+    // By the folded name; none when the folder could not be listed.
+    std::optional<std::unordered_map<std::string, ListedFile>> listed_;
+};
+
+} // namespace
+
+// What the pictures of a loading need, read in one piece: each icon file and each program's icon
+// once, and for the standard icon and each node in pre-order what it shows, up to the error that
+// ended the reading, if one did.
+struct IconSet::Gathered {
+    using File = std::pair<const std::string, std::optional<ReadIcon>>;
+    struct Picture {
+        const File* file = nullptr;
+        const ui::Icon* program = nullptr;
+    };
+    // By name, none for a name without a file.
+    std::map<std::string, std::optional<ReadIcon>> files;
+    // The icon files in the order in which they were first used.
+    std::vector<File*> used;
+    // By the command as it is written.
+    std::map<std::string, ui::Icon> programs;
+    Picture standard;
+    std::vector<Picture> nodes;
+    // The error of the step after the last one gathered: the standard icon's when `nodes` is
+    // empty and `standardRead` is false, else the node's after the last of `nodes`.
+    std::exception_ptr error;
+    bool standardRead = false;
+};
+
+void IconSet::LoadIcoFrom(const IconSource& source, IconFiles* used, KeptIconFiles* kept) {
+    if (const std::string* folder = std::get_if<std::string>(&source)) {
+        IconFolderFiles files(window_.services.files, *folder, kept);
+        loadWith(
+            [&files](const std::string& name) -> std::optional<ReadIcon> {
+                std::optional<IconFolderFiles::Found> found = files.read(name);
+                if (!found)
+                    return std::nullopt;
+                return ReadIcon{std::move(found->path), std::move(found->content), found->stamp};
+            },
+            used);
+        return;
+    }
+    std::map<std::string_view, const std::string*> copied;
+    for (const IconFile& file : std::get<IconFiles>(source))
+        copied.emplace(file.name, &file.content);
+    loadWith(
+        [&copied](const std::string& name) -> std::optional<ReadIcon> {
+            const auto found = copied.find(name);
+            if (found == copied.end())
+                return std::nullopt;
+            return ReadIcon{name, *found->second, std::nullopt};
+        },
+        used);
+}
+
+IconSet::Gathered IconSet::gather(const IconFileReader& read) {
+    Gathered gathered;
+    const ui::SystemServices& services = window_.services;
+    const auto file = [&](const std::string& name) -> const Gathered::File* {
+        auto [known, added] = gathered.files.try_emplace(name);
+        if (added) {
+            known->second = read(name);
+            if (known->second)
+                gathered.used.push_back(&*known);
+        }
+        return known->second ? &*known : nullptr;
+    };
+    // The node's own icon file, else the first icon of its program as the command names it (an
+    // environment reference is not resolved here, so such an item shows image 0).
+    const auto pictureOf = [&](const MenuNode& node) {
+        Gathered::Picture picture;
+        if (StaysInIconFolder(node.caption()))
+            picture.file = file(node.caption() + ".ico");
+        const std::string& command = node.data().Command;
+        if (picture.file || command.empty() || !services.files.fileExists(command))
+            return picture;
+        auto [known, added] = gathered.programs.try_emplace(command);
+        if (added) {
+            // A program on a share may take its time to give its icon, like any file there.
+            ui::ProgramIcon program =
+                services.files.waiter().run(services.icons, &ui::IconSystem::firstIconOf, command);
+            if (program.kind == ui::ProgramIconKind::Icon)
+                known->second = std::move(program.icon);
+        }
+        if (!known->second.empty())
+            picture.program = &known->second;
+        return picture;
+    };
+    try {
+        gathered.standard.file = file(std::string("стандарт.ico"_cp));
+        gathered.standardRead = true;
+        for (const MenuNode* node = window_.tv1.tree().firstNode(); node; node = node->next())
+            gathered.nodes.push_back(pictureOf(*node));
+    } catch (const CallAbandoned&) {
+        throw;
+    } catch (...) {
+        gathered.error = std::current_exception();
+    }
+    return gathered;
+}
+
+void IconSet::loadWith(const IconFileReader& read, IconFiles* used) {
     window_.stat1.setText(std::string("Загрузка иконок"_cp));
-    // One path and one working icon serve every node of the run.
-    std::string path;
-    ui::Icon working;
-    if (iconFile(reading, std::string("стандарт.ico"_cp), path, working))
-        window_.il1.add(working);
+    // The reading, which may wait for the share, is one piece for the refresh's worker: a menu of
+    // many items costs one hand-off. The pictures are made and shown here.
+    Gathered gathered;
+    window_.services.files.waiter().runWhole([&] { gathered = gather(read); });
+    // Each icon file is decoded once, for every node that shows it.
+    std::map<const Gathered::File*, ui::Icon> decoded;
+    const auto pictureOf = [&](const Gathered::Picture& picture) -> ui::Icon {
+        if (!picture.file)
+            return picture.program ? *picture.program : ui::Icon();
+        auto [known, added] = decoded.try_emplace(picture.file);
+        if (added) {
+            const ReadIcon& icon = *picture.file->second;
+            known->second = window_.services.icons.decodeListIcon(icon.content, icon.path);
+        }
+        return known->second;
+    };
+    if (!gathered.standardRead)
+        std::rethrow_exception(gathered.error);
+    if (gathered.standard.file)
+        window_.il1.add(pictureOf(gathered.standard));
     MenuTree& tree = window_.tv1.tree();
+    std::size_t at = 0;
     WalkWithProgress(tree, window_.stat1, window_.g1, [&](MenuNode& node) {
-        if (pictureOf(node, reading, path, working)) {
-            const int index = window_.il1.add(working);
+        if (at == gathered.nodes.size())
+            std::rethrow_exception(gathered.error);
+        const ui::Icon picture = pictureOf(gathered.nodes[at++]);
+        if (!picture.empty()) {
+            const int index = window_.il1.add(picture);
             tree.setImages(node, index, index);
         }
     });
+    if (used)
+        for (Gathered::File* file : gathered.used)
+            if (decoded.contains(file))
+                used->push_back({file->first, std::move(file->second->content), file->second->stamp});
     window_.stat1.setText({});
-}
-
-bool IconSet::iconFile(const Reading& reading, const std::string& name, std::string& path, ui::Icon& working) {
-    std::optional<std::string> content = reading.read(name, path);
-    if (!content)
-        return false;
-    working = window_.services.icons.decodeListIcon(*content, path);
-    if (reading.used)
-        reading.used->push_back({name, std::move(*content)});
-    return true;
-}
-
-// The node's own icon file, else the first icon of its program as the command names it (an
-// environment reference is not resolved here, so such an item shows image 0).
-bool IconSet::pictureOf(const MenuNode& node, const Reading& reading, std::string& path, ui::Icon& working) {
-    const ui::SystemServices& services = window_.services;
-    if (StaysInIconFolder(node.caption()) && iconFile(reading, node.caption() + ".ico", path, working))
-        return true;
-    const std::string& command = node.data().Command;
-    if (command.empty() || !services.files.fileExists(command))
-        return false;
-    // A program on a share may take its time to give its icon, like any file there.
-    ui::ProgramIcon program = services.files.waiter().run(services.icons, &ui::IconSystem::firstIconOf, command);
-    if (program.kind != ui::ProgramIconKind::Icon)
-        return false;
-    working = std::move(program.icon);
-    return true;
 }
 
 void IconSet::btnSaveIcoClick() {

@@ -20,27 +20,33 @@ public:
     void LoadIco() { LoadIcoFrom(IconFolderOf(window_.settings.MenuPath)); }
     // The same with the icon files of another folder, or those of a menu's copy. With `used`, the
     // icon files that it used go there as it read them: the menu's copy is written from them, so
-    // that the share is not asked for them twice. Without, none is held beyond its picture.
-    void LoadIcoFrom(const IconSource& source, IconFiles* used = nullptr);
+    // that the share is not asked for them twice. Without, none is held beyond its picture. From
+    // a folder, the icon files that `kept` holds as they still are there are read from it.
+    //
+    // A loading asks each question once: the icon folder is listed once, and only the icon
+    // files in it are opened; each icon file and each program's icon is read once, whatever the
+    // number of nodes that show it. The file calls go to the refresh's worker as one piece.
+    void LoadIcoFrom(const IconSource& source, IconFiles* used = nullptr, KeptIconFiles* kept = nullptr);
     // Writes every node's picture into the icon folder. The tree is locked meanwhile; what the
     // messages that run meanwhile bring runs once it has ended. Given during a refresh, it waits
     // for the refresh to end.
     void btnSaveIcoClick();
 
 private:
-    // The content of the icon file of that name, none when there is no such file; `path` is set
-    // to where the file lies, for the error that names it.
-    using IconFileReader = std::function<std::optional<std::string>(const std::string& name, std::string& path)>;
-    // Where a loading takes its icon files, and where it keeps those it used, when anywhere.
-    struct Reading {
-        const IconFileReader& read;
-        IconFiles* used;
+    // An icon file as a loading read it: where it lies, for the error that names it, its content
+    // and the stamp that the folder's listing gave it.
+    struct ReadIcon {
+        std::string path;
+        std::string content;
+        std::optional<FileStamp> stamp;
     };
+    // The icon file of that name, none when there is no such file.
+    using IconFileReader = std::function<std::optional<ReadIcon>(const std::string& name)>;
+    struct Gathered;
 
-    void loadWith(const Reading& reading);
-    // Loads the named icon file into `working`, false when there is none.
-    bool iconFile(const Reading& reading, const std::string& name, std::string& path, ui::Icon& working);
-    bool pictureOf(const MenuNode& node, const Reading& reading, std::string& path, ui::Icon& working);
+    // Reads what the pictures need, in the order of the nodes, then gives them their pictures.
+    void loadWith(const IconFileReader& read, IconFiles* used);
+    Gathered gather(const IconFileReader& read);
 
     // The saving itself, which holds the lock.
     void save();

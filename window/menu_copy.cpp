@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -59,12 +60,16 @@ std::vector<CopyFolder> CopiesAmong(const std::vector<std::string>& subfolders, 
     return copies;
 }
 
-// The list's entry for one file of the copy.
-void ListFile(IniImage& list, int index, const std::string& name, std::string_view content) {
+// The list's entry for one file of the copy; for an icon file, the time of change that the share
+// gave it, when its stamp was settled and of the content read.
+void ListFile(IniImage& list, int index, const std::string& name, std::string_view content,
+              const std::optional<FileStamp>& stamp = std::nullopt) {
     const std::string section = std::to_string(index);
     list.writeString(section, "Name", name);
     list.writeString(section, "Size", std::to_string(content.size()));
     list.writeString(section, "Hash", HashText(content));
+    if (stamp && stamp->settled && stamp->size == content.size())
+        list.writeString(section, "Changed", std::to_string(stamp->changed));
 }
 
 // The hash of all that the loading reads of the list, so that a list edited or cut short, its
@@ -81,6 +86,9 @@ std::optional<std::string> ListCheck(const IniImage& list) {
             return std::nullopt;
         for (const char* key : {"Name", "Size", "Hash"})
             read.append(list.readString(section, key, "")).push_back('\n');
+        // Named only where it is there, so that the lists written before it still hold.
+        if (const std::string changed = list.readString(section, "Changed", ""); !changed.empty())
+            read.append("Changed=").append(changed).push_back('\n');
     }
     return HashText(read);
 }
@@ -118,7 +126,7 @@ void MenuCopyKeeper::keep(const std::string& menuFile, const std::string& menu, 
             } catch (const FileCreateError&) {
                 continue;
             }
-            ListFile(list, count++, listed, icon.content);
+            ListFile(list, count++, listed, icon.content, icon.stamp);
         }
         list.writeString(kCopySection, "Path", menuFile);
         list.writeString(kCopySection, "Taken", folder_.nowText());
@@ -144,11 +152,10 @@ std::optional<MenuCopy> MenuCopyKeeper::load(const std::string& menuFile) {
     return std::nullopt;
 }
 
-std::optional<MenuCopy> MenuCopyKeeper::loadFrom(const std::string& subfolder, const std::string& menuFile) {
-    const std::string folder = subfolder + "\\";
+std::optional<IniImage> MenuCopyKeeper::listOf(const std::string& subfolder, const std::string& menuFile) {
     IniImage list;
     try {
-        list = IniImage(folder_.readFile(folder + kList));
+        list = IniImage(folder_.readFile(subfolder + "\\" + kList));
     } catch (const FileOpenError&) {
         return std::nullopt;
     }
@@ -156,9 +163,64 @@ std::optional<MenuCopy> MenuCopyKeeper::loadFrom(const std::string& subfolder, c
     if (!check || *check != list.readString(kCopySection, "Check", "") ||
         !EqualsIgnoreCase(list.readString(kCopySection, "Path", ""), menuFile))
         return std::nullopt;
-    const int count = list.readInteger(kCopySection, "Count", 0);
-    if (count < 1 || list.readString("0", "Name", "") != kMenuName)
+    if (list.readInteger(kCopySection, "Count", 0) < 1 || list.readString("0", "Name", "") != kMenuName)
         return std::nullopt;
+    return list;
+}
+
+std::unique_ptr<CopiedIcons> MenuCopyKeeper::keptIcons(const std::string& menuFile) {
+    if (!folder_.available())
+        return nullptr;
+    for (const CopyFolder& copy : CopiesAmong(folder_.subfolders(), CopyFolderName(menuFile))) {
+        const std::optional<IniImage> list = listOf(copy.name, menuFile);
+        if (!list)
+            continue;
+        std::map<std::string, CopiedIcons::Entry> entries;
+        const int count = list->readInteger(kCopySection, "Count", 0);
+        for (int index = 1; index < count; ++index) {
+            const std::string section = std::to_string(index);
+            const std::string name = list->readString(section, "Name", "");
+            const std::string changed = list->readString(section, "Changed", "");
+            if (name.rfind(kIcons, 0) != 0 || changed.empty())
+                continue;
+            char* end = nullptr;
+            const long long time = std::strtoll(changed.c_str(), &end, 10);
+            if (*end != '\0')
+                continue;
+            entries.emplace(FoldedText(std::string_view(name).substr(std::size(kIcons) - 1)),
+                            CopiedIcons::Entry{name, list->readString(section, "Size", ""),
+                                               list->readString(section, "Hash", ""), time});
+        }
+        return std::make_unique<CopiedIcons>(folder_, copy.name + "\\", std::move(entries));
+    }
+    return nullptr;
+}
+
+std::optional<std::string> CopiedIcons::unchanged(const std::string& name, const FileStamp& stamp) {
+    const auto found = entries_.find(FoldedText(name));
+    if (!stamp.settled || found == entries_.end())
+        return std::nullopt;
+    const Entry& entry = found->second;
+    if (entry.changed != stamp.changed || entry.size != std::to_string(stamp.size))
+        return std::nullopt;
+    std::string content;
+    try {
+        content = folder_.readFile(subfolder_ + entry.listed);
+    } catch (const FileOpenError&) {
+        return std::nullopt;
+    }
+    if (std::to_string(content.size()) != entry.size || HashText(content) != entry.hash)
+        return std::nullopt;
+    return content;
+}
+
+std::optional<MenuCopy> MenuCopyKeeper::loadFrom(const std::string& subfolder, const std::string& menuFile) {
+    const std::string folder = subfolder + "\\";
+    const std::optional<IniImage> found = listOf(subfolder, menuFile);
+    if (!found)
+        return std::nullopt;
+    const IniImage& list = *found;
+    const int count = list.readInteger(kCopySection, "Count", 0);
     MenuCopy copy;
     for (int index = 0; index < count; ++index) {
         const std::string section = std::to_string(index);
@@ -177,7 +239,7 @@ std::optional<MenuCopy> MenuCopyKeeper::loadFrom(const std::string& subfolder, c
         if (index == 0)
             copy.menu = std::move(content);
         else
-            copy.icons.push_back({name.substr(std::size(kIcons) - 1), std::move(content)});
+            copy.icons.push_back({name.substr(std::size(kIcons) - 1), std::move(content), std::nullopt});
     }
     copy.taken = list.readString(kCopySection, "Taken", "");
     return copy;

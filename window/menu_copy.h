@@ -8,9 +8,13 @@
 // others go, copies of other menu files included, so that the folder holds one copy for the
 // one launcher that a logon runs.
 
+#include "core/ini_image.h"
 #include "icon_files.h"
 #include "sys/local_folder.h"
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,18 +27,46 @@ struct MenuCopy {
     std::string taken;
 };
 
+// The icon files of one copy, with the stamps that the share's files had when they were copied.
+class CopiedIcons final : public KeptIconFiles {
+public:
+    struct Entry {
+        // As the copy's list names it, within the copy's subfolder.
+        std::string listed;
+        std::string size;
+        std::string hash;
+        std::int64_t changed;
+    };
+    CopiedIcons(ui::LocalFolder& folder, std::string subfolder, std::map<std::string, Entry> entries)
+        : folder_(folder), subfolder_(std::move(subfolder)), entries_(std::move(entries)) {}
+
+    // Read from the local folder; none also when the copy's file is gone or differs from its list.
+    std::optional<std::string> unchanged(const std::string& name, const FileStamp& stamp) override;
+
+private:
+    ui::LocalFolder& folder_;
+    std::string subfolder_;
+    // By the folded name within the icon folder.
+    std::map<std::string, Entry> entries_;
+};
+
 class MenuCopyKeeper {
 public:
     explicit MenuCopyKeeper(ui::LocalFolder& folder) : folder_(folder) {}
 
-    // Keeps `menu` as the copy of `menuFile` with the icon files given; an icon file that cannot
-    // be written is left out, and the copy's nodes show image 0 in its place. A copy that cannot
-    // be written is simply not there, and the one before stays.
+    // Keeps `menu` as the copy of `menuFile` with the icon files given, and the stamps they have;
+    // an icon file that cannot be written is left out, and the copy's nodes show image 0 in its
+    // place. A copy that cannot be written is simply not there, and the one before stays.
     void keep(const std::string& menuFile, const std::string& menu, const IconFiles& icons);
     // The newest whole copy of `menuFile`, or none when there is none.
     std::optional<MenuCopy> load(const std::string& menuFile);
+    // The icon files of the newest copy of `menuFile` whose list holds, each checked against the
+    // list when it is read; none when there is no such copy.
+    std::unique_ptr<CopiedIcons> keptIcons(const std::string& menuFile);
 
 private:
+    // The list of the copy in that subfolder, when it is whole and of `menuFile`.
+    std::optional<IniImage> listOf(const std::string& subfolder, const std::string& menuFile);
     std::optional<MenuCopy> loadFrom(const std::string& subfolder, const std::string& menuFile);
 
     ui::LocalFolder& folder_;

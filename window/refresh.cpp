@@ -53,7 +53,7 @@ void MenuRefresh::refresh(Reading reading) {
 std::optional<MenuRefresh::CopyToKeep> MenuRefresh::walk(Reading reading) {
     const ScopedFlag running = window_.treeLock.hold();
     ui::DeadServerCache& files = window_.services.files;
-    files.reset();
+    const ui::DeadServerCache::Refresh remembering = files.refreshing();
     // The calls wait for their answers off the window's thread, which goes on painting, moving,
     // hiding to the tray and answering the tray icon; the commands that would change the tree
     // meanwhile are kept back by the lock held above.
@@ -96,7 +96,9 @@ std::optional<MenuRefresh::CopyToKeep> MenuRefresh::rebuild(Reading reading) {
     // The menu's text and the icon files that it shows are held for its copy only when one is kept.
     MenuCopyKeeper* keeper = program_.menuCopy();
     IconFiles icons;
-    showMenu(*menu, IconFolderOf(window_.settings.MenuPath), keeper ? &icons : nullptr);
+    // The icon files that the copy before holds as they still are on the share are read from it.
+    const std::unique_ptr<CopiedIcons> kept = keeper ? keeper->keptIcons(path) : nullptr;
+    showMenu(*menu, IconFolderOf(window_.settings.MenuPath), keeper ? &icons : nullptr, kept.get());
     copyTaken_.clear();
     std::optional<CopyToKeep> copy;
     if (keeper)
@@ -126,7 +128,7 @@ void MenuRefresh::showCopy(const std::string& path) {
         window_.stat1.setText(UnreachableText(path) + std::string(", показана копия от "_cp) + copyTaken_);
 }
 
-void MenuRefresh::showMenu(const IniImage& menu, const IconSource& icons, IconFiles* iconsUsed) {
+void MenuRefresh::showMenu(const IniImage& menu, const IconSource& icons, IconFiles* iconsUsed, KeptIconFiles* kept) {
     MenuTree& tree = window_.tv1.tree();
     TreeUpdate update(tree);
     ClearMenuTree();
@@ -137,15 +139,12 @@ void MenuRefresh::showMenu(const IniImage& menu, const IconSource& icons, IconFi
             window_.stat1.setText(std::string("Контроль пустых"_cp));
             ui::Application& app = window_.application;
             const MessageSink message = [&app](const std::string& text) { app.showMessage(text); };
-            if (markInsteadOfPruning) {
-                WaitedIdentity identity(window_.services.identity, window_.services.files.waiter());
-                MarkUnavailable(tree.firstNode(), {window_.services.files, window_.environment, message, identity},
-                                *markInsteadOfPruning);
-            } else {
+            if (markInsteadOfPruning)
+                MarkFound(findUnavailable(tree), *markInsteadOfPruning, message);
+            else
                 prune(tree, message);
-            }
         }
-        icons_.LoadIcoFrom(icons, iconsUsed);
+        icons_.LoadIcoFrom(icons, iconsUsed, kept);
     } catch (...) {
         // The tree shows what was read before the error, with the pictures loaded so far: the
         // whole tree that a search keeps aside belongs to the menu that is gone.
@@ -175,8 +174,20 @@ void MenuRefresh::recheckAvailability(const IniImage& menu) {
 }
 
 void MenuRefresh::prune(MenuTree& tree, const MessageSink& message) {
-    WaitedIdentity identity(window_.services.identity, window_.services.files.waiter());
-    PruneUnavailable(tree, tree.firstNode(), {window_.services.files, window_.environment, message, identity});
+    PruneFound(tree, findUnavailable(tree), message);
+}
+
+UnavailableSteps MenuRefresh::findUnavailable(MenuTree& tree) {
+    ui::CallWaiter& waiter = window_.services.files.waiter();
+    WaitedIdentity identity(window_.services.identity, waiter);
+    // The whole walk is one piece for the worker: the tests of a large menu cost one hand-off, not
+    // one each; what they found changes the tree and shows its messages here afterwards.
+    const MessageSink toldLater = [](const std::string&) {};
+    UnavailableSteps steps;
+    waiter.runWhole([&] {
+        steps = FindUnavailable(tree.firstNode(), {window_.services.files, window_.environment, toldLater, identity});
+    });
+    return steps;
 }
 
 void MenuRefresh::ClearMenuTree() {

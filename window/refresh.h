@@ -56,14 +56,17 @@ private:
     void keepCopy(const CopyToKeep& copy);
     // Replaces the tree with the menu's items, pruned outside setup mode, with the icons of
     // `icons`: the icon folder, or the icon files of a copy; those it used go into `iconsUsed`
-    // when one is given.
-    void showMenu(const IniImage& menu, const IconSource& icons, IconFiles* iconsUsed = nullptr);
+    // when one is given, and those of the folder that `kept` holds unchanged are read from it.
+    void showMenu(const IniImage& menu, const IconSource& icons, IconFiles* iconsUsed = nullptr,
+                  KeptIconFiles* kept = nullptr);
     // At start, with the menu file out of reach: the last good copy in its place, if there is one.
     void showCopy(const std::string& path);
     // The menu file unchanged: its items checked again off screen; the tree is rebuilt only when
     // what this computer offers of them changed.
     void recheckAvailability(const IniImage& menu);
     void prune(MenuTree& tree, const MessageSink& message);
+    // The tests of the walk that prunes or marks the tree, on the refresh's worker.
+    UnavailableSteps findUnavailable(MenuTree& tree);
     void tell(MenuFileOutcome outcome) const;
 
     // Whether the menu file is there; the status line or a message says when it is not.

@@ -36,6 +36,21 @@ std::optional<DWORD> AttributesOf(const std::string& path) {
     return std::nullopt;
 }
 
+std::uint64_t Wide64(DWORD high, DWORD low) {
+    return (static_cast<std::uint64_t>(high) << 32) | low;
+}
+
+// File times count 100 ns; a server's time ahead of ours leaves the stamp unsettled.
+FileStamp StampOf(DWORD sizeHigh, DWORD sizeLow, const FILETIME& lastWrite) {
+    const std::uint64_t changed = Wide64(lastWrite.dwHighDateTime, lastWrite.dwLowDateTime);
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    const std::uint64_t settledFrom =
+        changed + static_cast<std::uint64_t>(std::chrono::nanoseconds(kCoarsestStampTime).count() / 100);
+    return FileStamp{Wide64(sizeHigh, sizeLow), static_cast<std::int64_t>(changed),
+                     Wide64(now.dwHighDateTime, now.dwLowDateTime) >= settledFrom};
+}
+
 } // namespace
 
 bool Win32FileSystem::fileExists(const std::string& path) {
@@ -58,15 +73,42 @@ std::optional<FileStamp> Win32FileSystem::stampOf(const std::string& path) {
     if (!GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data) ||
         (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return std::nullopt;
-    const auto wide = [](DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; };
-    const std::uint64_t changed = wide(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
-    // File times count 100 ns; a server's time ahead of ours leaves the stamp unsettled.
-    FILETIME now{};
-    GetSystemTimeAsFileTime(&now);
-    const std::uint64_t settledFrom =
-        changed + static_cast<std::uint64_t>(std::chrono::nanoseconds(kCoarsestStampTime).count() / 100);
-    return FileStamp{wide(data.nFileSizeHigh, data.nFileSizeLow), static_cast<std::int64_t>(changed),
-                     wide(now.dwHighDateTime, now.dwLowDateTime) >= settledFrom};
+    return StampOf(data.nFileSizeHigh, data.nFileSizeLow, data.ftLastWriteTime);
+}
+
+std::optional<std::vector<ListedFile>> Win32FileSystem::listFiles(const std::string& folder) {
+    if (HoldsAZero(folder))
+        return std::nullopt;
+    std::wstring pattern = Wide(folder);
+    if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/')
+        pattern.push_back(L'\\');
+    pattern.push_back(L'*');
+    WIN32_FIND_DATAW entry;
+    // The short names are not asked for, and the entries come in large batches: fewer round trips
+    // to a share.
+    const HANDLE found = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
+                                          FIND_FIRST_EX_LARGE_FETCH);
+    if (found == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (ServerGaveNoAnswer(error))
+            throw ui::ServerDidNotAnswer(SystemErrorText(error));
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return std::vector<ListedFile>{};
+        return std::nullopt;
+    }
+    const UniqueSearch search(found);
+    std::vector<ListedFile> listed;
+    do {
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            listed.push_back(
+                {Narrow(entry.cFileName), StampOf(entry.nFileSizeHigh, entry.nFileSizeLow, entry.ftLastWriteTime)});
+    } while (FindNextFileW(search.get(), &entry));
+    const DWORD error = GetLastError();
+    if (error == ERROR_NO_MORE_FILES)
+        return listed;
+    if (ServerGaveNoAnswer(error))
+        throw ui::ServerDidNotAnswer(SystemErrorText(error));
+    return std::nullopt;
 }
 
 std::string Win32FileSystem::readFile(const std::string& path) {

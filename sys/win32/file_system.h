@@ -12,7 +12,7 @@
 // what it found keeps device names away. A path that holds a zero character is no file to any
 // call (COM1\0x.ico would reach the system as COM1).
 //
-// The file and folder tests raise ui::ServerDidNotAnswer when the server of a network path gave
+// The file and folder tests and the listing raise ui::ServerDidNotAnswer when the server of a network path gave
 // no answer; wrap this file system in a ui::DeadServerCache, which turns that into "no such
 // file" and spares the other paths of that server the same wait.
 
@@ -30,6 +30,9 @@ public:
     void replaceFile(const std::string& path, std::string_view content) override;
     // Size and time of last change from the file's attributes, without opening it.
     std::optional<FileStamp> stampOf(const std::string& path) override;
+    // FindFirstFileW and FindNextFileW over the folder: a folder that is not there holds no
+    // files; one that may not be listed gives none.
+    std::optional<std::vector<ListedFile>> listFiles(const std::string& folder) override;
 
 private:
     TemporarySweeps sweeps_;

@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -183,6 +185,48 @@ TEST(StdFileSystem, ASaveRemovesTheStaleTemporariesOfItsFolder) {
 // The system takes a path only up to a zero character, which would make "menu.ini\0x" the menu
 // and "ico\0" the folder: a path with a zero names no file, for every call, and is never opened.
 // The error shows the zero as "?", since its text would end there.
+// The listing gives the files of the folder alone, each with the stamp that its own question
+// gives, so that a caller may take one for the other.
+TEST(StdFileSystem, ListsTheFilesOfAFolderWithTheStampsOfTheirQuestions) {
+    TempDir dir;
+    const std::string icons = dir / "ico";
+    test::MakeFolder(icons + "\\sub");
+    test::WriteFile(icons + std::string("\\стандарт.ico"_cp), "ICON");
+    test::WriteFile(icons + "\\Editor.ico", "EDITOR ICON");
+    test::WriteFile(icons + "\\sub\\inner.ico", "INNER");
+    StdFileSystem files;
+    const struct {
+        const char* what;
+        std::string folder;
+        std::optional<std::vector<std::string>> names;
+    } cases[] = {
+        {"a folder", icons, std::vector<std::string>{"Editor.ico", std::string("стандарт.ico"_cp)}},
+        {"written with its backslash", icons + "\\",
+         std::vector<std::string>{"Editor.ico", std::string("стандарт.ico"_cp)}},
+        {"a folder of folders", dir.path(), std::vector<std::string>{}},
+        {"a folder that is not there", dir / "missing", std::vector<std::string>{}},
+        {"a file", icons + "\\Editor.ico", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<std::vector<ListedFile>> listed = files.listFiles(c.folder);
+        ASSERT_EQ(listed.has_value(), c.names.has_value());
+        if (!listed)
+            continue;
+        std::vector<std::string> names;
+        for (const ListedFile& file : *listed) {
+            names.push_back(file.name);
+            // Whether a stamp is settled yet depends on the moment it is taken.
+            const std::optional<FileStamp> asked = files.stampOf(icons + "\\" + file.name);
+            ASSERT_TRUE(asked) << file.name;
+            EXPECT_EQ(file.stamp.size, asked->size) << file.name;
+            EXPECT_EQ(file.stamp.changed, asked->changed) << file.name;
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, *c.names);
+    }
+}
+
 TEST(StdFileSystem, APathWithAZeroIsNoFile) {
     TempDir dir;
     test::WriteFile(dir / "menu.ini", "menu");

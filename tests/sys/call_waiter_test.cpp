@@ -21,6 +21,10 @@ struct LateService {
     test::LateAnswer seen;
 
     std::thread::id here(const std::string&) { return std::this_thread::get_id(); }
+    std::string held(const std::string& name) {
+        gate.hold();
+        return name;
+    }
     std::string outer(const std::string& name) {
         gate.hold();
         try {
@@ -74,6 +78,67 @@ TEST(CallWaiter, TheOwnCallOfAGivenUpCallRunsOnItsWorker) {
         }
         EXPECT_EQ(service.seen.await(), "icon on its worker") << c.when;
     }
+}
+
+// A walk handed over whole runs on the worker, where its own calls run straight through, while the
+// window's messages run; outside a session it runs where it is given.
+TEST(CallWaiter, APieceRunsOnTheWorkerWithItsCallsWhileTheMessagesRun) {
+    CallWaiter waiter;
+    LateService service{waiter, {}, {}};
+    const std::thread::id window = std::this_thread::get_id();
+    std::thread::id pieceRan, callRan;
+    const auto piece = [&] {
+        pieceRan = std::this_thread::get_id();
+        callRan = waiter.run(service, &LateService::here, std::string());
+    };
+    waiter.runWhole(piece);
+    EXPECT_EQ(pieceRan, window);
+    EXPECT_EQ(callRan, window);
+
+    int messagesRun = 0;
+    const CallWaiter::Session waiting = waiter.waitWith({[&] {
+                                                             ++messagesRun;
+                                                             service.gate.open();
+                                                         },
+                                                         [] { return false; }});
+    std::string answer;
+    waiter.runWhole([&] {
+        piece();
+        // Answered only once the window's messages have run.
+        answer = waiter.run(service, &LateService::held, std::string("icons"));
+    });
+    EXPECT_NE(pieceRan, window);
+    EXPECT_EQ(callRan, pieceRan);
+    EXPECT_EQ(answer, "icons");
+    EXPECT_GT(messagesRun, 0);
+}
+
+// A piece given up at the end of the program, whose call answers later, touches the window's
+// memory no more: its next step raises CallAbandoned on its worker.
+TEST(CallWaiter, APieceGivenUpAtTheEndLeavesTheWindowsMemoryAlone) {
+    CallWaiter waiter;
+    LateService service{waiter, {}, {}};
+    int steps = 0;
+    const test::LateAnswer ended;
+    const auto piece = [&, ended] {
+        steps = 1;
+        try {
+            waiter.run(service, &LateService::held, std::string("icons"));
+        } catch (const CallAbandoned&) {
+            ended.give("given up");
+            throw;
+        }
+        steps = 2;
+        ended.give("went on");
+    };
+    {
+        const CallWaiter::Session ending = waiter.waitWith({[] {}, [] { return true; }});
+        EXPECT_THROW(waiter.runWhole(piece), CallAbandoned);
+        EXPECT_THROW(waiter.runWhole(piece), CallAbandoned) << "and every later piece of the session";
+    }
+    service.gate.open();
+    EXPECT_EQ(ended.await(), "given up");
+    EXPECT_EQ(steps, 1);
 }
 
 } // namespace

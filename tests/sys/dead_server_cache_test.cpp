@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -147,6 +149,82 @@ TEST(DeadServerCache, ReadingAndWritingGoToTheServerEvenWhenItWasDown) {
     EXPECT_EQ(disk.calls,
               (std::vector<std::string>{R"(fileExists \\dead\menu\menu.ini)", R"(readFile \\dead\menu\menu.ini)",
                                         R"(replaceFile \\dead\menu\menu.ini)"}));
+}
+
+// Within a refresh a path is asked once for each kind of test, whatever the number of items that
+// name it; outside one, and after one, every test asks again, so that a file that came meanwhile
+// is seen; a write lets the next test of its path ask again.
+TEST(DeadServerCache, ARefreshAsksEachTestOfAPathOnce) {
+    const std::string kApp = R"(\\srv\apps\app.exe)";
+    const std::string kData = R"(C:\data)";
+    const struct {
+        const char* what;
+        bool refreshing;
+        bool writeBetween;
+        int appCalls;
+    } cases[] = {
+        {"within a refresh", true, false, 2},
+        {"outside a refresh", false, false, 6},
+        {"a write between the tests", true, true, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingFileSystem disk;
+        disk.files = {kApp};
+        disk.folders = {kData};
+        DeadServerCache files(disk);
+        std::optional<DeadServerCache::Refresh> refresh;
+        if (c.refreshing)
+            refresh.emplace(files);
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_TRUE(files.fileExists(kApp));
+            EXPECT_FALSE(files.folderExists(kApp));
+            if (round == 0 && c.writeBetween)
+                files.replaceFile(kApp, "new");
+        }
+        EXPECT_TRUE(files.folderExists(kData));
+        EXPECT_TRUE(files.folderExists(kData));
+        const auto asked = [&](const std::string& call) {
+            return std::count(disk.calls.begin(), disk.calls.end(), call);
+        };
+        EXPECT_EQ(asked("fileExists " + kApp) + asked("folderExists " + kApp), c.appCalls);
+        EXPECT_EQ(asked("folderExists " + kData), c.refreshing ? 1 : 2);
+    }
+}
+
+TEST(DeadServerCache, AFileThatCameDuringARefreshIsSeenByTheNext) {
+    const std::string kApp = R"(\\srv\apps\app.exe)";
+    RecordingFileSystem disk;
+    DeadServerCache files(disk);
+    {
+        const DeadServerCache::Refresh first = files.refreshing();
+        EXPECT_FALSE(files.fileExists(kApp));
+        disk.files.insert(kApp);
+        EXPECT_FALSE(files.fileExists(kApp)) << "the first answer holds for the refresh";
+    }
+    const DeadServerCache::Refresh second = files.refreshing();
+    EXPECT_TRUE(files.fileExists(kApp));
+    EXPECT_EQ(disk.calls.size(), 2u);
+}
+
+// A listing of a server that gives no answer marks it as one, and asks nothing more of it.
+TEST(DeadServerCache, AListingOfADeadServerGivesNoneAndMarksIt) {
+    struct Listing : RecordingFileSystem {
+        std::optional<std::vector<ListedFile>> listFiles(const std::string& folder) override {
+            calls.push_back("listFiles " + folder);
+            if (downPlaces.contains(NetworkPlaceOf(folder)))
+                throw ServerDidNotAnswer("The network path was not found.");
+            return std::vector<ListedFile>{{"a.ico", {}}};
+        }
+    } disk;
+    disk.downPlaces = {"dead"};
+    DeadServerCache files(disk);
+    EXPECT_EQ(files.listFiles(R"(\\dead\menu\ico\)"), std::nullopt);
+    EXPECT_FALSE(files.fileExists(R"(\\dead\menu\ico\a.ico)"));
+    EXPECT_EQ(files.listFiles(R"(\\dead\menu\ico\)"), std::nullopt);
+    ASSERT_TRUE(files.listFiles(R"(\\alive\menu\ico\)"));
+    EXPECT_EQ(disk.calls,
+              (std::vector<std::string>{R"(listFiles \\dead\menu\ico\)", R"(listFiles \\alive\menu\ico\)"}));
 }
 
 TEST(DeadServerCache, OtherErrorsReachTheCaller) {

@@ -62,9 +62,25 @@ std::optional<FileStamp> MemoryFileSystem::stampOf(const std::string& path) {
     const auto found = files.find(path);
     if (found == files.end())
         return std::nullopt;
+    return stampOfFile(path, found->second);
+}
+
+FileStamp MemoryFileSystem::stampOfFile(const std::string& path, const std::string& content) const {
     if (const auto coarse = coarseTimes.find(path); coarse != coarseTimes.end())
-        return FileStamp{found->second.size(), coarse->second, now - coarse->second >= kCoarsestStampTime.count()};
-    return FileStamp{found->second.size(), static_cast<std::int64_t>(std::hash<std::string>{}(found->second))};
+        return FileStamp{content.size(), coarse->second, now - coarse->second >= kCoarsestStampTime.count()};
+    return FileStamp{content.size(), static_cast<std::int64_t>(std::hash<std::string>{}(content))};
+}
+
+std::optional<std::vector<ListedFile>> MemoryFileSystem::listFiles(const std::string& folder) {
+    if (!listsFolders)
+        return std::nullopt;
+    test("list", folder);
+    const std::string parent = folder.ends_with('\\') ? folder.substr(0, folder.size() - 1) : folder;
+    std::vector<ListedFile> listed;
+    for (const auto& [path, content] : files)
+        if (ParentFolder(path) == parent)
+            listed.push_back({path.substr(parent.size() + 1), stampOfFile(path, content)});
+    return listed;
 }
 
 void MemoryFileSystem::replaceFile(const std::string& path, std::string_view content) {
@@ -172,6 +188,7 @@ ui::Icon FakeIconSystem::decodeListIcon(const std::string& content, const std::s
 }
 
 ui::ProgramIcon FakeIconSystem::firstIconOf(const std::string& file) {
+    programsAsked.push_back(file);
     const auto found = files_.files.find(file);
     if (found == files_.files.end() || !StartsWith(found->second, "EXE:"))
         return {ui::ProgramIconKind::NotProgram, {}};

@@ -30,7 +30,7 @@ namespace kv::test {
 class MemoryFileSystem : public FileSystem {
 public:
     struct Call {
-        std::string operation; // "file", "folder", "read", "write", "stamp"
+        std::string operation; // "file", "folder", "read", "write", "stamp", "list"
         std::string path;
     };
 
@@ -41,6 +41,9 @@ public:
     // The size of the content, and as its time of change a hash of it: every new content is a
     // change, as every write is on a disk.
     std::optional<FileStamp> stampOf(const std::string& path) override;
+    // With `listsFolders`, the files directly in the folder, with their stamps ("list"); without,
+    // none, as a file system that cannot list.
+    std::optional<std::vector<ListedFile>> listFiles(const std::string& folder) override;
 
     // How many calls of this operation began with `prefix`; also while a call of the refresh's
     // worker is under way.
@@ -63,9 +66,11 @@ public:
     std::int64_t now = 0;
     // True refuses the write of that path, as a full disk does.
     std::function<bool(const std::string& path)> refusesWrite;
+    bool listsFolders = false;
 
 private:
     bool test(const char* operation, const std::string& path);
+    FileStamp stampOfFile(const std::string& path, const std::string& content) const;
     // Calls come from the refresh's worker while the window's thread may count them.
     void record(const char* operation, const std::string& path);
     mutable std::mutex callsMutex_;
@@ -127,6 +132,9 @@ public:
     ui::ProgramIcon firstIconOf(const std::string& file) override;
     void saveFile(const ui::Icon& icon, const std::string& path) override;
     std::unique_ptr<ui::ImageList> newImageList() override { return std::make_unique<FakeImageList>(); }
+
+    // The files whose first icon was asked for, in turn.
+    std::vector<std::string> programsAsked;
 
 private:
     MemoryFileSystem& files_;

@@ -17,10 +17,12 @@
 
 #include <aclapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +66,45 @@ TEST(Win32FileSystem, TellsFilesFromFoldersAndFromNothing) {
     for (const auto& c : cases) {
         EXPECT_EQ(files.fileExists(c.path), c.file) << c.path;
         EXPECT_EQ(files.folderExists(c.path), c.folder) << c.path;
+    }
+}
+
+// The listing gives the files of the folder alone, in the names' own letter case, each with the
+// size and time that its own stamp gives.
+TEST(Win32FileSystem, ListsTheFilesOfAFolderWithTheirStamps) {
+    test::TestFolder folder;
+    CreateDirectoryW(Wide(folder.file("ico")).c_str(), nullptr);
+    CreateDirectoryW(Wide(folder.file("ico\\sub")).c_str(), nullptr);
+    test::WriteFileDirectly(folder.file("ico\\Editor.ico"), "EDITOR ICON");
+    test::WriteFileDirectly(folder.file(std::string("ico\\стандарт.ico"_cp)), "ICON");
+    test::WriteFileDirectly(folder.file("ico\\sub\\inner.ico"), "INNER");
+    const std::vector<std::string> iconFiles{"Editor.ico", std::string("стандарт.ico"_cp)};
+    const struct {
+        std::string folder;
+        std::optional<std::vector<std::string>> names;
+    } cases[] = {
+        {folder.file("ico"), iconFiles},
+        {folder.file("ico\\"), iconFiles},
+        {folder.file("ICO"), iconFiles},
+        {folder.path(), std::vector<std::string>{}},
+        {folder.file("missing"), std::vector<std::string>{}},
+        {folder.file("missing\\deeper"), std::vector<std::string>{}},
+    };
+    Win32FileSystem files;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::optional<std::vector<ListedFile>> listed = files.listFiles(c.folder);
+        ASSERT_EQ(listed.has_value(), c.names.has_value());
+        std::vector<std::string> names;
+        for (const ListedFile& file : *listed) {
+            names.push_back(file.name);
+            const std::optional<FileStamp> asked = files.stampOf(folder.file("ico\\" + file.name));
+            ASSERT_TRUE(asked) << file.name;
+            EXPECT_EQ(file.stamp.size, asked->size) << file.name;
+            EXPECT_EQ(file.stamp.changed, asked->changed) << file.name;
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, *c.names);
     }
 }
 
