@@ -64,7 +64,9 @@ void IconSet::loadWith(const Reading& reading) {
     if (iconFile(reading, std::string("стандарт.ico"_cp), path, working))
         window_.il1.add(working);
     MenuTree& tree = window_.tv1.tree();
+    ui::CallWaiter& waiter = window_.services.files.waiter();
     WalkWithProgress(tree, window_.stat1, window_.g1, [&](MenuNode& node) {
+        waiter.letMessagesRunNowAndThen();
         if (pictureOf(node, reading, path, working)) {
             const int index = window_.il1.add(working);
             tree.setImages(node, index, index);

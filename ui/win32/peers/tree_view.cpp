@@ -238,6 +238,8 @@ void TreeViewPeer::showWholeTree() {
 void TreeViewPeer::insertSubtree(MenuNode& root) {
     std::vector<const MenuNode*> open;
     for (MenuNode* n = &root; n; n = NextWithin(*n, root)) {
+        if (view_.whileShowingMany)
+            view_.whileShowingMany();
         insert(*n);
         if (n->expanded())
             open.push_back(n);
