@@ -19,6 +19,12 @@ namespace {
 // most this many levels, so that no delete recurses further.
 constexpr int kLevelsPerDelete = 256;
 
+// With redraw off the control leaves the width of each new item to be worked out when redraw
+// comes back on, all in that one message: under Wine some 10 ms per thousand items, in which the
+// window answers nothing. Switched on and off again after every so many items, it measures them
+// in parts, between which the window's messages may run.
+constexpr int kItemsPerMeasure = 1024;
+
 bool StartsASlice(int level) {
     return level > 0 && level % kLevelsPerDelete == 0;
 }
@@ -241,6 +247,7 @@ void TreeViewPeer::insertSubtree(MenuNode& root) {
         if (view_.whileShowingMany)
             view_.whileShowingMany();
         insert(*n);
+        measureNowAndThen();
         if (n->expanded())
             open.push_back(n);
     }
@@ -396,8 +403,18 @@ void TreeViewPeer::treeClearing() {
     refilling_ = view_.tree().updating();
 }
 
+void TreeViewPeer::measureNowAndThen() {
+    if (!redrawOff_ || ++unmeasured_ < kItemsPerMeasure)
+        return;
+    unmeasured_ = 0;
+    send(WM_SETREDRAW, TRUE, 0);
+    send(WM_SETREDRAW, FALSE, 0);
+}
+
 void TreeViewPeer::updateBegun() {
     send(WM_SETREDRAW, FALSE, 0);
+    redrawOff_ = true;
+    unmeasured_ = 0;
 }
 
 void TreeViewPeer::updateEnded() {
@@ -405,6 +422,7 @@ void TreeViewPeer::updateEnded() {
         refilling_ = false;
         showWholeTree();
     }
+    redrawOff_ = false;
     send(WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
