@@ -413,6 +413,11 @@ void TreeViewPeer::measureNowAndThen() {
 
 void TreeViewPeer::updateBegun() {
     send(WM_SETREDRAW, FALSE, 0);
+    // The window's messages run within an update, and a control emptied for a refill would be
+    // painted empty meanwhile: the window itself keeps its picture until the update ends, as
+    // only the window system's own redraw switch makes it (the control's stops the control's
+    // work alone).
+    DefWindowProcW(hwnd(), WM_SETREDRAW, FALSE, 0);
     redrawOff_ = true;
     unmeasured_ = 0;
 }
@@ -423,6 +428,7 @@ void TreeViewPeer::updateEnded() {
         showWholeTree();
     }
     redrawOff_ = false;
+    DefWindowProcW(hwnd(), WM_SETREDRAW, TRUE, 0);
     send(WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
