@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace kv::win32 {
 namespace {
@@ -416,8 +417,10 @@ void TreeViewPeer::updateBegun() {
     // The window's messages run within an update, and a control emptied for a refill would be
     // painted empty meanwhile: the window itself keeps its picture until the update ends, as
     // only the window system's own redraw switch makes it (the control's stops the control's
-    // work alone).
-    DefWindowProcW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    // work alone). A hidden control stays hidden.
+    keepsPicture_ = (GetWindowLongPtrW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+    if (keepsPicture_)
+        DefWindowProcW(hwnd(), WM_SETREDRAW, FALSE, 0);
     redrawOff_ = true;
     unmeasured_ = 0;
 }
@@ -428,7 +431,8 @@ void TreeViewPeer::updateEnded() {
         showWholeTree();
     }
     redrawOff_ = false;
-    DefWindowProcW(hwnd(), WM_SETREDRAW, TRUE, 0);
+    if (std::exchange(keepsPicture_, false))
+        DefWindowProcW(hwnd(), WM_SETREDRAW, TRUE, 0);
     send(WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd(), nullptr, TRUE);
 }

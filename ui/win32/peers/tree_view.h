@@ -71,6 +71,8 @@ private:
     // Redraw is off for an update; the items taken since the control last measured them.
     bool redrawOff_ = false;
     int unmeasured_ = 0;
+    // The window keeps its picture on screen for the update.
+    bool keepsPicture_ = false;
     std::unordered_map<const MenuNode*, ShownItem> items_;
 };
 
