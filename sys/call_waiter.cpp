@@ -136,7 +136,26 @@ CallWaiter::~CallWaiter() {
 
 CallWaiter::Session CallWaiter::waitWith(WhileWaiting hooks) {
     hooks_ = std::move(hooks);
+    messagesRanAt_ = clock_();
     return Session(*this);
+}
+
+bool CallWaiter::letMessagesRun() {
+    hooks_->letMessagesRun();
+    messagesRanAt_ = clock_();
+    return hooks_->programEnding();
+}
+
+void CallWaiter::letMessagesRunNowAndThen() {
+    if (OnAWorker() || !hooks_ || waiting_)
+        return;
+    if (!abandoned_ && clock_() - messagesRanAt_ >= kWorkSlice) {
+        // As inside a wait: a call that a message makes meanwhile runs where it is made.
+        const ScopedFlag waiting(waiting_);
+        abandoned_ = letMessagesRun();
+    }
+    if (abandoned_)
+        throw CallAbandoned();
 }
 
 void CallWaiter::await(const std::shared_ptr<Task>& task) {
@@ -160,8 +179,7 @@ void CallWaiter::await(const std::shared_ptr<Task>& task) {
     std::unique_lock lock(worker.mutex);
     while (!worker.answered.wait_for(lock, kSlice, answered)) {
         lock.unlock();
-        hooks_->letMessagesRun();
-        if (hooks_->programEnding()) {
+        if (letMessagesRun()) {
             abandoned_ = true;
             // Most calls answer within moments; only one that does not is left to its worker,
             // which keeps its state, and a later call gets a worker of its own.

@@ -9,9 +9,14 @@
 //
 // One worker serves every call in turn, so the calls of a walk keep their order and a menu of
 // many items costs no thread per call.
+//
+// A walk of many quick calls, each answered within a slice, would keep the messages waiting all
+// the same: between its calls, and between the steps of its work on the window's thread, the
+// messages run whenever a slice of work has passed since they last ran.
 
 #include "core/errors.h"
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -36,6 +41,11 @@ struct WhileWaiting {
 
 class CallWaiter {
 public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    // The work between two runs of the messages: short enough that nobody feels a window that
+    // answers this often as busy, long enough that running them costs the walk nothing much.
+    static constexpr std::chrono::milliseconds kWorkSlice{30};
+
     CallWaiter();
     ~CallWaiter();
     CallWaiter(const CallWaiter&) = delete;
@@ -57,6 +67,13 @@ public:
     // Sends the calls to the worker, waiting with these hooks, for the life of the guard.
     [[nodiscard]] Session waitWith(WhileWaiting hooks);
 
+    // For a step of a walk's work on the window's thread: while a session stands, runs the
+    // messages when a slice of work has passed since they last ran, and gives the walk up with
+    // CallAbandoned when the program ends. Every call through run() takes such a step first.
+    void letMessagesRunNowAndThen();
+    // What tells the time of the work; the steady clock unless a test gives its own.
+    void measureWorkWith(Clock clock) { clock_ = std::move(clock); }
+
     // Asks `service` for `call(service, inputs...)` and gives the call's result, or its error;
     // CallAbandoned when the program ends first, and for every later call of the session.
     //
@@ -75,8 +92,7 @@ public:
             return AwayFromThePiece([&]() -> Result { return std::invoke(call, service, inputs...); });
         if (!hooks_ || waiting_)
             return std::invoke(call, service, inputs...);
-        if (abandoned_)
-            throw CallAbandoned();
+        letMessagesRunNowAndThen();
         const auto task = std::make_shared<CallTask<Service, Call, Inputs...>>(service, call, std::move(inputs)...);
         await(task);
         if (task->error)
@@ -186,12 +202,16 @@ private:
     // which the window's thread may be changing meanwhile.
     static bool OnAWorker();
     void await(const std::shared_ptr<Task>& task);
+    // Runs the messages; true when the program is ending.
+    bool letMessagesRun();
 
     std::optional<WhileWaiting> hooks_;
     // Set while the window's thread waits: the calls of the messages that run meanwhile run
     // straight through. The window's thread alone uses the hooks and these flags.
     bool waiting_ = false;
     bool abandoned_ = false;
+    Clock clock_ = &std::chrono::steady_clock::now;
+    std::chrono::steady_clock::time_point messagesRanAt_;
     std::shared_ptr<Worker> worker_;
     // Joined when the waiter goes, so that no thread of ours is still ending while the process
     // ends; left to itself only when its call was given up.

@@ -86,6 +86,10 @@ public:
     std::function<void(MenuNode& node, bool& allowEdit)> onEditing;
     std::function<void()> onDblClick;
     std::function<void(MouseButton button, int x, int y)> onMouseDown;
+    // Raised by the peer between the items while it shows many nodes at once (the whole tree
+    // that a refresh read), so that the window can let its messages run there. The tree is whole
+    // then, and its handler must not change it.
+    std::function<void()> whileShowingMany;
     // A handler sets handled to true when it took the key.
     std::function<void(TreeKey key, bool& handled)> onKeyDown;
     std::function<void(char character, bool& handled)> onKeyPress;

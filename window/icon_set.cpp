@@ -212,7 +212,9 @@ void IconSet::loadWith(const IconFileReader& read, IconFiles* used) {
         window_.il1.add(pictureOf(gathered.standard));
     MenuTree& tree = window_.tv1.tree();
     std::size_t at = 0;
+    ui::CallWaiter& waiter = window_.services.files.waiter();
     WalkWithProgress(tree, window_.stat1, window_.g1, [&](MenuNode& node) {
+        waiter.letMessagesRunNowAndThen();
         if (at == gathered.nodes.size())
             std::rethrow_exception(gathered.error);
         const ui::Icon picture = pictureOf(gathered.nodes[at++]);

@@ -59,6 +59,15 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
     tv1.setAlign(ui::Align::Client);
     stat1.setAlign(ui::Align::Bottom);
     tv1.setImages(il1.get());
+    // The whole tree that a refresh read goes into the control as the refresh ends, item by item:
+    // its messages run there as between its other steps. A program that ends meanwhile gives the
+    // refresh up at its next call; the filling itself ends soon.
+    tv1.whileShowingMany = [&waiter = services_.files.waiter()] {
+        try {
+            waiter.letMessagesRunNowAndThen();
+        } catch (const CallAbandoned&) {
+        }
+    };
     tv1.onDblClick = [this] { launch.tv1DblClick(); };
     tv1.onKeyDown = [this](ui::TreeKey key, bool& handled) { keys.tv1KeyDown(key, handled); };
     tv1.onKeyPress = [this](char character, bool& handled) { keys.tv1KeyPress(character, handled); };

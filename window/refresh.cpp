@@ -134,7 +134,11 @@ void MenuRefresh::showMenu(const IniImage& menu, const IconSource& icons, IconFi
     ClearMenuTree();
     shown_ = true;
     try {
-        ReadMenuItems(menu, tree, [this](const std::string& name) { window_.stat1.setText(name); });
+        ui::CallWaiter& waiter = window_.services.files.waiter();
+        ReadMenuItems(menu, tree, [this, &waiter](const std::string& name) {
+            window_.stat1.setText(name);
+            waiter.letMessagesRunNowAndThen();
+        });
         if (!window_.SetupMode) {
             window_.stat1.setText(std::string("Контроль пустых"_cp));
             ui::Application& app = window_.application;
@@ -156,7 +160,8 @@ void MenuRefresh::showMenu(const IniImage& menu, const IconSource& icons, IconFi
 
 void MenuRefresh::recheckAvailability(const IniImage& menu) {
     MenuTree offered;
-    ReadMenuItems(menu, offered, [](const std::string&) {});
+    ui::CallWaiter& waiter = window_.services.files.waiter();
+    ReadMenuItems(menu, offered, [&waiter](const std::string&) { waiter.letMessagesRunNowAndThen(); });
     std::vector<std::string> messages;
     if (!window_.SetupMode)
         prune(offered, [&messages](const std::string& text) { messages.push_back(text); });

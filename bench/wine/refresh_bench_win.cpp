@@ -12,7 +12,9 @@
 //       opens the launcher's window on that menu as the launcher does (without its guard against
 //       a second launcher), prints how long the process took to show the whole tree, then times
 //       RUNS refreshes (none for 0); each refresh with the repaint after it lies between the
-//       openings of two named events, which mark it in a wineserver's trace (-d1)
+//       openings of two named events, which mark it in a wineserver's trace (-d1); then one
+//       timer's tick. Prints the longest wait of a null message for the window at each.
+#include "answer_probe.h"
 #include "generated_menu.h"
 #include "refresh_menu.h"
 
@@ -144,9 +146,10 @@ int Time(int runs) {
     });
     window = &form;
     app.host().realize(form);
+    const HWND main = kv::win32::WindowOf(form);
+    kv::bench::AnswerProbe probe(main);
     form.FormCreate();
 
-    const HWND main = kv::win32::WindowOf(form);
     const HWND tree = kv::win32::WindowOf(form.tv1);
     const DWORD deadline = GetTickCount() + kShowDeadlineMs;
     while (!IsWindowVisible(main) || ItemsInControl(tree) != form.tv1.tree().count()) {
@@ -165,10 +168,13 @@ int Time(int runs) {
                 static_cast<double>(shown - ProcessStartTicks()) / kFileTimeTicksPerMs);
     std::printf("whole tree shown at unix ms: %llu\n",
                 static_cast<unsigned long long>((shown - kUnixEpochTicks) / kFileTimeTicksPerMs));
+    std::printf("longest wait for an answer at start: %.0f ms\n", probe.takeLongestWaitMs());
 
     std::vector<double> refresh;
     std::vector<double> refreshAndPaint;
+    double longestWait = 0;
     for (int run = 0; run < runs; ++run) {
+        probe.takeLongestWaitMs();
         MarkServerTrace(L"kv-refresh-bench-begin");
         const LONGLONG begin = Counter();
         form.refresh.Load2();
@@ -176,12 +182,19 @@ int Time(int runs) {
         PaintNow(app, main);
         const LONGLONG painted = Counter();
         MarkServerTrace(L"kv-refresh-bench-end");
+        longestWait = std::max(longestWait, probe.takeLongestWaitMs());
         refresh.push_back(Milliseconds(refreshed - begin));
         refreshAndPaint.push_back(Milliseconds(painted - begin));
     }
     if (runs > 0) {
         PrintMinMedian("Load2", refresh);
         PrintMinMedian("Load2 and the repaint after it", refreshAndPaint);
+        std::printf("longest wait for an answer at a refresh: %.0f ms\n", longestWait);
+        // The menu file as it was: the tick checks the items again and keeps the tree.
+        probe.takeLongestWaitMs();
+        form.refresh.Load2IfChanged();
+        PaintNow(app, main);
+        std::printf("longest wait for an answer at a timer's tick: %.0f ms\n", probe.takeLongestWaitMs());
     }
     std::fflush(stdout);
     // Without a window manager, destroying the windows stalls for seconds; nothing is left to

@@ -195,6 +195,37 @@ TEST_F(TreeControl, RefilledWithinAnUpdateDeletesOnlyWhatItShowedAndShowsWhatIsL
     EXPECT_LE(selectionChanges, 2) << "away from the old items once, to the current node once";
 }
 
+// A refill of many items goes into the control when the update ends, where the view hears between
+// the items so that the window can run its messages; the control is whole at the end, in order.
+TEST_F(TreeControl, ALongRefillLetsTheViewActBetweenItsItems) {
+    constexpr int kItems = 3000;
+    int partlyFilled = 0;
+    w.form.tv1.whileShowingMany = [&] {
+        const int shown = count();
+        partlyFilled += shown > 0 && shown < kItems;
+    };
+    model().beginUpdate();
+    model().clear();
+    for (int i = 0; i < kItems; ++i)
+        model().addChild(nullptr, "Item " + std::to_string(i));
+    model().endUpdate();
+    w.form.tv1.whileShowingMany = nullptr;
+
+    EXPECT_GT(partlyFilled, 0);
+    ASSERT_EQ(count(), kItems);
+    std::string expected;
+    for (int i = 0; i < kItems; ++i)
+        expected += (i ? ",Item " : "Item ") + std::to_string(i);
+    EXPECT_EQ(TreeItems(tree()), expected);
+    // The last item is measured like the first: the control scrolls to it and it lies in view.
+    const HTREEITEM last = item("Item " + std::to_string(kItems - 1));
+    SendMessageW(tree(), TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(last));
+    RECT r{};
+    std::memcpy(&r, &last, sizeof last);
+    ASSERT_TRUE(SendMessageW(tree(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)));
+    EXPECT_GT(r.right, r.left);
+}
+
 TEST_F(TreeControl, FindsTheNodeUnderAPoint) {
     model().setExpanded(*a, true);
     EXPECT_EQ(w.form.tv1.nodeAt(middleOf("C").x, middleOf("C").y), c);

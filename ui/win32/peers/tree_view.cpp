@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace kv::win32 {
 namespace {
@@ -18,6 +19,12 @@ namespace {
 // ten thousand deep overflows the program's stack. Deep items therefore go first, in slices of at
 // most this many levels, so that no delete recurses further.
 constexpr int kLevelsPerDelete = 256;
+
+// With redraw off the control leaves the width of each new item to be worked out when redraw
+// comes back on, all in that one message: under Wine some 10 ms per thousand items, in which the
+// window answers nothing. Switched on and off again after every so many items, it measures them
+// in parts, between which the window's messages may run.
+constexpr int kItemsPerMeasure = 1024;
 
 bool StartsASlice(int level) {
     return level > 0 && level % kLevelsPerDelete == 0;
@@ -238,7 +245,10 @@ void TreeViewPeer::showWholeTree() {
 void TreeViewPeer::insertSubtree(MenuNode& root) {
     std::vector<const MenuNode*> open;
     for (MenuNode* n = &root; n; n = NextWithin(*n, root)) {
+        if (view_.whileShowingMany)
+            view_.whileShowingMany();
         insert(*n);
+        measureNowAndThen();
         if (n->expanded())
             open.push_back(n);
     }
@@ -394,8 +404,25 @@ void TreeViewPeer::treeClearing() {
     refilling_ = view_.tree().updating();
 }
 
+void TreeViewPeer::measureNowAndThen() {
+    if (!redrawOff_ || ++unmeasured_ < kItemsPerMeasure)
+        return;
+    unmeasured_ = 0;
+    send(WM_SETREDRAW, TRUE, 0);
+    send(WM_SETREDRAW, FALSE, 0);
+}
+
 void TreeViewPeer::updateBegun() {
     send(WM_SETREDRAW, FALSE, 0);
+    // The window's messages run within an update, and a control emptied for a refill would be
+    // painted empty meanwhile: the window itself keeps its picture until the update ends, as
+    // only the window system's own redraw switch makes it (the control's stops the control's
+    // work alone). A hidden control stays hidden.
+    keepsPicture_ = (GetWindowLongPtrW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+    if (keepsPicture_)
+        DefWindowProcW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    redrawOff_ = true;
+    unmeasured_ = 0;
 }
 
 void TreeViewPeer::updateEnded() {
@@ -403,6 +430,9 @@ void TreeViewPeer::updateEnded() {
         refilling_ = false;
         showWholeTree();
     }
+    redrawOff_ = false;
+    if (std::exchange(keepsPicture_, false))
+        DefWindowProcW(hwnd(), WM_SETREDRAW, TRUE, 0);
     send(WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd(), nullptr, TRUE);
 }

@@ -48,6 +48,8 @@ private:
     LRESULT send(UINT message, WPARAM wParam, LPARAM lParam) const;
     void insert(MenuNode& node);
     void insertSubtree(MenuNode& root);
+    // Within an update, lets the control measure the items taken so far once there are many.
+    void measureNowAndThen();
     // Fills the empty control with the model and shows its current node.
     void showWholeTree();
     void deleteSubtree(const MenuNode& root);
@@ -66,6 +68,11 @@ private:
     // what the update adds and takes away again (the items that are not available here) costs
     // the control nothing, and no selection is shown on the way.
     bool refilling_ = false;
+    // Redraw is off for an update; the items taken since the control last measured them.
+    bool redrawOff_ = false;
+    int unmeasured_ = 0;
+    // The window keeps its picture on screen for the update.
+    bool keepsPicture_ = false;
     std::unordered_map<const MenuNode*, ShownItem> items_;
 };
 
