@@ -77,7 +77,7 @@ bool IconSet::iconFile(const Reading& reading, const std::string& name, std::str
     std::optional<std::string> content = reading.read(name, path);
     if (!content)
         return false;
-    working = window_.services.icons.decodeListIcon(*content, path);
+    working = window_.services.icons.decodeListIcon(*content, path, window_.il1.imageSize());
     if (reading.used)
         reading.used->push_back({name, std::move(*content)});
     return true;
@@ -93,11 +93,20 @@ bool IconSet::pictureOf(const MenuNode& node, const Reading& reading, std::strin
     if (command.empty() || !services.files.fileExists(command))
         return false;
     // A program on a share may take its time to give its icon, like any file there.
-    ui::ProgramIcon program = services.files.waiter().run(services.icons, &ui::IconSystem::firstIconOf, command);
+    ui::ProgramIcon program =
+        services.files.waiter().run(services.icons, &ui::IconSystem::firstIconOf, command, window_.il1.imageSize());
     if (program.kind != ui::ProgramIconKind::Icon)
         return false;
     working = std::move(program.icon);
     return true;
+}
+
+void IconSet::setImageSize(int pixels) {
+    if (window_.il1.imageSize() == pixels)
+        return;
+    window_.il1.setImageSize(pixels);
+    // The tree measures its items by its pictures when it is given them.
+    window_.tv1.setImages(&window_.il1);
 }
 
 void IconSet::btnSaveIcoClick() {

@@ -22,6 +22,11 @@ public:
     // icon files that it used go there as it read them: the menu's copy is written from them, so
     // that the share is not asked for them twice. Without, none is held beyond its picture.
     void LoadIcoFrom(const IconSource& source, IconFiles* used = nullptr);
+    // Makes the tree's pictures anew at `pixels` by `pixels` (IconPixelsAt of the new density),
+    // for a window that moved to a screen of another density: every node keeps its picture, and
+    // the icon files and programs are not read again. Loadings and savings after it, and one
+    // under way, work at that size.
+    void setImageSize(int pixels);
     // Writes every node's picture into the icon folder. The tree is locked meanwhile; what the
     // messages that run meanwhile bring runs once it has ended. Given during a refresh, it waits
     // for the refresh to end.

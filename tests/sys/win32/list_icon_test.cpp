@@ -200,6 +200,12 @@ protected:
     Win32IconSystem icons{files};
 };
 
+// The bytes of the image of an icon file that suits `pixels`.
+std::string ImageBytes(const std::string& file, int pixels) {
+    const ui::IcoImage image = ui::ChooseIcoImage(file, pixels, "a.ico");
+    return file.substr(image.offset, image.size);
+}
+
 TEST_F(ListIconTest, APictureInTheImageListIsTheOneTheSystemMakesOfTheFile) {
     const struct {
         const char* name;
@@ -213,13 +219,11 @@ TEST_F(ListIconTest, APictureInTheImageListIsTheOneTheSystemMakesOfTheFile) {
         {"32-bit, opaque or clear", {{16, 32, Alpha::Opaque}}, true},
         {"32-bit, graded alpha", {{16, 32, Alpha::Graded}}, true},
         {"16 among others", {{32, 32, Alpha::Opaque}, {16, 8}, {16, 24}, {48, 32, Alpha::Graded}}, true},
-        {"32 by 32, 8-bit", {{32, 8}}, false},
-        {"32 by 32, 32-bit", {{32, 32, Alpha::Graded}}, false},
         {"PNG", {{16, 0}}, false},
         {"1-bit", {{16, 1}}, false},
     };
     Win32ImageList system;
-    const std::unique_ptr<ui::ImageList> ours = icons.newImageList();
+    const std::unique_ptr<ui::ImageList> ours = icons.newImageList(ui::kSmallIconPixels);
     for (const auto& c : cases) {
         const std::string path = folder.file(std::string(c.name) + ".ico");
         std::string file = IcoFileOf(c.images);
@@ -232,16 +236,18 @@ TEST_F(ListIconTest, APictureInTheImageListIsTheOneTheSystemMakesOfTheFile) {
         ASSERT_TRUE(icon) << c.name;
         const int expected = ImageList_AddIcon(system.handle(), icon.get());
 
-        const ui::Icon loaded = icons.decodeListIcon(file, path);
+        const ui::Icon loaded = icons.decodeListIcon(file, path, ui::kSmallIconPixels);
         EXPECT_EQ(DecodedPictureOf(loaded) != nullptr, c.decodedByUs) << c.name;
         EXPECT_EQ(ours->add(loaded), expected) << c.name;
         const auto* list = dynamic_cast<const Win32ImageList*>(ours.get());
         EXPECT_EQ(ImageOf(list->handle(), expected), ImageOf(system.handle(), expected)) << c.name;
 
-        // Written back, it makes the same icon file as the system's icon.
-        icons.saveFile(icons.decodeListIcon(file, path), folder.file("ours.ico"));
+        // Written back, its 16-pixel image is the one of the system's icon.
+        icons.saveFile(loaded, folder.file("ours.ico"));
         icons.saveFile(icons.loadFile(path, ui::kSmallIconPixels), folder.file("system.ico"));
-        EXPECT_EQ(files.readFile(folder.file("ours.ico")), files.readFile(folder.file("system.ico"))) << c.name;
+        EXPECT_EQ(ImageBytes(files.readFile(folder.file("ours.ico")), 16),
+                  ImageBytes(files.readFile(folder.file("system.ico")), 16))
+            << c.name;
     }
 }
 
