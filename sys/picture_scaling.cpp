@@ -21,8 +21,8 @@ std::vector<std::vector<Share>> SharesOfRow(int from, int to) {
         const long long end = begin + from;
         for (int source = static_cast<int>(begin / to); source < from && static_cast<long long>(source) * to < end;
              ++source) {
-            const long long covered =
-                std::min(end, static_cast<long long>(source + 1) * to) - std::max(begin, static_cast<long long>(source) * to);
+            const long long covered = std::min(end, static_cast<long long>(source + 1) * to) -
+                                      std::max(begin, static_cast<long long>(source) * to);
             if (covered > 0)
                 shares[static_cast<std::size_t>(target)].push_back({source, static_cast<std::uint64_t>(covered)});
         }
