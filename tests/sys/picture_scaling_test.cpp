@@ -25,8 +25,8 @@ void PrintTo(const IconPicture& picture, std::ostream* out) {
 
 namespace {
 
-using test::Filled;
 using test::FileOfSides;
+using test::Filled;
 using test::kColorOfSide;
 using test::kListSides;
 using test::kSizeCases;
@@ -123,7 +123,9 @@ template <class ColorAt> IconPicture Drawn(int side, ColorAt colorAt) {
 }
 
 std::uint32_t Pattern(int x, int y) {
-    return (x + y) % 7 == 0 ? 0u : 0xFF000000u | static_cast<std::uint32_t>(x * 16) << 16 | static_cast<std::uint32_t>(y * 16);
+    return (x + y) % 7 == 0
+               ? 0u
+               : 0xFF000000u | static_cast<std::uint32_t>(x * 16) << 16 | static_cast<std::uint32_t>(y * 16);
 }
 
 TEST(ScalePicture, DoublingKeepsEveryPixelAsASquareOfFour) {
@@ -140,8 +142,7 @@ TEST(ScalePicture, HalvingAveragesEachSquareOfFourByOpacity) {
         return x % 2 == 0 && y % 2 == 0 ? 0xFFFFFFFFu : 0u;
     });
     const IconPicture small = ScalePicture(large, 16);
-    EXPECT_EQ(small.colors,
-              Drawn(16, [](int x, int y) { return (x + y) % 2 == 0 ? 0xFF808080u : 0x40FFFFFFu; }).colors)
+    EXPECT_EQ(small.colors, Drawn(16, [](int x, int y) { return (x + y) % 2 == 0 ? 0xFF808080u : 0x40FFFFFFu; }).colors)
         << "grey from black and white; white a quarter opaque, the clear pixels lend no colour";
     for (std::size_t i = 0; i < small.pixels(); ++i)
         EXPECT_EQ(small.transparent[i], (i % 16 + i / 16) % 2 != 0)

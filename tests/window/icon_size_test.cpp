@@ -39,8 +39,8 @@ struct ScreenWindow : ScreenAt {
         return shown;
     }
     bool allAskedAt(int pixels) const {
-        return !icons.sizesAsked.empty() &&
-               std::all_of(icons.sizesAsked.begin(), icons.sizesAsked.end(), [&](int asked) { return asked == pixels; });
+        return !icons.sizesAsked.empty() && std::all_of(icons.sizesAsked.begin(), icons.sizesAsked.end(),
+                                                        [&](int asked) { return asked == pixels; });
     }
 
     TestWindow window{*this};
