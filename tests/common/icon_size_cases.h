@@ -5,6 +5,7 @@
 #include "sys/ico_format.h"
 
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,5 +50,16 @@ inline const SizeCase kSizeCases[] = {
     {"16 and 20", {16, 20}, {16, 20, 20, 20}},
     {"32, 16 and 20, out of order", {32, 16, 20}, {16, 20, 32, 32}},
 };
+
+// Calls `check(file, wanted, chosen, what)` for the file that `fileOf` makes of every case's sides,
+// at every size of kListSides, with the side of the image that that size takes and a name for
+// the failures.
+template <class FileOf, class Check> void ForEverySizeCase(FileOf&& fileOf, Check&& check) {
+    for (const SizeCase& c : kSizeCases) {
+        const std::string file = fileOf(c.sides);
+        for (std::size_t i = 0; i < std::size(kListSides); ++i)
+            check(file, kListSides[i], c.chosen[i], std::string(c.file) + " at " + std::to_string(kListSides[i]));
+    }
+}
 
 } // namespace kv::test

@@ -27,10 +27,8 @@ namespace {
 
 using test::FileOfSides;
 using test::Filled;
+using test::ForEverySizeCase;
 using test::kColorOfSide;
-using test::kListSides;
-using test::kSizeCases;
-using test::SizeCase;
 
 // The same with 8-bit images made byte by byte: the palette's one colour is the side's, and a
 // frame one pixel wide lets the background through.
@@ -55,37 +53,27 @@ std::string PaletteFileOfSides(const std::vector<int>& sides) {
 }
 
 TEST(PictureAt, TakesTheImageOfTheSizeElseTheNearestLargerElseTheLargestSmallerAtTheSizeWanted) {
-    for (const SizeCase& c : kSizeCases) {
-        const std::string file = FileOfSides(c.sides);
-        for (int i = 0; i < 4; ++i) {
-            const int wanted = kListSides[i];
-            const std::string what = std::string(c.file) + " at " + std::to_string(wanted);
-            EXPECT_EQ(ChooseIcoImage(file, wanted, "a.ico").width, c.chosen[i]) << what;
-            const std::optional<IconPicture> picture = PictureAt(file, wanted, "a.ico");
-            ASSERT_TRUE(picture) << what;
-            EXPECT_EQ(*picture, Filled(wanted, kColorOfSide.at(c.chosen[i]))) << what;
-        }
-    }
+    ForEverySizeCase(FileOfSides, [](const std::string& file, int wanted, int chosen, const std::string& what) {
+        EXPECT_EQ(ChooseIcoImage(file, wanted, "a.ico").width, chosen) << what;
+        const std::optional<IconPicture> picture = PictureAt(file, wanted, "a.ico");
+        ASSERT_TRUE(picture) << what;
+        EXPECT_EQ(*picture, Filled(wanted, kColorOfSide.at(chosen))) << what;
+    });
 }
 
 TEST(PictureAt, ScalesAnImageWithoutAlphaByItsMask) {
-    for (const SizeCase& c : kSizeCases) {
-        const std::string file = PaletteFileOfSides(c.sides);
-        for (int i = 0; i < 4; ++i) {
-            const int wanted = kListSides[i];
-            const std::string what = std::string(c.file) + " at " + std::to_string(wanted);
-            const std::optional<IconPicture> picture = PictureAt(file, wanted, "a.ico");
-            ASSERT_TRUE(picture) << what;
-            ASSERT_EQ(picture->side, wanted) << what;
-            const std::uint32_t color = kColorOfSide.at(c.chosen[i]);
-            // The middle shows the chosen image's colour: unscaled as the file has it, without
-            // alpha; scaled, opaque.
-            const std::uint32_t middle = picture->colors[static_cast<std::size_t>(wanted / 2 * wanted + wanted / 2)];
-            EXPECT_EQ(middle, c.chosen[i] == wanted ? color & 0xFFFFFFu : color) << what;
-            EXPECT_TRUE(picture->transparent[0]) << what << ": the frame's corner";
-            EXPECT_FALSE(picture->transparent[static_cast<std::size_t>(wanted / 2 * wanted + wanted / 2)]) << what;
-        }
-    }
+    ForEverySizeCase(PaletteFileOfSides, [](const std::string& file, int wanted, int chosen, const std::string& what) {
+        const std::optional<IconPicture> picture = PictureAt(file, wanted, "a.ico");
+        ASSERT_TRUE(picture) << what;
+        ASSERT_EQ(picture->side, wanted) << what;
+        const std::uint32_t color = kColorOfSide.at(chosen);
+        // The middle shows the chosen image's colour: unscaled as the file has it, without alpha;
+        // scaled, opaque.
+        const auto middle = static_cast<std::size_t>(wanted / 2 * wanted + wanted / 2);
+        EXPECT_EQ(picture->colors[middle], chosen == wanted ? color & 0xFFFFFFu : color) << what;
+        EXPECT_FALSE(picture->transparent[middle]) << what;
+        EXPECT_TRUE(picture->transparent[0]) << what << ": the frame's corner";
+    });
 }
 
 TEST(PictureAt, ASixteenPixelFileGivesItsImageUnchangedAtSixteen) {
