@@ -1,6 +1,7 @@
 // The tree's pictures on the screen's density: the image list that a main window makes for its
 // host holds images of 16 pixels times the scale, of the image of each icon file that has that
-// size, and the tree shows them whole. The run at 144 DPI has 24-pixel pictures.
+// size, and the tree shows them whole, also when they are made anew at another size. The run at
+// 144 DPI has 24-pixel pictures.
 #include "sample_window.h"
 #include "win32_probe.h"
 
@@ -53,6 +54,16 @@ TEST(TreePictures, AreOfTheSizeOfTheScreensScaleAndShownWhole) {
     const std::uint32_t color = kColorOfSide.at(pixels <= 16 ? 16 : pixels <= 24 ? 24 : 32);
     EXPECT_EQ(PixelsOf(treeWindow, RGB(color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF)), 3 * pixels * pixels)
         << "three whole pictures of the file's image of " << pixels << " pixels";
+
+    // Moved to a screen of twice the density, the window makes its pictures anew and tells the tree.
+    list->setImageSize(2 * pixels);
+    w.form.tv1.setImages(list.get());
+    EXPECT_GE(SendMessageW(treeWindow, TVM_GETITEMHEIGHT, 0, 0), 2 * pixels) << "items as tall as the new pictures";
+    const std::uint32_t larger = kColorOfSide.at(32);
+    const int largerShown = PixelsOf(treeWindow, RGB(larger >> 16 & 0xFF, larger >> 8 & 0xFF, larger & 0xFF));
+    // Where a picture is as tall as its item, Wine's tree leaves out the last item's bottom row.
+    EXPECT_GE(largerShown, 3 * 4 * pixels * pixels - 2 * pixels) << "three pictures of " << 2 * pixels << " pixels";
+    EXPECT_LE(largerShown, 3 * 4 * pixels * pixels) << "three pictures of " << 2 * pixels << " pixels";
     w.form.tv1.setImages(&w.form.il1);
 }
 
