@@ -24,13 +24,13 @@ ui::Icon DiskIconSystem::loadFile(const std::string& path, int pixels) {
     return ImageIcon(files_.readFile(path), pixels, path);
 }
 
-ui::Icon DiskIconSystem::decodeListIcon(const std::string& content, const std::string& path) {
-    return ImageIcon(content, ui::kSmallIconPixels, path);
+ui::Icon DiskIconSystem::decodeListIcon(const std::string& content, const std::string& path, int pixels) {
+    return ImageIcon(content, pixels, path);
 }
 
-ui::ProgramIcon DiskIconSystem::firstIconOf(const std::string& file) {
+ui::ProgramIcon DiskIconSystem::firstIconOf(const std::string& file, int pixels) {
     try {
-        return {ui::ProgramIconKind::Icon, loadFile(file, ui::kSmallIconPixels)};
+        return {ui::ProgramIconKind::Icon, loadFile(file, pixels)};
     } catch (const ui::IconError&) {
         return {ui::ProgramIconKind::NotProgram, {}};
     }
@@ -40,8 +40,8 @@ void DiskIconSystem::saveFile(const ui::Icon&, const std::string& path) {
     throw ui::IconError("A headless refresh writes no icon file: " + path);
 }
 
-std::unique_ptr<ui::ImageList> DiskIconSystem::newImageList() {
-    return std::make_unique<test::FakeImageList>();
+std::unique_ptr<ui::ImageList> DiskIconSystem::newImageList(int pixels) {
+    return std::make_unique<test::FakeImageList>(pixels);
 }
 
 } // namespace kv::bench

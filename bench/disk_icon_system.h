@@ -17,11 +17,11 @@ public:
     explicit DiskIconSystem(FileSystem& files) : files_(files) {}
 
     ui::Icon loadFile(const std::string& path, int pixels) override;
-    ui::Icon decodeListIcon(const std::string& content, const std::string& path) override;
-    ui::ProgramIcon firstIconOf(const std::string& file) override;
+    ui::Icon decodeListIcon(const std::string& content, const std::string& path, int pixels) override;
+    ui::ProgramIcon firstIconOf(const std::string& file, int pixels) override;
     // The refresh writes no icon files: IconError.
     void saveFile(const ui::Icon& icon, const std::string& path) override;
-    std::unique_ptr<ui::ImageList> newImageList() override;
+    std::unique_ptr<ui::ImageList> newImageList(int pixels) override;
 
 private:
     FileSystem& files_;

@@ -32,15 +32,15 @@ bool OnServer(const std::string& command) {
 // are alike.
 std::string IcoFileNumber(std::size_t number) {
     ui::IconPicture picture;
-    for (std::size_t i = 0; i < ui::IconPicture::kPixels; ++i) {
-        const std::size_t row = i / ui::IconPicture::kSide;
-        const std::size_t column = i % ui::IconPicture::kSide;
-        picture.transparent[i] =
-            row == 0 || column == 0 || row == ui::IconPicture::kSide - 1 || column == ui::IconPicture::kSide - 1;
+    const auto side = static_cast<std::size_t>(picture.side);
+    for (std::size_t i = 0; i < picture.pixels(); ++i) {
+        const std::size_t row = i / side;
+        const std::size_t column = i % side;
+        picture.transparent[i] = row == 0 || column == 0 || row == side - 1 || column == side - 1;
         const auto mixed = static_cast<std::uint32_t>((number + 1) * 2654435761u + i * 40503u);
         picture.colors[i] = picture.transparent[i] ? 0u : 0xFF000000u | (mixed & 0xFFFFFFu);
     }
-    return ui::EncodeIcoFile(picture);
+    return ui::EncodeIcoFile({picture});
 }
 
 // Every other command on a local drive, in the order of first appearance, is installed.

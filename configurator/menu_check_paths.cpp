@@ -42,7 +42,7 @@ public:
                     out_.push_back(Warn(section, key, std::string("нет файла иконки "_cp) + Quoted(path)));
                 return;
             }
-            ui::ChooseIcoImage(files_.readFile(path), ui::IconPicture::kSide, path);
+            ui::ChooseIcoImage(files_.readFile(path), ui::kSmallIconPixels, path);
         } catch (const ui::IconError&) {
             out_.push_back(Warn(section, key, std::string("файл "_cp) + Quoted(path) + std::string(" — не иконка"_cp)));
         } catch (const std::exception& e) {

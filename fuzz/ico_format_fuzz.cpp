@@ -1,7 +1,8 @@
 // Icon files from the share, whatever they hold: an image that the reader accepts must lie inside
 // the file and be the one the rule of sizes picks among the directory's entries, read plainly
-// here; whether a file is accepted must not depend on the size asked for; and a picture that the
-// writer writes, made of the input's bytes, must be accepted and read back pixel for pixel.
+// here; whether a file is accepted must not depend on the size asked for; and the pictures that the
+// writer writes, made of the input's bytes at the sizes that the saving writes, must be accepted
+// and read back pixel for pixel, each chosen for its own size.
 #include "fuzz_check.h"
 #include "sys/ico_format.h"
 #include "sys/icons.h"
@@ -68,11 +69,11 @@ std::optional<IcoImage> Chosen(std::string_view file, int pixels) {
     }
 }
 
-IconPicture PictureOf(std::string_view input) {
-    IconPicture picture;
+IconPicture PictureOf(std::string_view input, int side) {
+    IconPicture picture(side);
     if (input.empty())
         return picture;
-    for (std::size_t i = 0; i < IconPicture::kPixels; ++i) {
+    for (std::size_t i = 0; i < picture.pixels(); ++i) {
         std::uint32_t color = 0;
         for (std::size_t b = 0; b < 4; ++b)
             color = color << 8 | static_cast<unsigned char>(input[(4 * i + b) % input.size()]);
@@ -84,15 +85,16 @@ IconPicture PictureOf(std::string_view input) {
 
 // The colours and the mask of a 32-bit image, both stored from the bottom row up.
 IconPicture PlainPicture(std::string_view image) {
-    IconPicture picture;
-    const std::size_t side = IconPicture::kSide;
+    IconPicture picture(static_cast<int>(U32At(image, 4)));
+    const auto side = static_cast<std::size_t>(picture.side);
     const std::size_t colors = U32At(image, 0);
     const std::size_t mask = colors + side * side * 4;
+    const std::size_t maskRow = (side + 31) / 32 * 4;
     for (std::size_t row = 0; row < side; ++row)
         for (std::size_t column = 0; column < side; ++column) {
             const std::size_t stored = side - 1 - row;
             picture.colors[row * side + column] = U32At(image, colors + (stored * side + column) * 4);
-            const auto bits = static_cast<unsigned char>(image[mask + stored * 4 + column / 8]);
+            const auto bits = static_cast<unsigned char>(image[mask + stored * maskRow + column / 8]);
             picture.transparent[row * side + column] = (bits & (0x80 >> (column % 8))) != 0;
         }
     return picture;
@@ -116,12 +118,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (small)
         kv::ui::DecodeIcoImage(file, *small);
 
-    const IconPicture picture = PictureOf(file);
-    const std::string written = kv::ui::EncodeIcoFile(picture);
-    const std::optional<IcoImage> image = Chosen(written, kv::ui::kSmallIconPixels);
-    FUZZ_CHECK(image && image->width == IconPicture::kSide && image->bitCount == 32);
-    FUZZ_CHECK(image->offset + image->size == written.size());
-    FUZZ_CHECK(PlainPicture(std::string_view(written).substr(image->offset, image->size)) == picture);
-    FUZZ_CHECK(kv::ui::DecodeIcoImage(written, *image) == picture);
+    std::vector<IconPicture> pictures;
+    for (const int side : kv::ui::kSavedIconPixels)
+        pictures.push_back(PictureOf(file, side));
+    const std::string written = kv::ui::EncodeIcoFile(pictures);
+    std::size_t end = 6 + 16 * pictures.size();
+    for (const IconPicture& picture : pictures) {
+        const std::optional<IcoImage> image = Chosen(written, picture.side);
+        FUZZ_CHECK(image && image->width == picture.side && image->bitCount == 32);
+        FUZZ_CHECK(image->offset == end);
+        end += image->size;
+        FUZZ_CHECK(PlainPicture(std::string_view(written).substr(image->offset, image->size)) == picture);
+        FUZZ_CHECK(kv::ui::DecodeIcoImage(written, *image) == picture);
+    }
+    FUZZ_CHECK(end == written.size());
     return 0;
 }

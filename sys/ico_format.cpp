@@ -105,15 +105,20 @@ std::optional<std::uint32_t> ColorAt(std::string_view row, int column, int bitCo
 
 } // namespace
 
+IconPicture::IconPicture(int pictureSide)
+    : side(pictureSide), colors(static_cast<std::size_t>(side) * static_cast<std::size_t>(side)),
+      transparent(colors.size()) {}
+
 std::optional<IconPicture> DecodeIcoImage(std::string_view file, const IcoImage& image) {
-    constexpr int side = IconPicture::kSide;
     const std::string_view bytes = file.substr(image.offset, image.size);
     // ChooseIcoImage has checked that an uncompressed image holds what its header promises.
     if (bytes.substr(0, kPngSignature.size()) == kPngSignature)
         return std::nullopt;
+    const int side = image.width;
     const std::uint32_t headerSize = GetU32(bytes, 0);
     const int bitCount = static_cast<int>(GetU16(bytes, 14));
-    if (GetU32(bytes, 4) != side || GetU32(bytes, 8) != 2 * side || GetU32(bytes, 16) != 0 ||
+    if (GetU32(bytes, 4) != static_cast<std::uint32_t>(side) ||
+        GetU32(bytes, 8) != 2u * static_cast<std::uint32_t>(side) || GetU32(bytes, 16) != 0 ||
         (bitCount != 4 && bitCount != 8 && bitCount != 24 && bitCount != 32))
         return std::nullopt;
     // A palette beside true colours, or longer than the indexes reach, is left to the system.
@@ -123,12 +128,13 @@ std::optional<IconPicture> DecodeIcoImage(std::string_view file, const IcoImage&
         return std::nullopt;
     const std::size_t paletteSize = colorsUsed != 0 ? colorsUsed : fullPalette;
     const std::string_view palette = bytes.substr(headerSize, paletteSize * 4);
-    const auto colorRow = static_cast<std::size_t>(RowBytes(side, static_cast<std::uint64_t>(bitCount)));
-    const auto maskRow = static_cast<std::size_t>(RowBytes(side, 1));
+    const auto width = static_cast<std::uint64_t>(side);
+    const auto colorRow = static_cast<std::size_t>(RowBytes(width, static_cast<std::uint64_t>(bitCount)));
+    const auto maskRow = static_cast<std::size_t>(RowBytes(width, 1));
     const std::size_t colors = headerSize + paletteSize * 4;
-    const std::size_t mask = colors + colorRow * side;
+    const std::size_t mask = colors + colorRow * static_cast<std::size_t>(side);
 
-    IconPicture picture;
+    IconPicture picture(side);
     // Both images run from the bottom row up.
     for (int row = 0; row < side; ++row) {
         const auto fromBottom = static_cast<std::size_t>(side - 1 - row);
@@ -153,58 +159,77 @@ IconPicture ForIcoFile(const IconPicture& decoded) {
     if (hasAlpha)
         return decoded;
     IconPicture picture = decoded;
-    for (std::size_t i = 0; i < IconPicture::kPixels; ++i)
+    for (std::size_t i = 0; i < decoded.pixels(); ++i)
         // Where the mask lets the background through, black leaves it as it is.
         picture.colors[i] = decoded.transparent[i] ? 0u : (decoded.colors[i] & 0xFFFFFFu) | 0xFF000000u;
     return picture;
 }
 
-std::string EncodeIcoFile(const IconPicture& picture) {
-    constexpr auto side = static_cast<std::uint32_t>(IconPicture::kSide);
-    const auto colorBytes = static_cast<std::uint32_t>(RowBytes(side, 32) * side);
-    const auto maskBytes = static_cast<std::uint32_t>(RowBytes(side, 1) * side);
-    const auto imageBytes = static_cast<std::uint32_t>(kInfoHeaderSize) + colorBytes + maskBytes;
+namespace {
 
-    std::string out;
-    out.reserve(kDirectorySize + kEntrySize + imageBytes);
-    PutU16(out, 0);
-    PutU16(out, kIconType);
-    PutU16(out, 1);
+std::uint32_t ImageBytes(const IconPicture& picture) {
+    const auto side = static_cast<std::uint64_t>(picture.side);
+    return static_cast<std::uint32_t>(kInfoHeaderSize + (RowBytes(side, 32) + RowBytes(side, 1)) * side);
+}
 
-    out.push_back(static_cast<char>(side));
-    out.push_back(static_cast<char>(side));
-    out.push_back(0); // no palette
-    out.push_back(0);
-    PutU16(out, 1);  // planes
-    PutU16(out, 32); // bits per pixel
-    PutU32(out, imageBytes);
-    PutU32(out, static_cast<std::uint32_t>(kDirectorySize + kEntrySize));
-
+void PutImage(std::string& out, const IconPicture& picture) {
+    const auto side = static_cast<std::uint32_t>(picture.side);
     PutU32(out, static_cast<std::uint32_t>(kInfoHeaderSize));
     PutU32(out, side);
     PutU32(out, side * 2); // the colour image and the mask, one above the other
     PutU16(out, 1);
     PutU16(out, 32);
     PutU32(out, 0); // uncompressed
-    PutU32(out, colorBytes + maskBytes);
+    PutU32(out, ImageBytes(picture) - static_cast<std::uint32_t>(kInfoHeaderSize));
     PutU32(out, 0);
     PutU32(out, 0);
     PutU32(out, 0);
     PutU32(out, 0);
 
     // Both images run from the bottom row up.
-    for (int row = IconPicture::kSide - 1; row >= 0; --row)
-        for (int column = 0; column < IconPicture::kSide; ++column)
-            PutU32(out, picture.colors[static_cast<std::size_t>(row * IconPicture::kSide + column)]);
-    for (int row = IconPicture::kSide - 1; row >= 0; --row) {
-        std::uint32_t bits = 0;
-        for (int column = 0; column < IconPicture::kSide; ++column)
-            if (picture.transparent[static_cast<std::size_t>(row * IconPicture::kSide + column)])
-                bits |= 0x80000000u >> column;
+    const auto at = [&](int row, int column) { return static_cast<std::size_t>(row * picture.side + column); };
+    for (int row = picture.side - 1; row >= 0; --row)
+        for (int column = 0; column < picture.side; ++column)
+            PutU32(out, picture.colors[at(row, column)]);
+    const auto maskRow = static_cast<std::size_t>(RowBytes(side, 1));
+    for (int row = picture.side - 1; row >= 0; --row) {
+        std::string bits(maskRow, '\0');
         // The first pixel is the highest bit of the first byte.
-        for (int shift = 24; shift >= 0; shift -= 8)
-            out.push_back(static_cast<char>((bits >> shift) & 0xFF));
+        for (int column = 0; column < picture.side; ++column)
+            if (picture.transparent[at(row, column)])
+                bits[static_cast<std::size_t>(column / 8)] |= static_cast<char>(0x80u >> (column % 8));
+        out += bits;
     }
+}
+
+} // namespace
+
+std::string EncodeIcoFile(const std::vector<IconPicture>& pictures) {
+    std::size_t total = kDirectorySize + kEntrySize * pictures.size();
+    for (const IconPicture& picture : pictures)
+        total += ImageBytes(picture);
+    std::string out;
+    out.reserve(total);
+    PutU16(out, 0);
+    PutU16(out, kIconType);
+    PutU16(out, static_cast<std::uint16_t>(pictures.size()));
+
+    auto offset = static_cast<std::uint32_t>(kDirectorySize + kEntrySize * pictures.size());
+    for (const IconPicture& picture : pictures) {
+        // 256 pixels are written as 0.
+        const auto side = static_cast<char>(picture.side & 0xFF);
+        out.push_back(side);
+        out.push_back(side);
+        out.push_back(0); // no palette
+        out.push_back(0);
+        PutU16(out, 1);  // planes
+        PutU16(out, 32); // bits per pixel
+        PutU32(out, ImageBytes(picture));
+        PutU32(out, offset);
+        offset += ImageBytes(picture);
+    }
+    for (const IconPicture& picture : pictures)
+        PutImage(out, picture);
     return out;
 }
 

@@ -3,28 +3,31 @@
 // written without the window system, so that what the programs write and what they accept is
 // fixed here and tested on every build.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv::ui {
 
-// A 16 by 16 picture: colours with alpha, and the mask that says which pixels let the
-// background through.
+// A square picture, 16 by 16 unless made otherwise: colours with alpha, and the mask that says
+// which pixels let the background through. All black and opaque when made.
 struct IconPicture {
-    static constexpr int kSide = 16;
-    static constexpr std::size_t kPixels = kSide * kSide;
+    explicit IconPicture(int side = 16);
+    std::size_t pixels() const { return colors.size(); }
+
+    int side;
     // 0xAARRGGBB, row by row from the top.
-    std::array<std::uint32_t, kPixels> colors{};
-    std::array<bool, kPixels> transparent{};
+    std::vector<std::uint32_t> colors;
+    std::vector<bool> transparent;
     bool operator==(const IconPicture&) const = default;
 };
 
-// A complete icon file holding the picture as one 32-bit image with its AND mask.
-std::string EncodeIcoFile(const IconPicture& picture);
+// A complete icon file holding each picture, in their order, as one 32-bit image with its AND
+// mask.
+std::string EncodeIcoFile(const std::vector<IconPicture>& pictures);
 
 // Where one image of an icon file lies in it.
 struct IcoImage {
@@ -41,10 +44,11 @@ struct IcoImage {
 // or an image whose header promises more bytes than its entry holds.
 IcoImage ChooseIcoImage(std::string_view file, int pixels, std::string_view path);
 
-// The chosen image's pixels as the window system makes them of it, for the simple images that
-// icon files mostly hold: uncompressed, 16 by 16, with 4, 8, 24 or 32 bits per pixel. Colours
-// keep the alpha of a 32-bit image (0 for the others) and, where the mask lets the background
-// through, their own value. None for every other image, which the window system decodes itself.
+// The chosen image's pixels at its own size as the window system makes them of it, for the simple
+// images that icon files mostly hold: square, uncompressed, with 4, 8, 24 or 32 bits per pixel.
+// Colours keep the alpha of a 32-bit image (0 for the others) and, where the mask lets the
+// background through, their own value. None for every other image, which the window system
+// decodes itself.
 std::optional<IconPicture> DecodeIcoImage(std::string_view file, const IcoImage& image);
 
 // The picture as an icon file keeps it: colours without any alpha get it from the mask, so that

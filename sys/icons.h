@@ -16,8 +16,11 @@
 
 namespace kv::ui {
 
-// The pictures of the tree, and of the icon files that the programs write, are this size.
+// The pictures of the tree at 100 %: at another scale they are as much larger.
 inline constexpr int kSmallIconPixels = 16;
+// The sizes of the images of the icon files that the programs write, the small one first: what
+// a screen at up to twice the density of 100 % shows is made of them without growing a picture.
+inline constexpr int kSavedIconPixels[] = {kSmallIconPixels, 32};
 
 // The picture behind an Icon; each icon system derives its own.
 class IconData {
@@ -66,18 +69,23 @@ public:
     // Loads an icon file, taking the picture that suits `pixels` best, at that size.
     // FileOpenError when the file cannot be read, IconError when it is no valid icon.
     virtual Icon loadFile(const std::string& path, int pixels) = 0;
-    // The content of an icon file, read already, at the size of the image lists, for them only:
-    // the picture need not be one that windows can show, so that a system may decode and add it
-    // more cheaply. IconError, naming the file at `path`, when it is no valid icon.
-    virtual Icon decodeListIcon(const std::string& content, const std::string& path) = 0;
-    // The first icon of a program, library or icon file.
-    virtual ProgramIcon firstIconOf(const std::string& file) = 0;
-    // Writes the picture as a standard icon file of 16 by 16 pixels, replacing the file whole:
-    // a failed write leaves no empty or partial file behind. FileCreateError when the file cannot
-    // be written, IconError when the icon holds no picture that can be read.
+    // The content of an icon file, read already, for the image lists, its picture made at
+    // `pixels` (the size of the lists) of the image that suits that size best. The picture need
+    // not be one that windows can show, so that a system may decode and add it more cheaply; the
+    // icon keeps what it needs to make the picture at another size. IconError, naming the file at
+    // `path`, when it is no valid icon.
+    virtual Icon decodeListIcon(const std::string& content, const std::string& path, int pixels) = 0;
+    // The first icon of a program, library or icon file, at `pixels`; the icon keeps the picture
+    // at the larger size that the saving writes too, where that is larger.
+    virtual ProgramIcon firstIconOf(const std::string& file, int pixels) = 0;
+    // Writes the picture as a standard icon file with one image of each size of kSavedIconPixels,
+    // each made of the best the icon holds for it, replacing the file whole: a failed write leaves
+    // no empty or partial file behind. FileCreateError when the file cannot be written, IconError
+    // when the icon holds no picture that can be read.
     virtual void saveFile(const Icon& icon, const std::string& path) = 0;
-    // An empty image list of 16 by 16 pictures with masks, for icons of this system.
-    virtual std::unique_ptr<ImageList> newImageList() = 0;
+    // An empty image list of pictures of `pixels` by `pixels` with masks, for icons of this
+    // system.
+    virtual std::unique_ptr<ImageList> newImageList(int pixels) = 0;
 };
 
 } // namespace kv::ui

@@ -35,6 +35,7 @@ public:
     bool inFront(const Form& form) const override { return form.visible(); }
     void run() override {}
     void terminate() override { terminated = true; }
+    int dpi() const override { return screenDpi; }
 
     // The texts of every box shown, in order.
     std::vector<std::string> texts() const;
@@ -42,6 +43,7 @@ public:
     std::vector<Box> boxes;
     bool terminated = false;
     int processMessagesCalls = 0;
+    int screenDpi = 96;
 
     // Runs while a box is open.
     std::function<void(const Box&)> whileBoxOpen;

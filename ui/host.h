@@ -35,6 +35,8 @@ public:
     virtual void terminate() = 0;
     // The application's icon changed: the windows without an icon of their own take the new one.
     virtual void applicationIconChanged() {}
+    // The density of the screen that new windows open on, in dots per inch.
+    virtual int dpi() const { return 96; }
 };
 
 } // namespace kv::ui

@@ -142,7 +142,7 @@ void IconSet::LoadIcoFrom(const IconSource& source, IconFiles* used, KeptIconFil
         used);
 }
 
-IconSet::Gathered IconSet::gather(const IconFileReader& read) {
+IconSet::Gathered IconSet::gather(const IconFileReader& read, int pixels) {
     Gathered gathered;
     const ui::SystemServices& services = window_.services;
     const auto file = [&](const std::string& name) -> const Gathered::File* {
@@ -167,7 +167,7 @@ IconSet::Gathered IconSet::gather(const IconFileReader& read) {
         if (added) {
             // A program on a share may take its time to give its icon, like any file there.
             ui::ProgramIcon program =
-                services.files.waiter().run(services.icons, &ui::IconSystem::firstIconOf, command);
+                services.files.waiter().run(services.icons, &ui::IconSystem::firstIconOf, command, pixels);
             if (program.kind == ui::ProgramIconKind::Icon)
                 known->second = std::move(program.icon);
         }
@@ -192,8 +192,11 @@ void IconSet::loadWith(const IconFileReader& read, IconFiles* used) {
     window_.stat1.setText(std::string("Загрузка иконок"_cp));
     // The reading, which may wait for the share, is one piece for the refresh's worker: a menu of
     // many items costs one hand-off. The pictures are made and shown here.
+    // The size is taken once, for the worker's extraction too; should the window move to a screen
+    // of another density meanwhile, the image list makes what it is given at its new size.
+    const int pixels = window_.il1.imageSize();
     Gathered gathered;
-    window_.services.files.waiter().runWhole([&] { gathered = gather(read); });
+    window_.services.files.waiter().runWhole([&] { gathered = gather(read, pixels); });
     // Each icon file is decoded once, for every node that shows it.
     std::map<const Gathered::File*, ui::Icon> decoded;
     const auto pictureOf = [&](const Gathered::Picture& picture) -> ui::Icon {
@@ -202,7 +205,7 @@ void IconSet::loadWith(const IconFileReader& read, IconFiles* used) {
         auto [known, added] = decoded.try_emplace(picture.file);
         if (added) {
             const ReadIcon& icon = *picture.file->second;
-            known->second = window_.services.icons.decodeListIcon(icon.content, icon.path);
+            known->second = window_.services.icons.decodeListIcon(icon.content, icon.path, pixels);
         }
         return known->second;
     };
@@ -228,6 +231,14 @@ void IconSet::loadWith(const IconFileReader& read, IconFiles* used) {
             if (decoded.contains(file))
                 used->push_back({file->first, std::move(file->second->content), file->second->stamp});
     window_.stat1.setText({});
+}
+
+void IconSet::setImageSize(int pixels) {
+    if (window_.il1.imageSize() == pixels)
+        return;
+    window_.il1.setImageSize(pixels);
+    // The tree measures its items by its pictures when it is given them.
+    window_.tv1.setImages(&window_.il1);
 }
 
 void IconSet::btnSaveIcoClick() {

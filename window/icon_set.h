@@ -27,6 +27,11 @@ public:
     // files in it are opened; each icon file and each program's icon is read once, whatever the
     // number of nodes that show it. The file calls go to the refresh's worker as one piece.
     void LoadIcoFrom(const IconSource& source, IconFiles* used = nullptr, KeptIconFiles* kept = nullptr);
+    // Makes the tree's pictures anew at `pixels` by `pixels` (IconPixelsAt of the new density),
+    // for a window that moved to a screen of another density: every node keeps its picture, and
+    // the icon files and programs are not read again. Loadings and savings after it, and one
+    // under way, work at that size.
+    void setImageSize(int pixels);
     // Writes every node's picture into the icon folder. The tree is locked meanwhile; what the
     // messages that run meanwhile bring runs once it has ended. Given during a refresh, it waits
     // for the refresh to end.
@@ -46,7 +51,7 @@ private:
 
     // Reads what the pictures need, in the order of the nodes, then gives them their pictures.
     void loadWith(const IconFileReader& read, IconFiles* used);
-    Gathered gather(const IconFileReader& read);
+    Gathered gather(const IconFileReader& read, int pixels);
 
     // The saving itself, which holds the lock.
     void save();

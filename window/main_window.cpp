@@ -2,6 +2,7 @@
 
 #include "about_box.h"
 #include "core/cp1251.h"
+#include "icon_size.h"
 #include "sys/dead_server_cache.h"
 
 #include <algorithm>
@@ -45,7 +46,8 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
       btnChange(&pnlRight, "btnChange"), btnAdd(&pnlRight, "btnAdd"), btnaddChild(&pnlRight, "btnaddChild"),
       btnDelete(&pnlRight, "btnDelete"), btnSave(&pnlRight, "btnSave"), btnLoad2(&pnlRight, "btnLoad2"),
       btnUp(&pnlRight, "btnUp"), btnLeft(&pnlRight, "btnLeft"), btnRight(&pnlRight, "btnRight"),
-      btnDown(&pnlRight, "btnDown"), btnAbout(&pnlRight, "btnAbout"), il1(services.icons.newImageList()),
+      btnDown(&pnlRight, "btnDown"), btnAbout(&pnlRight, "btnAbout"),
+      il1(services.icons.newImageList(IconPixelsAt(application.host().dpi()))),
       dlgSave1(application, ui::FileDialog::Kind::Save), dlgOpen1(application, ui::FileDialog::Kind::Open),
       services_(services), environment_(std::move(environment)),
       context_(application, services_, environment_, settings_, SetupMode, tv1, *il1, stat1, g1, dlgSave1, dlgOpen1,

@@ -2,13 +2,12 @@
 
 #include "handles.h"
 #include "sys/icons.h"
+#include "sys/picture_scaling.h"
 
 #include <vector>
 
 namespace kv::win32 {
 namespace {
-
-constexpr int kSide = ui::IconPicture::kSide;
 
 ui::IconError Unreadable() {
     return ui::IconError("The pixels of the icon cannot be read");
@@ -55,32 +54,35 @@ std::vector<std::uint32_t> PixelsOf(HDC dc, HBITMAP bitmap, int width, int heigh
 
 } // namespace
 
-ui::IconPicture PictureOf(HICON icon) {
+ui::IconPicture PictureOf(HICON icon, int side) {
     IconBitmaps bitmaps = BitmapsOf(icon);
-    UniqueIcon scaled;
-    if (bitmaps.width != kSide || bitmaps.height != kSide) {
-        scaled.reset(static_cast<HICON>(CopyImage(icon, IMAGE_ICON, kSide, kSide, 0)));
-        if (!scaled)
+    // Read at its own size and scaled by us; only an icon that is not square is left to the
+    // system to make square.
+    UniqueIcon square;
+    if (bitmaps.width != bitmaps.height) {
+        square.reset(static_cast<HICON>(CopyImage(icon, IMAGE_ICON, side, side, 0)));
+        if (!square)
             throw Unreadable();
-        bitmaps = BitmapsOf(scaled.get());
+        bitmaps = BitmapsOf(square.get());
     }
+    const int own = bitmaps.width;
     const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
     if (!dc)
         throw Unreadable();
     const bool monochrome = !bitmaps.color;
-    const std::vector<std::uint32_t> mask =
-        PixelsOf(dc.get(), bitmaps.mask.get(), kSide, monochrome ? 2 * kSide : kSide);
+    const std::vector<std::uint32_t> mask = PixelsOf(dc.get(), bitmaps.mask.get(), own, monochrome ? 2 * own : own);
+    const auto pixels = static_cast<std::size_t>(own) * static_cast<std::size_t>(own);
     // A monochrome icon keeps its colours below its mask.
-    const std::vector<std::uint32_t> colors = monochrome
-                                                  ? std::vector<std::uint32_t>(mask.begin() + kSide * kSide, mask.end())
-                                                  : PixelsOf(dc.get(), bitmaps.color.get(), kSide, kSide);
+    const std::vector<std::uint32_t> colors =
+        monochrome ? std::vector<std::uint32_t>(mask.begin() + static_cast<std::ptrdiff_t>(pixels), mask.end())
+                   : PixelsOf(dc.get(), bitmaps.color.get(), own, own);
 
-    ui::IconPicture picture;
-    for (std::size_t i = 0; i < ui::IconPicture::kPixels; ++i) {
+    ui::IconPicture picture(own);
+    for (std::size_t i = 0; i < pixels; ++i) {
         picture.transparent[i] = (mask[i] & 0xFFFFFFu) != 0;
         picture.colors[i] = colors[i];
     }
-    return ui::ForIcoFile(picture);
+    return ui::ScalePicture(ui::ForIcoFile(picture), side);
 }
 
 } // namespace kv::win32

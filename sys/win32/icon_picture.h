@@ -2,14 +2,15 @@
 // The pixels of an icon, for writing it to an icon file.
 
 #include "sys/ico_format.h"
+#include "sys/icons.h"
 
 #include <windows.h>
 
 namespace kv::win32 {
 
-// The icon's colours and mask at 16 by 16 pixels (an icon of another size is scaled first).
+// The icon's colours and mask at `side` by `side` pixels (an icon of another size is scaled).
 // Colours without alpha get it from the mask, so that the picture looks the same whether a
 // reader blends by alpha or by mask. IconError when the icon's bitmaps cannot be read.
-ui::IconPicture PictureOf(HICON icon);
+ui::IconPicture PictureOf(HICON icon, int side = ui::kSmallIconPixels);
 
 } // namespace kv::win32

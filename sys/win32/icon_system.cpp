@@ -4,68 +4,82 @@
 #include "icon.h"
 #include "icon_picture.h"
 #include "image_list.h"
+#include "list_picture.h"
 #include "sys/ico_format.h"
 #include "text.h"
 
-#include <cstdint>
-#include <optional>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
-#include <shellapi.h>
+#include <shlobj.h>
 
 namespace kv::win32 {
 
 namespace {
 
-ui::Icon SystemIcon(const std::string& file, const ui::IcoImage& image, int pixels, const std::string& path) {
-    // The call only reads the image, whatever its parameter says.
-    UniqueIcon icon(CreateIconFromResourceEx(reinterpret_cast<BYTE*>(const_cast<char*>(file.data()) + image.offset),
-                                             static_cast<DWORD>(image.size), TRUE, 0x00030000, pixels, pixels,
-                                             LR_DEFAULTCOLOR));
-    if (!icon)
-        throw ui::InvalidIconFile(path);
-    return MakeIcon(std::move(icon));
+constexpr int kLargerSavedPixels = *std::prev(std::end(ui::kSavedIconPixels));
+
+// The icon's picture at `side`, as an icon file keeps it, made of the best that it holds for
+// that size.
+ui::IconPicture SavedPictureOf(const ui::Icon& icon, int side) {
+    if (const auto* file = icon.as<DecodedIcon>()) {
+        const ListPicture picture = ListPictureOf(file->content(), side, file->path());
+        return picture.decoded ? ui::ForIcoFile(*picture.decoded) : PictureOf(picture.system.get(), side);
+    }
+    const auto* system = icon.as<Win32Icon>();
+    if (!system)
+        throw ui::IconError("The icon holds no picture");
+    return PictureOf(system->handleFor(side), side);
 }
 
 } // namespace
 
 ui::Icon Win32IconSystem::loadFile(const std::string& path, int pixels) {
     const std::string file = files_.readFile(path);
-    return SystemIcon(file, ui::ChooseIcoImage(file, pixels, path), pixels, path);
+    return MakeIcon(SystemIconOf(file, ui::ChooseIcoImage(file, pixels, path), pixels, path), pixels);
 }
 
-ui::Icon Win32IconSystem::decodeListIcon(const std::string& content, const std::string& path) {
-    const ui::IcoImage image = ui::ChooseIcoImage(content, ui::kSmallIconPixels, path);
-    if (const std::optional<ui::IconPicture> picture = ui::DecodeIcoImage(content, image))
-        return MakeDecodedIcon(*picture);
-    return SystemIcon(content, image, ui::kSmallIconPixels, path);
+ui::Icon Win32IconSystem::decodeListIcon(const std::string& content, const std::string& path, int pixels) {
+    return MakeDecodedIcon(content, path, pixels);
 }
 
-ui::ProgramIcon Win32IconSystem::firstIconOf(const std::string& file) {
-    const HICON result = ExtractIconW(GetModuleHandleW(nullptr), Wide(file).c_str(), 0);
-    // Besides an icon, the result is one of two numbers.
-    switch (reinterpret_cast<std::uintptr_t>(result)) {
-    case 0:
-        return {ui::ProgramIconKind::None, {}};
-    case 1:
-        return {ui::ProgramIconKind::NotProgram, {}};
-    default:
-        return {ui::ProgramIconKind::Icon, MakeIcon(UniqueIcon(result))};
-    }
+namespace {
+
+// The first icon of the file at `pixels`, made of its image that suits that size best; S_FALSE
+// for a program or library without icons.
+HRESULT ExtractFirstIcon(const std::wstring& file, int pixels, UniqueIcon& icon) {
+    HICON extracted = nullptr;
+    const HRESULT result = SHDefExtractIconW(file.c_str(), 0, 0, &extracted, nullptr, static_cast<UINT>(pixels));
+    icon.reset(extracted);
+    return result == S_OK && !icon ? S_FALSE : result;
+}
+
+} // namespace
+
+ui::ProgramIcon Win32IconSystem::firstIconOf(const std::string& file, int pixels) {
+    // Two readings where the sizes differ: asked for both at once, the system makes the second
+    // of the image that it chose for the first.
+    const std::wstring name = Wide(file);
+    UniqueIcon icon;
+    const HRESULT result = ExtractFirstIcon(name, pixels, icon);
+    if (result != S_OK)
+        return {result == S_FALSE ? ui::ProgramIconKind::None : ui::ProgramIconKind::NotProgram, {}};
+    UniqueIcon saved;
+    if (pixels < kLargerSavedPixels)
+        ExtractFirstIcon(name, kLargerSavedPixels, saved);
+    return {ui::ProgramIconKind::Icon, MakeIcon(std::move(icon), pixels, std::move(saved))};
 }
 
 void Win32IconSystem::saveFile(const ui::Icon& icon, const std::string& path) {
-    if (const ui::IconPicture* decoded = DecodedPictureOf(icon)) {
-        files_.replaceFile(path, ui::EncodeIcoFile(ui::ForIcoFile(*decoded)));
-        return;
-    }
-    const HICON handle = HandleOf(icon);
-    if (!handle)
-        throw ui::IconError("The icon holds no picture");
-    files_.replaceFile(path, ui::EncodeIcoFile(PictureOf(handle)));
+    std::vector<ui::IconPicture> pictures;
+    for (const int side : ui::kSavedIconPixels)
+        pictures.push_back(SavedPictureOf(icon, side));
+    files_.replaceFile(path, ui::EncodeIcoFile(pictures));
 }
 
-std::unique_ptr<ui::ImageList> Win32IconSystem::newImageList() {
-    return std::make_unique<Win32ImageList>();
+std::unique_ptr<ui::ImageList> Win32IconSystem::newImageList(int pixels) {
+    return std::make_unique<Win32ImageList>(pixels);
 }
 
 } // namespace kv::win32

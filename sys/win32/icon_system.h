@@ -12,10 +12,10 @@ public:
 
     ui::Icon loadFile(const std::string& path, int pixels) override;
     // The simple images that icon files mostly hold are decoded here, into no icon handle.
-    ui::Icon decodeListIcon(const std::string& content, const std::string& path) override;
-    ui::ProgramIcon firstIconOf(const std::string& file) override;
+    ui::Icon decodeListIcon(const std::string& content, const std::string& path, int pixels) override;
+    ui::ProgramIcon firstIconOf(const std::string& file, int pixels) override;
     void saveFile(const ui::Icon& icon, const std::string& path) override;
-    std::unique_ptr<ui::ImageList> newImageList() override;
+    std::unique_ptr<ui::ImageList> newImageList(int pixels) override;
 
 private:
     FileSystem& files_;

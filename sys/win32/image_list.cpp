@@ -3,15 +3,14 @@
 #include "decoded_icon.h"
 #include "handles.h"
 #include "icon.h"
-#include "sys/icons.h"
+#include "icon_picture.h"
 
-#include <array>
 #include <new>
 
 namespace kv::win32 {
 
-Win32ImageList::Win32ImageList()
-    : list_(ImageList_Create(ui::kSmallIconPixels, ui::kSmallIconPixels, ILC_COLOR32 | ILC_MASK, 0, 16)) {
+Win32ImageList::Win32ImageList(int pixels)
+    : list_(ImageList_Create(pixels, pixels, ILC_COLOR32 | ILC_MASK, 0, 16)), side_(pixels) {
     // The system is out of resources; nothing in the programs could go on.
     if (!list_)
         throw std::bad_alloc();
@@ -19,50 +18,87 @@ Win32ImageList::Win32ImageList()
 
 namespace {
 
-constexpr int kSide = ui::IconPicture::kSide;
-
 // The picture's colours and mask as the two bitmaps of one image; -1 when the system cannot make
 // them. A decoded picture is added without the icon handle and the drawing surfaces that adding
 // an icon costs.
 int AddPicture(HIMAGELIST list, const ui::IconPicture& picture) {
-    // A mask row is one 16-bit word, its first pixel the highest bit of the first byte.
-    std::array<unsigned char, kSide * 2> maskBits{};
-    for (std::size_t i = 0; i < ui::IconPicture::kPixels; ++i)
-        if (picture.transparent[i])
-            maskBits[i / 8] = static_cast<unsigned char>(maskBits[i / 8] | 0x80u >> (i % 8));
-    const UniqueBitmap colors(CreateBitmap(kSide, kSide, 1, 32, picture.colors.data()));
-    const UniqueBitmap mask(CreateBitmap(kSide, kSide, 1, 1, maskBits.data()));
+    // Mask rows are padded to whole 16-bit words, the first pixel the highest bit of the first byte.
+    const auto rowBytes = static_cast<std::size_t>((picture.side + 15) / 16 * 2);
+    std::vector<unsigned char> maskBits(rowBytes * static_cast<std::size_t>(picture.side));
+    for (int y = 0; y < picture.side; ++y)
+        for (int x = 0; x < picture.side; ++x)
+            if (picture.transparent[static_cast<std::size_t>(y * picture.side + x)]) {
+                unsigned char& bits =
+                    maskBits[static_cast<std::size_t>(y) * rowBytes + static_cast<std::size_t>(x / 8)];
+                bits = static_cast<unsigned char>(bits | 0x80u >> (x % 8));
+            }
+    const UniqueBitmap colors(CreateBitmap(picture.side, picture.side, 1, 32, picture.colors.data()));
+    const UniqueBitmap mask(CreateBitmap(picture.side, picture.side, 1, 1, maskBits.data()));
     return colors && mask ? ImageList_Add(list, colors.get(), mask.get()) : -1;
+}
+
+int AddListPicture(HIMAGELIST list, const ListPicture& picture) {
+    return picture.decoded ? AddPicture(list, *picture.decoded) : ImageList_AddIcon(list, picture.system.get());
 }
 
 } // namespace
 
+int Win32ImageList::addImage(const ui::Icon& icon) {
+    if (const auto* file = icon.as<DecodedIcon>()) {
+        if (file->side() == side_)
+            return AddListPicture(list_.get(), file->picture());
+        return AddListPicture(list_.get(), ListPictureOf(file->content(), side_, file->path()));
+    }
+    const auto* system = icon.as<Win32Icon>();
+    if (!system)
+        return -1;
+    // An icon of unknown size is left to the list to fit; one of another size is scaled by us.
+    if (system->side() == 0 || system->side() == side_)
+        return ImageList_AddIcon(list_.get(), system->handle());
+    return AddPicture(list_.get(), PictureOf(system->handleFor(side_), side_));
+}
+
 int Win32ImageList::add(const ui::Icon& icon) {
-    const HICON handle = HandleOf(icon);
-    const ui::IconPicture* decoded = DecodedPictureOf(icon);
-    const int index = handle    ? ImageList_AddIcon(list_.get(), handle)
-                      : decoded ? AddPicture(list_.get(), *decoded)
-                                : -1;
+    const int index = addImage(icon);
     if (index < 0)
         throw ui::CannotAddIcon();
+    icons_.push_back(icon);
     return index;
 }
 
 ui::Icon Win32ImageList::iconAt(int index) const {
     if (index < 0 || index >= count())
         throw ui::NoImageAtIndex(index);
-    UniqueIcon icon(ImageList_GetIcon(list_.get(), index, ILD_NORMAL));
-    if (!icon)
-        throw ui::NoImageAtIndex(index);
-    return MakeIcon(std::move(icon));
+    return icons_[static_cast<std::size_t>(index)];
 }
 
 void Win32ImageList::clear() {
     ImageList_RemoveAll(list_.get());
+    icons_.clear();
 }
 
 int Win32ImageList::count() const {
     return ImageList_GetImageCount(list_.get());
+}
+
+void Win32ImageList::setImageSize(int pixels) {
+    // Emptied by the call.
+    ImageList_SetIconSize(list_.get(), pixels, pixels);
+    side_ = pixels;
+    for (const ui::Icon& icon : icons_) {
+        int index = -1;
+        try {
+            index = addImage(icon);
+        } catch (const ui::IconError&) {
+        }
+        // An image that cannot be made at the new size leaves a clear one, so that the images after
+        // it keep their indexes.
+        if (index < 0) {
+            ui::IconPicture clear(pixels);
+            clear.transparent.assign(clear.pixels(), true);
+            AddPicture(list_.get(), clear);
+        }
+    }
 }
 
 } // namespace kv::win32

@@ -1,6 +1,9 @@
 #pragma once
+#include "sys/icons.h"
 #include "sys/image_list.h"
 #include "unique.h"
+
+#include <vector>
 
 #include <windows.h>
 // after windows.h, which it builds on
@@ -13,21 +16,30 @@ struct DestroyImageList {
 };
 using UniqueImageList = Unique<HIMAGELIST, DestroyImageList>;
 
-// 16 by 16 pictures in 32-bit colour with masks, for Win32 icons.
+// Square pictures in 32-bit colour with masks, for Win32 icons.
 class Win32ImageList : public ui::ImageList {
 public:
-    Win32ImageList();
+    explicit Win32ImageList(int pixels = ui::kSmallIconPixels);
 
     int add(const ui::Icon& icon) override;
     ui::Icon iconAt(int index) const override;
     void clear() override;
     int count() const override;
+    int imageSize() const override { return side_; }
+    // The list keeps its handle, so that the tree that shows it needs only be told again.
+    void setImageSize(int pixels) override;
 
     // For the tree control that shows the pictures; the list keeps it.
     HIMAGELIST handle() const { return list_.get(); }
 
 private:
+    // Adds the icon's picture at the list's size; -1 when the system cannot.
+    int addImage(const ui::Icon& icon);
+
     UniqueImageList list_;
+    int side_;
+    // What each image was made of, by its index.
+    std::vector<ui::Icon> icons_;
 };
 
 } // namespace kv::win32

@@ -14,7 +14,7 @@ namespace {
 const std::string kOtherMenu = "C:\\other\\menu.ini";
 const std::string kStandardIcon = kIconFolder + std::string("стандарт.ico"_cp);
 const std::string kApplicationIcon = "C:\\menu\\kvilon.ico";
-const std::string kIcon = ui::EncodeIcoFile({});
+const std::string kIcon = ui::EncodeIcoFile({ui::IconPicture()});
 
 const std::vector<Item> kGoodMenu = {{"Tools", ""}, {"Editor", "C:\\Windows\\notepad.exe", 0}};
 

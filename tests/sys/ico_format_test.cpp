@@ -45,7 +45,7 @@ std::string IcoFileWith(const std::vector<ImageSpec>& images) {
 
 IconPicture TestPicture() {
     IconPicture picture;
-    for (std::size_t i = 0; i < IconPicture::kPixels; ++i) {
+    for (std::size_t i = 0; i < picture.pixels(); ++i) {
         picture.colors[i] = 0xFF000000u | static_cast<std::uint32_t>(i);
         picture.transparent[i] = i % 3 == 0;
     }
@@ -53,7 +53,7 @@ IconPicture TestPicture() {
 }
 
 TEST(EncodeIcoFile, WritesOneThirtyTwoBitImageWithItsMask) {
-    const std::string file = EncodeIcoFile(TestPicture());
+    const std::string file = EncodeIcoFile({TestPicture()});
     ASSERT_EQ(file.size(), 6u + 16u + 40u + 16u * 16u * 4u + 16u * 4u);
     const struct {
         const char* field;
@@ -88,11 +88,11 @@ TEST(EncodeIcoFile, WritesOneThirtyTwoBitImageWithItsMask) {
 
 TEST(EncodeIcoFile, StoresRowsFromTheBottomUpWithTheFirstPixelInTheHighestMaskBit) {
     IconPicture picture;
-    picture.colors[0] = 0x80112233u;               // top left
-    picture.colors[IconPicture::kPixels - 1] = 7u; // bottom right
+    picture.colors[0] = 0x80112233u;           // top left
+    picture.colors[picture.pixels() - 1] = 7u; // bottom right
     picture.transparent[0] = true;
-    picture.transparent[IconPicture::kSide * (IconPicture::kSide - 1) + 1] = true; // bottom row, second pixel
-    const std::string file = EncodeIcoFile(picture);
+    picture.transparent[16 * 15 + 1] = true; // bottom row, second pixel
+    const std::string file = EncodeIcoFile({picture});
 
     const std::size_t colors = 22 + 40;
     const std::size_t mask = colors + 1024;
@@ -108,7 +108,7 @@ TEST(EncodeIcoFile, StoresRowsFromTheBottomUpWithTheFirstPixelInTheHighestMaskBi
 }
 
 TEST(ChooseIcoImage, FindsTheImageThatItsOwnWriterWrote) {
-    const IcoImage image = ChooseIcoImage(EncodeIcoFile(TestPicture()), 16, "a.ico");
+    const IcoImage image = ChooseIcoImage(EncodeIcoFile({TestPicture()}), 16, "a.ico");
     EXPECT_EQ(image.offset, 22u);
     EXPECT_EQ(image.size, 40u + 1024u + 64u);
     EXPECT_EQ(image.width, 16);
@@ -137,7 +137,7 @@ TEST(ChooseIcoImage, TakesTheSmallestImageNotBelowTheWantedSizeWithTheMostColour
 }
 
 TEST(ChooseIcoImage, RejectsAFileThatIsNoIconOrIsDamaged) {
-    const std::string good = EncodeIcoFile(TestPicture());
+    const std::string good = EncodeIcoFile({TestPicture()});
     std::string cursor = good;
     cursor[2] = 2;
     std::string noImages = good;
@@ -200,7 +200,7 @@ TEST(ChooseIcoImage, AcceptsPngImages) {
 
 TEST(DecodeIcoImage, GivesBackThePictureThatItsOwnWriterWrote) {
     const IconPicture picture = TestPicture();
-    const std::string file = EncodeIcoFile(picture);
+    const std::string file = EncodeIcoFile({picture});
     const std::optional<IconPicture> decoded = DecodeIcoImage(file, ChooseIcoImage(file, 16, "a.ico"));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(*decoded, picture);
@@ -216,7 +216,7 @@ std::string WithColorsUsed(std::string file, std::uint32_t colors, std::uint32_t
     return file;
 }
 
-TEST(DecodeIcoImage, LeavesToTheSystemWhatIsNoSimpleSixteenPixelImage) {
+TEST(DecodeIcoImage, LeavesToTheSystemWhatIsNoSimpleImage) {
     const std::string withTrueColourPalette = WithColorsUsed(IcoFileWith({{16, 24}}), 1, 1);
     const std::string withLongPalette = WithColorsUsed(IcoFileWith({{16, 4}}), 17, 1);
     std::string compressed = IcoFileWith({{16, 32}});
@@ -225,7 +225,6 @@ TEST(DecodeIcoImage, LeavesToTheSystemWhatIsNoSimpleSixteenPixelImage) {
         const char* what;
         std::string file;
     } cases[] = {
-        {"32 pixels", IcoFileWith({{32, 32}})},
         {"1 bit", IcoFileWith({{16, 1}})},
         {"16 bits", IcoFileWith({{16, 16}})},
         {"a palette beside true colours", withTrueColourPalette},
@@ -234,10 +233,13 @@ TEST(DecodeIcoImage, LeavesToTheSystemWhatIsNoSimpleSixteenPixelImage) {
     };
     for (const auto& c : cases)
         EXPECT_FALSE(DecodeIcoImage(c.file, ChooseIcoImage(c.file, 16, "a.ico"))) << c.what;
-    for (const int bits : {4, 8, 24, 32}) {
-        const std::string file = IcoFileWith({{16, bits}});
-        EXPECT_TRUE(DecodeIcoImage(file, ChooseIcoImage(file, 16, "a.ico"))) << bits << " bits";
-    }
+    for (const int side : {16, 20, 32, 48})
+        for (const int bits : {4, 8, 24, 32}) {
+            const std::string file = IcoFileWith({{side, bits}});
+            const std::optional<IconPicture> decoded = DecodeIcoImage(file, ChooseIcoImage(file, side, "a.ico"));
+            ASSERT_TRUE(decoded) << bits << " bits at " << side;
+            EXPECT_EQ(decoded->side, side) << bits << " bits at " << side;
+        }
 }
 
 TEST(DecodeIcoImage, AnIndexBeyondAShortPaletteIsLeftToTheSystem) {

@@ -39,6 +39,8 @@ public:
     Icon iconAt(int) const override { return {}; }
     void clear() override {}
     int count() const override { return 0; }
+    int imageSize() const override { return 16; }
+    void setImageSize(int) override {}
 };
 
 struct Window {

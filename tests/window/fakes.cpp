@@ -177,18 +177,20 @@ ui::Icon FakeImageList::iconAt(int index) const {
     return icons[static_cast<std::size_t>(index)];
 }
 
-ui::Icon FakeIconSystem::loadFile(const std::string& path, int) {
-    return decodeListIcon(files_.readFile(path), path);
+ui::Icon FakeIconSystem::loadFile(const std::string& path, int pixels) {
+    return decodeListIcon(files_.readFile(path), path, pixels);
 }
 
-ui::Icon FakeIconSystem::decodeListIcon(const std::string& content, const std::string& path) {
+ui::Icon FakeIconSystem::decodeListIcon(const std::string& content, const std::string& path, int pixels) {
+    sizesAsked.push_back(pixels);
     if (!StartsWith(content, "ICO:"))
         throw ui::InvalidIconFile(path);
     return FakeIcon(content.substr(4));
 }
 
-ui::ProgramIcon FakeIconSystem::firstIconOf(const std::string& file) {
+ui::ProgramIcon FakeIconSystem::firstIconOf(const std::string& file, int pixels) {
     programsAsked.push_back(file);
+    sizesAsked.push_back(pixels);
     const auto found = files_.files.find(file);
     if (found == files_.files.end() || !StartsWith(found->second, "EXE:"))
         return {ui::ProgramIconKind::NotProgram, {}};

@@ -115,23 +115,30 @@ inline const std::string kProgramWithoutIcon = "EXE:";
 
 class FakeImageList : public ui::ImageList {
 public:
+    explicit FakeImageList(int pixels = ui::kSmallIconPixels) : side(pixels) {}
     int add(const ui::Icon& icon) override;
     ui::Icon iconAt(int index) const override;
     void clear() override { icons.clear(); }
     int count() const override { return static_cast<int>(icons.size()); }
+    int imageSize() const override { return side; }
+    void setImageSize(int pixels) override { side = pixels; }
     std::vector<ui::Icon> icons;
+    int side;
 };
 
 // Reads and writes icon files through the memory file system, as the Win32 icon system reads
 // and writes through its file system. The first icon of a program is looked up without a call.
+// The sizes that pictures were asked at are kept, in order.
 class FakeIconSystem : public ui::IconSystem {
 public:
     explicit FakeIconSystem(MemoryFileSystem& files) : files_(files) {}
     ui::Icon loadFile(const std::string& path, int pixels) override;
-    ui::Icon decodeListIcon(const std::string& content, const std::string& path) override;
-    ui::ProgramIcon firstIconOf(const std::string& file) override;
+    ui::Icon decodeListIcon(const std::string& content, const std::string& path, int pixels) override;
+    ui::ProgramIcon firstIconOf(const std::string& file, int pixels) override;
     void saveFile(const ui::Icon& icon, const std::string& path) override;
-    std::unique_ptr<ui::ImageList> newImageList() override { return std::make_unique<FakeImageList>(); }
+    std::unique_ptr<ui::ImageList> newImageList(int pixels) override { return std::make_unique<FakeImageList>(pixels); }
+
+    std::vector<int> sizesAsked;
 
     // The files whose first icon was asked for, in turn.
     std::vector<std::string> programsAsked;

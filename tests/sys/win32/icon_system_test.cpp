@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "sys/ico_format.h"
+#include "sys/picture_scaling.h"
 #include "sys/win32/error_text.h"
 #include "sys/win32/file_system.h"
 #include "sys/win32/icon.h"
@@ -19,9 +20,9 @@ namespace {
 // transparent hole, with full alpha where it is opaque.
 ui::IconPicture FramedPicture() {
     ui::IconPicture picture;
-    for (int y = 0; y < ui::IconPicture::kSide; ++y) {
-        for (int x = 0; x < ui::IconPicture::kSide; ++x) {
-            const auto i = static_cast<std::size_t>(y * ui::IconPicture::kSide + x);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const auto i = static_cast<std::size_t>(y * 16 + x);
             const bool frame = x == 0 || y == 0 || x == 15 || y == 15;
             const bool hole = x >= 6 && x <= 8 && y >= 6 && y <= 8;
             picture.transparent[i] = frame || hole;
@@ -43,7 +44,7 @@ protected:
 
     std::string writeIconFile(const std::string& name, const ui::IconPicture& picture) {
         const std::string path = folder.file(name);
-        test::WriteFileDirectly(path, ui::EncodeIcoFile(picture));
+        test::WriteFileDirectly(path, ui::EncodeIcoFile({picture}));
         return path;
     }
 };
@@ -72,7 +73,7 @@ TEST_F(Win32IconSystemTest, WritesAnIconFileThatTheSystemsLoaderReadsBack) {
 
 TEST_F(Win32IconSystemTest, APictureTakenFromTheImageListIsWrittenAsItWasAdded) {
     const ui::IconPicture picture = FramedPicture();
-    const std::unique_ptr<ui::ImageList> list = icons.newImageList();
+    const std::unique_ptr<ui::ImageList> list = icons.newImageList(ui::kSmallIconPixels);
     list->add(icons.loadFile(writeIconFile("a.ico", FramedPicture()), ui::kSmallIconPixels));
     const int index = list->add(icons.loadFile(writeIconFile("b.ico", picture), ui::kSmallIconPixels));
     ASSERT_EQ(index, 1);
@@ -83,20 +84,35 @@ TEST_F(Win32IconSystemTest, APictureTakenFromTheImageListIsWrittenAsItWasAdded) 
               picture.transparent);
 }
 
-TEST_F(Win32IconSystemTest, ALargerIconIsWrittenAtSixteenPixels) {
-    const ui::ProgramIcon notepad = icons.firstIconOf(R"(C:\windows\notepad.exe)");
-    ASSERT_EQ(notepad.kind, ui::ProgramIconKind::Icon);
-    const std::string path = folder.file("notepad.ico");
+TEST_F(Win32IconSystemTest, AProgramsIconIsWrittenWithItsOwnPicturesAtSixteenAndThirtyTwoPixels) {
+    const std::string notepad = R"(C:\windows\notepad.exe)";
+    // The programs' own pictures at both sizes, as image lists at 100 % and 200 % show them.
+    std::vector<ui::IconPicture> own;
+    for (const int side : ui::kSavedIconPixels)
+        own.push_back(PictureOf(HandleOf(icons.firstIconOf(notepad, side).icon), side));
+    ASSERT_NE(ui::ScalePicture(own[0], 32), own[1]) << "the program has a picture of its own at 32 pixels";
 
-    icons.saveFile(notepad.icon, path);
+    for (const int listSide : {16, 20, 24, 32}) {
+        const ui::ProgramIcon program = icons.firstIconOf(notepad, listSide);
+        ASSERT_EQ(program.kind, ui::ProgramIconKind::Icon);
+        const std::string path = folder.file("notepad" + std::to_string(listSide) + ".ico");
+        icons.saveFile(program.icon, path);
 
-    const ui::IcoImage image = ui::ChooseIcoImage(files.readFile(path), 32, path);
-    EXPECT_EQ(image.width, 16);
-    EXPECT_FALSE(icons.loadFile(path, ui::kSmallIconPixels).empty());
+        const std::string file = files.readFile(path);
+        EXPECT_EQ(file.substr(4, 2), std::string("\2\0", 2)) << "two images, at " << listSide;
+        const ui::IcoImage large = ui::ChooseIcoImage(file, 32, path);
+        EXPECT_EQ(large.width, 32) << listSide;
+        EXPECT_EQ(ui::DecodeIcoImage(file, large), own[1]) << "the program's own 32 pixels, at " << listSide;
+        const ui::IcoImage small = ui::ChooseIcoImage(file, 16, path);
+        EXPECT_EQ(small.width, 16) << listSide;
+        if (listSide == 16) {
+            EXPECT_EQ(ui::DecodeIcoImage(file, small), own[0]);
+        }
+    }
 }
 
 TEST_F(Win32IconSystemTest, ADamagedOrForeignFileIsAnErrorNotAnEmptyIcon) {
-    const std::string good = ui::EncodeIcoFile(FramedPicture());
+    const std::string good = ui::EncodeIcoFile({FramedPicture()});
     const struct {
         const char* name;
         std::string content;
@@ -113,7 +129,7 @@ TEST_F(Win32IconSystemTest, ADamagedOrForeignFileIsAnErrorNotAnEmptyIcon) {
                   "Invalid icon file \"" + path + "\"")
             << c.name;
         // The image lists' own decoding of what was read fails alike.
-        EXPECT_EQ(ErrorText<ui::IconError>([&] { icons.decodeListIcon(c.content, path); }),
+        EXPECT_EQ(ErrorText<ui::IconError>([&] { icons.decodeListIcon(c.content, path, ui::kSmallIconPixels); }),
                   "Invalid icon file \"" + path + "\"")
             << c.name;
     }
@@ -134,7 +150,7 @@ TEST_F(Win32IconSystemTest, TellsWhatTheFirstIconOfAFileIs) {
         {test::BesideTestProgram("version_sample_none.exe"), ui::ProgramIconKind::None},
     };
     for (const auto& c : cases) {
-        const ui::ProgramIcon result = icons.firstIconOf(c.file);
+        const ui::ProgramIcon result = icons.firstIconOf(c.file, ui::kSmallIconPixels);
         EXPECT_EQ(result.kind, c.kind) << c.file;
         EXPECT_EQ(result.icon.empty(), c.kind != ui::ProgramIconKind::Icon) << c.file;
     }
@@ -151,11 +167,11 @@ TEST_F(Win32IconSystemTest, WritingIntoAMissingFolderFailsAndWritesNothing) {
 }
 
 TEST_F(Win32IconSystemTest, AnImageListCountsAddsHandsOutAndEmpties) {
-    const std::unique_ptr<ui::ImageList> list = icons.newImageList();
+    const std::unique_ptr<ui::ImageList> list = icons.newImageList(ui::kSmallIconPixels);
     const ui::Icon icon = icons.loadFile(writeIconFile("a.ico", FramedPicture()), ui::kSmallIconPixels);
     EXPECT_EQ(list->count(), 0);
     EXPECT_EQ(list->add(icon), 0);
-    EXPECT_EQ(list->add(icons.firstIconOf(R"(C:\windows\notepad.exe)").icon), 1);
+    EXPECT_EQ(list->add(icons.firstIconOf(R"(C:\windows\notepad.exe)", ui::kSmallIconPixels).icon), 1);
     EXPECT_EQ(list->count(), 2);
 
     const ui::Icon taken = list->iconAt(1);

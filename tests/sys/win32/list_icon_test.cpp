@@ -10,10 +10,13 @@
 #include "sys/win32/image_list.h"
 #include "test_support.h"
 #include "tests/common/ico_file_builder.h"
+#include "tests/common/icon_size_cases.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -200,6 +203,12 @@ protected:
     Win32IconSystem icons{files};
 };
 
+// The bytes of the image of an icon file that suits `pixels`.
+std::string ImageBytes(const std::string& file, int pixels) {
+    const ui::IcoImage image = ui::ChooseIcoImage(file, pixels, "a.ico");
+    return file.substr(image.offset, image.size);
+}
+
 TEST_F(ListIconTest, APictureInTheImageListIsTheOneTheSystemMakesOfTheFile) {
     const struct {
         const char* name;
@@ -213,13 +222,11 @@ TEST_F(ListIconTest, APictureInTheImageListIsTheOneTheSystemMakesOfTheFile) {
         {"32-bit, opaque or clear", {{16, 32, Alpha::Opaque}}, true},
         {"32-bit, graded alpha", {{16, 32, Alpha::Graded}}, true},
         {"16 among others", {{32, 32, Alpha::Opaque}, {16, 8}, {16, 24}, {48, 32, Alpha::Graded}}, true},
-        {"32 by 32, 8-bit", {{32, 8}}, false},
-        {"32 by 32, 32-bit", {{32, 32, Alpha::Graded}}, false},
         {"PNG", {{16, 0}}, false},
         {"1-bit", {{16, 1}}, false},
     };
     Win32ImageList system;
-    const std::unique_ptr<ui::ImageList> ours = icons.newImageList();
+    const std::unique_ptr<ui::ImageList> ours = icons.newImageList(ui::kSmallIconPixels);
     for (const auto& c : cases) {
         const std::string path = folder.file(std::string(c.name) + ".ico");
         std::string file = IcoFileOf(c.images);
@@ -232,16 +239,101 @@ TEST_F(ListIconTest, APictureInTheImageListIsTheOneTheSystemMakesOfTheFile) {
         ASSERT_TRUE(icon) << c.name;
         const int expected = ImageList_AddIcon(system.handle(), icon.get());
 
-        const ui::Icon loaded = icons.decodeListIcon(file, path);
+        const ui::Icon loaded = icons.decodeListIcon(file, path, ui::kSmallIconPixels);
         EXPECT_EQ(DecodedPictureOf(loaded) != nullptr, c.decodedByUs) << c.name;
         EXPECT_EQ(ours->add(loaded), expected) << c.name;
         const auto* list = dynamic_cast<const Win32ImageList*>(ours.get());
         EXPECT_EQ(ImageOf(list->handle(), expected), ImageOf(system.handle(), expected)) << c.name;
 
-        // Written back, it makes the same icon file as the system's icon.
-        icons.saveFile(icons.decodeListIcon(file, path), folder.file("ours.ico"));
+        // Written back, its 16-pixel image is the one of the system's icon.
+        icons.saveFile(loaded, folder.file("ours.ico"));
         icons.saveFile(icons.loadFile(path, ui::kSmallIconPixels), folder.file("system.ico"));
-        EXPECT_EQ(files.readFile(folder.file("ours.ico")), files.readFile(folder.file("system.ico"))) << c.name;
+        EXPECT_EQ(ImageBytes(files.readFile(folder.file("ours.ico")), 16),
+                  ImageBytes(files.readFile(folder.file("system.ico")), 16))
+            << c.name;
+    }
+}
+
+// The side of a list's images, and whether every pixel of the image at `index` is opaque and of
+// `color`.
+int SideOf(const Win32ImageList& list) {
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(ImageList_GetIconSize(list.handle(), &width, &height));
+    EXPECT_EQ(width, height);
+    return width;
+}
+
+bool Shows(const Win32ImageList& list, int index, std::uint32_t color) {
+    const ListImage image = ImageOf(list.handle(), index);
+    const auto side = static_cast<std::size_t>(list.imageSize());
+    return image.colors.size() == side * side &&
+           std::all_of(image.colors.begin(), image.colors.end(),
+                       [&](std::uint32_t c) { return (c & 0xFFFFFFu) == (color & 0xFFFFFFu); }) &&
+           std::all_of(image.mask.begin(), image.mask.end(), [](std::uint32_t m) { return (m & 0xFFFFFFu) == 0; });
+}
+
+TEST_F(ListIconTest, AListOfEverySizeTakesTheImageOfItsSizeElseTheNearestLargerElseTheLargestSmaller) {
+    for (const int side : test::kListSides) {
+        const std::unique_ptr<ui::ImageList> made = icons.newImageList(side);
+        const auto& list = dynamic_cast<const Win32ImageList&>(*made);
+        EXPECT_EQ(SideOf(list), side);
+        for (std::size_t i = 0; i < std::size(test::kSizeCases); ++i) {
+            const test::SizeCase& c = test::kSizeCases[i];
+            const std::string file = test::FileOfSides(c.sides);
+            const int chosen = c.chosen[std::find(std::begin(test::kListSides), std::end(test::kListSides), side) -
+                                        std::begin(test::kListSides)];
+            EXPECT_EQ(made->add(icons.decodeListIcon(file, c.file, side)), static_cast<int>(i));
+            EXPECT_TRUE(Shows(list, static_cast<int>(i), test::kColorOfSide.at(chosen)))
+                << c.file << " at " << side << " shows its image of " << chosen;
+        }
+        EXPECT_EQ(SideOf(list), side) << "adding keeps the size";
+    }
+}
+
+TEST_F(ListIconTest, ANewSizeRemakesEveryImageOfWhatItWasMadeOfAtItsIndex) {
+    Win32ImageList list(16);
+    const std::string notepad = R"(C:\windows\notepad.exe)";
+    list.add(icons.decodeListIcon(test::FileOfSides({16, 32}), "a.ico", 16));
+    list.add(icons.firstIconOf(notepad, 16).icon);
+    list.add(icons.decodeListIcon(test::FileOfSides({16}), "b.ico", 16));
+    const HIMAGELIST handle = list.handle();
+
+    for (const int side : {32, 24, 20, 16}) {
+        list.setImageSize(side);
+        EXPECT_EQ(list.handle(), handle) << "the tree keeps its list";
+        EXPECT_EQ(list.count(), 3) << side;
+        EXPECT_EQ(SideOf(list), side);
+        EXPECT_TRUE(Shows(list, 0, test::kColorOfSide.at(side == 16 ? 16 : 32))) << side;
+        EXPECT_TRUE(Shows(list, 2, test::kColorOfSide.at(16))) << side;
+        const ListImage program = ImageOf(handle, 1);
+        EXPECT_TRUE(std::any_of(program.mask.begin(), program.mask.end(), [](std::uint32_t m) { return m == 0; }))
+            << "the program's icon shows at " << side;
+    }
+    // Added at the new size, a picture made for the old one is made anew.
+    list.setImageSize(24);
+    EXPECT_EQ(list.add(icons.decodeListIcon(test::FileOfSides({16, 24}), "c.ico", 16)), 3);
+    EXPECT_TRUE(Shows(list, 3, test::kColorOfSide.at(24)));
+}
+
+TEST_F(ListIconTest, TheSavedFileHoldsTheSixteenAndThirtyTwoPixelPicturesOfTheBestImages) {
+    const struct {
+        std::vector<int> sides;
+        int chosen16;
+        int chosen32;
+    } cases[] = {
+        {{16}, 16, 16}, {{16, 32}, 16, 32}, {{16, 24, 32}, 16, 32}, {{48}, 48, 48}, {{20, 24}, 20, 24},
+    };
+    for (const int listSide : test::kListSides) {
+        for (const auto& c : cases) {
+            const ui::Icon icon = icons.decodeListIcon(test::FileOfSides(c.sides), "a.ico", listSide);
+            const std::string path = folder.file("saved.ico");
+            icons.saveFile(icon, path);
+            const std::string saved = files.readFile(path);
+            EXPECT_EQ(saved, ui::EncodeIcoFile({test::Filled(16, test::kColorOfSide.at(c.chosen16)),
+                                                test::Filled(32, test::kColorOfSide.at(c.chosen32))}))
+                << c.sides.size() << " images from " << c.sides.front() << ", the list at " << listSide;
+        }
     }
 }
 

@@ -14,7 +14,7 @@ TEST(Win32Services, HandTheMainWindowWorkingSystemServices) {
     const ui::SystemServices services = win32.services();
     const std::string path = folder.file("notepad.ico");
 
-    const ui::ProgramIcon notepad = services.icons.firstIconOf(R"(C:\windows\notepad.exe)");
+    const ui::ProgramIcon notepad = services.icons.firstIconOf(R"(C:\windows\notepad.exe)", ui::kSmallIconPixels);
     ASSERT_EQ(notepad.kind, ui::ProgramIconKind::Icon);
     services.icons.saveFile(notepad.icon, path);
 

@@ -24,7 +24,7 @@ public:
     void terminate() override;
     void applicationIconChanged() override;
 
-    int dpi() const { return context_.dpi(); }
+    int dpi() const override { return context_.dpi(); }
 
 private:
     PeerContext context_;
