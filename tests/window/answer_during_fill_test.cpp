@@ -2,6 +2,10 @@
 // work, counted by a clock of the test's own that each answer of the share and each status text
 // move on, while what the refresh shows, asks and builds stays as it was. A command given meanwhile
 // waits for the whole tree; a program that ends meanwhile gives the refresh up.
+//
+// The share answers at once, but as one whose answers take their time: on the worker, an answer
+// that would take the work beyond a slice since the messages last ran waits until they have run,
+// as the window's thread lets them run while it waits for a piece of work handed to the worker.
 
 #include "core/cp1251.h"
 #include "key_sequence.h"
@@ -12,7 +16,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kv::test {
@@ -57,7 +65,24 @@ struct LongRefresh : OpenWindow {
         for (int group = 0; group < 40; group += 3)
             disk.files[kIconFolder + "Group " + std::to_string(group) + " editor.ico"] = IcoFile("own");
         disk.failingTests.insert("C:\\broken\\x.exe");
-        disk.beforeAnswer = [this](const std::string&) { ++answers; };
+        disk.beforeAnswer = [this](const std::string&) { answer(); };
+        host.whileProcessingMessages = [this] {
+            {
+                const std::lock_guard lock(turn);
+                answersWhenMessagesRan = answers;
+            }
+            messagesRan.notify_all();
+            if (onMessages)
+                onMessages();
+        };
+    }
+
+    void answer() {
+        if (std::this_thread::get_id() != windowThread) {
+            std::unique_lock lock(turn);
+            messagesRan.wait(lock, [this] { return (answers - answersWhenMessagesRan + 1) * kAnswer < kWorkSlice; });
+        }
+        ++answers;
     }
 
     // The time of the work done so far, read on the window's thread.
@@ -71,12 +96,23 @@ struct LongRefresh : OpenWindow {
 
     Outcome refresh() {
         forget();
-        answers = 0;
+        {
+            const std::lock_guard lock(turn);
+            answers = 0;
+            answersWhenMessagesRan = 0;
+        }
         window.refresh.Load2();
         return {status.events, host.texts(), Shape(window.tv1.tree()), gauge.values};
     }
 
+    static constexpr auto kWorkSlice = ui::CallWaiter::kWorkSlice;
+    // What each test does when the messages run.
+    std::function<void()> onMessages;
     std::atomic<int> answers{0};
+    const std::thread::id windowThread = std::this_thread::get_id();
+    std::mutex turn;
+    std::condition_variable messagesRan;
+    int answersWhenMessagesRan = 0;
 };
 
 TEST(AnswerDuringFill, TheMessagesRunOnceASliceOfWorkAndTheRefreshStaysTheSame) {
@@ -87,7 +123,7 @@ TEST(AnswerDuringFill, TheMessagesRunOnceASliceOfWorkAndTheRefreshStaysTheSame) 
     w.countWork();
     std::vector<std::chrono::steady_clock::time_point> runs;
     std::vector<std::size_t> nodesAtRuns;
-    w.host.whileProcessingMessages = [&] {
+    w.onMessages = [&] {
         runs.push_back(w.workTime());
         nodesAtRuns.push_back(w.window.tv1.tree().count());
     };
@@ -115,7 +151,7 @@ TEST(AnswerDuringFill, ACommandGivenWhileTheTreeIsReadRunsOnTheWholeTree) {
     w.countWork();
     std::size_t nodesWhenGiven = 0;
     int readsWhenGiven = 0;
-    w.host.whileProcessingMessages = [&] {
+    w.onMessages = [&] {
         const std::size_t nodes = w.window.tv1.tree().count();
         if (nodesWhenGiven != 0 || nodes == 0)
             return;
@@ -142,7 +178,7 @@ TEST(AnswerDuringFill, AProgramThatEndsWhileTheTreeIsReadGivesTheRefreshUp) {
     LongRefresh w;
     w.countWork();
     int answersWhenEnded = -1;
-    w.host.whileProcessingMessages = [&] {
+    w.onMessages = [&] {
         if (answersWhenEnded < 0 && w.window.tv1.tree().count() > 0) {
             answersWhenEnded = w.answers;
             w.app.terminate();
