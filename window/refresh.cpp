@@ -58,8 +58,12 @@ std::optional<MenuRefresh::CopyToKeep> MenuRefresh::walk(Reading reading) {
     // hiding to the tray and answering the tray icon; the commands that would change the tree
     // meanwhile are kept back by the lock held above.
     ui::Application& app = window_.application;
-    const ui::CallWaiter::Session waiting =
-        files.waiter().waitWith({[&app] { app.processMessages(); }, [&app] { return app.terminated(); }});
+    // Only a refresh under way when the end is asked is given up. One that a program already
+    // ending begins (the first, when no settings file could be made) is its last act, and runs to
+    // its end as it always did, however long its steps take on a loaded machine.
+    const bool endingBefore = app.terminated();
+    const ui::CallWaiter::Session waiting = files.waiter().waitWith(
+        {[&app] { app.processMessages(); }, [&app, endingBefore] { return !endingBefore && app.terminated(); }});
     try {
         return rebuild(reading);
     } catch (const CallAbandoned&) {

@@ -66,22 +66,25 @@ struct LongRefresh : OpenWindow {
             disk.files[kIconFolder + "Group " + std::to_string(group) + " editor.ico"] = IcoFile("own");
         disk.failingTests.insert("C:\\broken\\x.exe");
         disk.beforeAnswer = [this](const std::string&) { answer(); };
+        // The worker answers nothing while the test looks at a run of the messages.
         host.whileProcessingMessages = [this] {
             {
                 const std::lock_guard lock(turn);
+                if (onMessages)
+                    onMessages();
                 answersWhenMessagesRan = answers;
             }
             messagesRan.notify_all();
-            if (onMessages)
-                onMessages();
         };
     }
 
     void answer() {
-        if (std::this_thread::get_id() != windowThread) {
-            std::unique_lock lock(turn);
-            messagesRan.wait(lock, [this] { return (answers - answersWhenMessagesRan + 1) * kAnswer < kWorkSlice; });
+        if (std::this_thread::get_id() == windowThread) {
+            ++answers;
+            return;
         }
+        std::unique_lock lock(turn);
+        messagesRan.wait(lock, [this] { return (answers - answersWhenMessagesRan + 1) * kAnswer < kWorkSlice; });
         ++answers;
     }
 
@@ -190,6 +193,18 @@ TEST(AnswerDuringFill, AProgramThatEndsWhileTheTreeIsReadGivesTheRefreshUp) {
     EXPECT_EQ(w.answers, answersWhenEnded);
     EXPECT_TRUE(w.host.boxes.empty());
     EXPECT_TRUE(w.gauge.values.empty());
+}
+
+// A program that ends before its refresh begins (the launcher whose settings file cannot be made)
+// still shows what that refresh reads, however much work the refresh takes.
+TEST(AnswerDuringFill, ARefreshBegunByAProgramThatEndsRunsToItsEnd) {
+    LongRefresh plain;
+    const Outcome whole = plain.refresh();
+
+    LongRefresh w;
+    w.countWork();
+    w.app.terminate();
+    EXPECT_EQ(w.refresh(), whole);
 }
 
 } // namespace
