@@ -241,7 +241,8 @@ void FormPeer::rescaleWindow() {
                      SWP_NOZORDER | SWP_NOACTIVATE);
     // Also when the size in pixels stayed as it was and no WM_SIZE comes.
     LayoutChildren(form_);
-    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    // Painted whole at once: nothing of the old scale stays on screen.
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 RECT FormPeer::rescaledPlace() const {
