@@ -125,8 +125,8 @@ protected:
         EXPECT_EQ(taken.bottom, offered.bottom);
         EXPECT_GE(taken.right, offered.right);
         ExpectLaidOutAt(window, design, next);
-        Picture(window, std::string(design.name) + "-" + std::to_string(dpi) + "dpi-to-" + std::to_string(next) +
-                            "dpi.bmp");
+        Picture(window,
+                std::string(design.name) + "-" + std::to_string(dpi) + "dpi-to-" + std::to_string(next) + "dpi.bmp");
 
         PressButton(Button(window, "О программе"_cp));
         const HWND box = WaitFor([&]() -> HWND {
@@ -187,10 +187,12 @@ protected:
         EXPECT_TRUE(std::any_of(panels.begin(), panels.end(), [&](const RECT& r) { return ::EqualRect(&r, &top); }))
             << "the strip on top at " << dpi << " DPI";
         const int column = kv::ui::ScaleRect(design.rightColumn, dpi).width;
-        EXPECT_TRUE(std::any_of(panels.begin(), panels.end(), [&](const RECT& r) {
-            return r.right == client.right && r.top == strip && r.bottom == client.bottom && r.right - r.left >= column;
-        })) << "the column on the right at "
-            << dpi << " DPI";
+        EXPECT_TRUE(std::any_of(panels.begin(), panels.end(),
+                                [&](const RECT& r) {
+                                    return r.right == client.right && r.top == strip && r.bottom == client.bottom &&
+                                           r.right - r.left >= column;
+                                }))
+            << "the column on the right at " << dpi << " DPI";
 
         const HWND bar = StatusBar(window);
         ASSERT_THAT(bar, Ne(nullptr));
