@@ -91,6 +91,7 @@ enum class Property {
     ModalResult,
     Paint,      // painted at once, before the program goes on
     Foreground, // brought in front of the other windows
+    Dpi,        // shown at another density
 };
 
 // The window-system side of one control, attached to the control it is made for. Either side may

@@ -6,7 +6,7 @@
 namespace kv::ui {
 
 Form::Form(Application& application, std::string name, std::string className)
-    : Control(nullptr, std::move(name)), application_(application), className_(std::move(className)) {
+    : Control(nullptr, std::move(name)), application_(application), className_(std::move(className)), dpi_(kDesignDpi) {
     setVisible(false);
 }
 
@@ -88,6 +88,14 @@ void Form::setModalResult(ModalResult result) {
 
 void Form::setActiveControl(Control* control) {
     activeControl_ = control;
+}
+
+void Form::setDpi(int dpi) {
+    if (dpi_ == dpi)
+        return;
+    dpi_ = dpi;
+    notify(Property::Dpi);
+    raise(onDpiChange);
 }
 
 } // namespace kv::ui

@@ -1,5 +1,6 @@
 #pragma once
 #include "control.h"
+#include "dpi_scale.h"
 #include "host.h"
 #include "sys/icons.h"
 
@@ -67,10 +68,18 @@ public:
     Control* activeControl() const { return activeControl_; }
     void setActiveControl(Control* control);
 
+    // The density of the screen the window is shown on, in dots per inch: the scale of its
+    // layout, its fonts and its images. The host sets it as the window opens and again when the
+    // window moves to a screen of another density; the peer lays the window out anew at it, and
+    // onDpiChange follows. A headless form stays at the design's.
+    int dpi() const { return dpi_; }
+    void setDpi(int dpi);
+
     std::function<void()> onShow;
     std::function<void()> onHide;
     std::function<void(CloseAction&)> onClose;
     std::function<void()> onMinimize;
+    std::function<void()> onDpiChange;
 
 private:
     Application& application_;
@@ -85,6 +94,7 @@ private:
     Control* activeControl_ = nullptr;
     bool modal_ = false;
     ModalResult modalResult_ = ModalResult::None;
+    int dpi_;
 };
 
 } // namespace kv::ui

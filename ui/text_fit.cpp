@@ -120,4 +120,33 @@ void FitToTexts(Form& form, const TextMeasure& measure) {
         form.setMinimumSize(form.minimumWidth() + grow, form.minimumHeight());
 }
 
+TextFitting::TextFitting(Form& form)
+    : form_(form), designMinimumWidth_(form.minimumWidth()), fittedMinimumWidth_(form.minimumWidth()) {
+    keep(form);
+}
+
+void TextFitting::keep(Control& control) {
+    sizes_.push_back({&control, control.bounds(), control.bounds()});
+    for (Control* child : control.children())
+        keep(*child);
+}
+
+void TextFitting::fit(const TextMeasure& measure) {
+    // A place that the program gave since the last fit is the design from now on.
+    for (Sizes& sizes : sizes_) {
+        if (sizes.control->bounds() != sizes.fitted)
+            sizes.design = sizes.control->bounds();
+        else if (sizes.fitted != sizes.design)
+            sizes.control->setBounds(sizes.design);
+    }
+    if (form_.minimumWidth() != fittedMinimumWidth_)
+        designMinimumWidth_ = form_.minimumWidth();
+    else if (fittedMinimumWidth_ != designMinimumWidth_)
+        form_.setMinimumSize(designMinimumWidth_, form_.minimumHeight());
+    FitToTexts(form_, measure);
+    for (Sizes& sizes : sizes_)
+        sizes.fitted = sizes.control->bounds();
+    fittedMinimumWidth_ = form_.minimumWidth();
+}
+
 } // namespace kv::ui

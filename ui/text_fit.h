@@ -7,6 +7,7 @@
 #include "form.h"
 
 #include <string>
+#include <vector>
 
 namespace kv::ui {
 
@@ -24,5 +25,28 @@ inline constexpr int kButtonFramePixels = 4;
 // strips of the form that hold them, then the form itself, whose client area holds its columns
 // side by side and its strips whole; its minimum size grows with it.
 void FitToTexts(Form& form, const TextMeasure& measure);
+
+// The fit of one form, done again whenever the window moves to a screen of another density. Each
+// fit starts from the design's sizes, kept from before the first one, and not from what an
+// earlier fit at another density made of them; a control that the program has placed anew since
+// keeps the program's place and is fitted from there.
+class TextFitting {
+public:
+    explicit TextFitting(Form& form);
+    void fit(const TextMeasure& measure);
+
+private:
+    struct Sizes {
+        Control* control;
+        Rect design;
+        Rect fitted;
+    };
+    void keep(Control& control);
+
+    Form& form_;
+    std::vector<Sizes> sizes_;
+    int designMinimumWidth_;
+    int fittedMinimumWidth_;
+};
 
 } // namespace kv::ui

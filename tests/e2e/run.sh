@@ -2,7 +2,7 @@
 # Runs end-to-end tests of the Windows programs under Wine, the way a person would meet them:
 #
 #   run.sh --work DIR --artifacts DIR --tests TEST_PROGRAM [--filter PATTERN] [--wine-debug CHANNELS]
-#          PROGRAM...
+#          [--dpi DPI] [--screen WIDTHxHEIGHT] PROGRAM...
 #
 # The run gets a Wine prefix of its own (a copy of a template under DIR that is initialised once)
 # and an X display of its own (Xvfb on a free display number). Every program of the prefix
@@ -12,7 +12,9 @@
 # ends with all its processes. Screenshots that the tests leave in the artefacts folder become
 # PNG files; the folder of a failed test is kept there too. The exit status is 0 only when every
 # test passed. With --wine-debug, the tests run with WINEDEBUG=CHANNELS and Wine's output of each
-# test goes to wine-debug.log in its folder, where the test reads what Wine traced.
+# test goes to wine-debug.log in its folder, where the test reads what Wine traced. With --dpi,
+# the screen has that density (the prefix's LogPixels, told to the tests in KV_E2E_DPI); with
+# --screen, that size instead of 1024x768.
 set -euo pipefail
 
 # All of it in one function, read whole before it runs: a run goes on unharmed while the script
@@ -20,11 +22,11 @@ set -euo pipefail
 main() {
     usage() {
         echo "usage: $0 --work DIR --artifacts DIR --tests TEST_PROGRAM [--filter PATTERN] [--wine-debug CHANNELS]" \
-            "PROGRAM..." >&2
+            "[--dpi DPI] [--screen WIDTHxHEIGHT] PROGRAM..." >&2
         exit 2
     }
 
-    work= artifacts= tests= filter='*' wine_debug=
+    work= artifacts= tests= filter='*' wine_debug= dpi= screen=1024x768
     programs=()
     while [ $# -gt 0 ]; do
         case $1 in
@@ -33,6 +35,8 @@ main() {
         --tests) tests=${2:?}; shift 2 ;;
         --filter) filter=${2:?}; shift 2 ;;
         --wine-debug) wine_debug=${2:?}; shift 2 ;;
+        --dpi) dpi=${2:?}; shift 2 ;;
+        --screen) screen=${2:?}; shift 2 ;;
         -*) usage ;;
         *) programs+=("$1"); shift ;;
         esac
@@ -108,7 +112,7 @@ main() {
 
     # The X display: Xvfb picks a free number itself and writes it to the descriptor it is given.
     display_file=$run/display
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >"$run/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$display_file" >"$run/xvfb.log" 2>&1 &
     xvfb_pid=$!
     has_display_number() { grep -q '^[0-9][0-9]*$' "$display_file"; }
     wait_for 30 has_display_number || { echo "run.sh: Xvfb did not start" >&2; cat "$run/xvfb.log" >&2; exit 1; }
@@ -156,6 +160,15 @@ main() {
 
     export WINEPREFIX=$run/prefix
     cp -a "$template" "$WINEPREFIX"
+    if [ -n "$dpi" ] || [ "$screen" != 1024x768 ]; then
+        "$loader" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v shell /d "$screen" /f >/dev/null 2>&1
+        if [ -n "$dpi" ]; then
+            "$loader" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+            export KV_E2E_DPI=$dpi
+        fi
+        # The registry reaches its files when the server ends.
+        "$server" -w
+    fi
 
     start_session
     listing=$("$loader" "$tests" --gtest_list_tests --gtest_filter="$filter" | tr -d '\r') ||

@@ -17,6 +17,18 @@ namespace {
 
 using EvenWidths = test::EvenTextWidths;
 
+// Characters whose width, in pixels at 96 DPI, depends on the density of the form's screen, as
+// the system's hinted fonts do, only more so.
+class WidthsByDensity : public TextMeasure {
+public:
+    int width(const Control& control, const std::string& text) const override {
+        return static_cast<int>(text.size()) * (control.form().dpi() == 96    ? 6
+                                                : control.form().dpi() == 120 ? 5
+                                                : control.form().dpi() == 144 ? 4
+                                                                              : 3);
+    }
+};
+
 // A window laid out like the programs' main windows: a strip on top, a column on the right and
 // the rest in the middle.
 class FittedWindow : public testing::Test {
@@ -121,6 +133,52 @@ TEST_F(FittedWindow, NothingShrinks) {
     EXPECT_EQ(clock.bounds().width, 126);
     EXPECT_EQ(right.bounds().width, 130);
     EXPECT_EQ(form.bounds().width, 350);
+}
+
+TEST_F(FittedWindow, EachDensityFitsFromTheDesignWhicheverCameBefore) {
+    clock.setRoomFor("00:00:00 PM and more");
+    TextFitting fitting(form);
+    const struct {
+        int dpi;
+        int clock;
+        int column;
+        int window;
+    } cases[] = {
+        // The twenty characters and the blank at 6, 5, 4 and 3 pixels each. The column holds
+        // the clock with its margin of 2 on both sides, the window the column beside the 220
+        // of the middle; at 192 DPI the column's design holds it.
+        {96, 126, 130, 350}, {192, 63, 80, 300}, {120, 105, 109, 329}, {144, 84, 88, 308}, {96, 126, 130, 350},
+    };
+    for (const auto& c : cases) {
+        form.setDpi(c.dpi);
+        fitting.fit(WidthsByDensity());
+        EXPECT_EQ(clock.bounds(), (Rect{2, 100, c.clock, 20})) << c.dpi << " DPI";
+        EXPECT_EQ(right.bounds().width, c.column) << c.dpi << " DPI";
+        EXPECT_EQ(form.bounds(), (Rect{0, 0, c.window, 200})) << c.dpi << " DPI";
+        EXPECT_EQ(form.minimumWidth(), c.window + 8) << c.dpi << " DPI";
+        EXPECT_EQ(form.minimumHeight(), 220) << c.dpi << " DPI";
+        EXPECT_EQ(button.bounds(), (Rect{4, 10, 72, 25})) << c.dpi << " DPI";
+    }
+}
+
+TEST_F(FittedWindow, APlaceThatTheProgramGivesBetweenTwoFitsIsTheDesignFromThen) {
+    clock.setRoomFor("00:00:00 PM and more");
+    TextFitting fitting(form);
+    fitting.fit(WidthsByDensity());
+    clock.setBounds({2, 100, 70, 20});
+    form.setMinimumSize(400, 220);
+    form.setDpi(192);
+    fitting.fit(WidthsByDensity());
+    EXPECT_EQ(clock.bounds(), (Rect{2, 100, 70, 20})) << "its text fits in the program's width";
+    EXPECT_EQ(form.minimumWidth(), 400);
+    form.setDpi(96);
+    fitting.fit(WidthsByDensity());
+    EXPECT_EQ(clock.bounds(), (Rect{2, 100, 126, 20}));
+    EXPECT_EQ(form.minimumWidth(), 450);
+    form.setDpi(192);
+    fitting.fit(WidthsByDensity());
+    EXPECT_EQ(clock.bounds(), (Rect{2, 100, 70, 20}));
+    EXPECT_EQ(form.minimumWidth(), 400);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "ui/form.h"
 #include "ui/win32/peers/factory.h"
 #include "ui/win32/peers/form.h"
-#include "ui/win32/peers/text_extents.h"
+#include "ui/win32/peers/screen_dpi.h"
 #include "ui/win32/peers/window.h"
 
 #include <commctrl.h>
@@ -16,13 +16,10 @@ namespace {
 // The windows are laid out for the screen's density: the system must not scale them as
 // bitmaps. Set before any window exists; a manifest saying the same does no harm.
 int PrepareScreen() {
-    SetProcessDPIAware();
+    BecomeDpiAware();
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return dpi;
+    return SystemDpi();
 }
 
 BOOL CALLBACK TellIconChanged(HWND window, LPARAM) {
@@ -35,9 +32,15 @@ BOOL CALLBACK TellIconChanged(HWND window, LPARAM) {
 Win32Host::Win32Host() : context_(PrepareScreen()) {}
 
 void Win32Host::realize(ui::Form& form) {
-    // Sized for the fonts first, so that the window opens at its size, centred.
-    FitToTexts(form, TextExtents(context_));
+    form.setDpi(context_.dpi());
     CreatePeers(form, context_);
+    // A screen of another density than the system's, where the system can tell.
+    form.setDpi(WindowDpi(WindowOf(form), form.dpi()));
+}
+
+int Win32Host::dpiOf(HWND window) const {
+    const ui::Form* form = FormOfWindow(window);
+    return form ? form->dpi() : WindowDpi(window, context_.dpi());
 }
 
 ui::WindowHandle Win32Host::windowOf(const ui::Form& form) const {
@@ -50,13 +53,15 @@ bool Win32Host::inFront(const ui::Form& form) const {
 }
 
 ui::ModalResult Win32Host::showModal(ui::Form& form) {
-    if (!form.peer())
-        realize(form);
-    const HWND dialog = WindowOf(form);
-    // The window the user was working in waits, disabled, until the form is done.
+    // The window the user was working in waits, disabled, until the form is done; the form
+    // opens at the density that window is shown at.
     HWND owner = GetActiveWindow();
-    if (owner == dialog)
+    if (owner && owner == WindowOf(form))
         owner = nullptr;
+    form.setDpi(owner ? dpiOf(owner) : context_.dpi());
+    if (!form.peer())
+        CreatePeers(form, context_);
+    const HWND dialog = WindowOf(form);
     if (owner) {
         SetWindowLongPtrW(dialog, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
         EnableWindow(owner, FALSE);

@@ -24,9 +24,13 @@ public:
     void terminate() override;
     void applicationIconChanged() override;
 
+    // The density of the system's screen, at which a window without an owner opens.
     int dpi() const override { return context_.dpi(); }
 
 private:
+    // The density at which a window of ours, or another one, is shown.
+    int dpiOf(HWND window) const;
+
     PeerContext context_;
     bool quitRequested_ = false;
 };

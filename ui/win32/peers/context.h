@@ -1,6 +1,6 @@
 #pragma once
-// What every peer of one host shares: the screen's density, the fonts made for it, and the
-// paints let through during long work.
+// What every peer of one host shares: the density of the system's screen, at which a window
+// without an owner opens, the fonts, and the paints let through during long work.
 
 #include "fonts.h"
 #include "pending_paints.h"
@@ -12,13 +12,12 @@ namespace kv::win32 {
 
 class PeerContext {
 public:
-    explicit PeerContext(int dpi) : dpi_(dpi), fonts_(dpi) {}
+    explicit PeerContext(int dpi) : dpi_(dpi) {}
     PeerContext(const PeerContext&) = delete;
     PeerContext& operator=(const PeerContext&) = delete;
 
     int dpi() const { return dpi_; }
-    int scale(int pixels) const;
-    RECT scale(const ui::Rect& rect) const;
+    // In the density of the control's form.
     HFONT fontOf(const ui::Control& control);
     PendingPaints& pendingPaints() { return pendingPaints_; }
     // An identifier for a new child window, unique among its siblings and never one of the

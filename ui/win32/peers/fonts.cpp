@@ -7,8 +7,8 @@
 
 namespace kv::win32 {
 
-HFONT FontCache::font(const ui::Font& font) {
-    const auto key = std::make_pair(ui::ScalePixels(font.height, dpi_), font.bold);
+HFONT FontCache::font(const ui::Font& font, int dpi) {
+    const auto key = std::make_pair(ui::ScalePixels(font.height, dpi), font.bold);
     auto found = fonts_.find(key);
     if (found != fonts_.end())
         return found->second.get();

@@ -1,6 +1,7 @@
 #pragma once
 // The fonts of the controls: "MS Sans Serif" at the heights the layout gives, scaled to the
-// screen. One font per height and weight serves every control that asks for it.
+// density of the control's screen. One font per height on the screen and weight serves every
+// control that asks for it, whichever window it is in.
 
 #include "handles.h"
 #include "ui/control.h"
@@ -12,12 +13,10 @@ namespace kv::win32 {
 
 class FontCache {
 public:
-    explicit FontCache(int dpi) : dpi_(dpi) {}
     // `font.height` in pixels at 96 DPI; never 0 (resolve it with EffectiveFont first).
-    HFONT font(const ui::Font& font);
+    HFONT font(const ui::Font& font, int dpi);
 
 private:
-    int dpi_;
     std::map<std::pair<int, bool>, UniqueFont> fonts_;
 };
 

@@ -1,10 +1,12 @@
 #include "form.h"
 
+#include "core/scoped_flag.h"
 #include "layout.h"
 #include "popup_menu.h"
 #include "reflection.h"
 #include "sys/win32/icon.h"
 #include "sys/win32/text.h"
+#include "text_extents.h"
 #include "ui/button.h"
 #include "window_class.h"
 
@@ -24,9 +26,21 @@ const ui::Button* DefaultButtonIn(const ui::Control& root) {
     return nullptr;
 }
 
-RECT CentredOnDesktop(SIZE size) {
+// The work area of the screen that the user works on: the active window's, which a modal form
+// opens over at that screen's density, or else the main screen's.
+RECT WorkArea() {
+    MONITORINFO screen{};
+    screen.cbSize = sizeof screen;
+    const HMONITOR monitor = MonitorFromWindow(GetActiveWindow(), MONITOR_DEFAULTTONULL);
+    if (monitor && GetMonitorInfoW(monitor, &screen) && !(screen.dwFlags & MONITORINFOF_PRIMARY))
+        return screen.rcWork;
     RECT desktop{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
+    return desktop;
+}
+
+RECT CentredOnDesktop(SIZE size) {
+    const RECT desktop = WorkArea();
     const LONG left = desktop.left + (desktop.right - desktop.left - size.cx) / 2;
     const LONG top = desktop.top + (desktop.bottom - desktop.top - size.cy) / 2;
     return {left, top, left + size.cx, top + size.cy};
@@ -39,12 +53,14 @@ UINT ApplicationIconChangedMessage() {
     return message;
 }
 
-FormPeer::FormPeer(ui::Form& form, PeerContext& context) : WindowPeer(form, context), form_(form) {
+FormPeer::FormPeer(ui::Form& form, PeerContext& context)
+    : WindowPeer(form, context), form_(form), fitting_(form), shownDpi_(form.dpi()) {
+    // Sized for the fonts first, so that the window opens at its size, centred.
+    fitting_.fit(TextExtents(context));
     const SIZE size = outerSize();
-    const RECT place = form.centered()
-                           ? CentredOnDesktop(size)
-                           : RECT{context.scale(form.bounds().x), context.scale(form.bounds().y),
-                                  context.scale(form.bounds().x) + size.cx, context.scale(form.bounds().y) + size.cy};
+    const RECT place = form.centered() ? CentredOnDesktop(size)
+                                       : RECT{scale(form.bounds().x), scale(form.bounds().y),
+                                              scale(form.bounds().x) + size.cx, scale(form.bounds().y) + size.cy};
     CreateOwnWindow({Wide(form.className()), CS_DBLCLKS}, *this, exStyle(), style(), place, nullptr);
     SetWindowTextW(hwnd(), Wide(form.caption()).c_str());
     showIcon();
@@ -62,7 +78,7 @@ DWORD FormPeer::exStyle() const {
 }
 
 SIZE FormPeer::outerSize() const {
-    RECT outer{0, 0, context().scale(form_.bounds().width), context().scale(form_.bounds().height)};
+    RECT outer{0, 0, scale(form_.bounds().width), scale(form_.bounds().height)};
     AdjustWindowRectEx(&outer, style(), FALSE, exStyle());
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
@@ -70,6 +86,10 @@ SIZE FormPeer::outerSize() const {
 void FormPeer::changed(ui::Property property) {
     switch (property) {
     case ui::Property::Bounds: {
+        // The fit at a new density grows the form as it grows it at the start; the window takes
+        // the place that the system offers instead.
+        if (rescaling_)
+            break;
         const SIZE size = outerSize();
         SetWindowPos(hwnd(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         break;
@@ -94,6 +114,9 @@ void FormPeer::changed(ui::Property property) {
     case ui::Property::Icon:
         showIcon();
         break;
+    case ui::Property::Dpi:
+        rescaleWindow();
+        break;
     default:
         WindowPeer::changed(property);
         break;
@@ -116,12 +139,25 @@ bool FormPeer::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resul
     case WM_SIZE:
         onSize(wParam);
         return true;
+    case WM_DPICHANGED: {
+        offeredPlace_ = *reinterpret_cast<const RECT*>(lParam);
+        const int dpi = LOWORD(wParam);
+        // Moved back and forth before it heard of the first move, the window may be offered a
+        // new place at the density it already has.
+        if (dpi == form_.dpi())
+            rescaleWindow();
+        else
+            form_.setDpi(dpi);
+        offeredPlace_.reset();
+        result = 0;
+        return true;
+    }
     case WM_GETMINMAXINFO: {
         auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
         if (form_.minimumWidth() > 0)
-            info.ptMinTrackSize.x = context().scale(form_.minimumWidth());
+            info.ptMinTrackSize.x = scale(form_.minimumWidth());
         if (form_.minimumHeight() > 0)
-            info.ptMinTrackSize.y = context().scale(form_.minimumHeight());
+            info.ptMinTrackSize.y = scale(form_.minimumHeight());
         return true;
     }
     case WM_ACTIVATE:
@@ -190,6 +226,42 @@ void FormPeer::applyWindowState() const {
         ShowWindow(hwnd(), SW_MINIMIZE);
     else if (form_.windowState() == ui::WindowState::Normal && iconic)
         ShowWindow(hwnd(), SW_RESTORE);
+}
+
+void FormPeer::rescaleWindow() {
+    const RECT place = rescaledPlace();
+    shownDpi_ = form_.dpi();
+    {
+        const ScopedFlag rescaling(rescaling_);
+        fitting_.fit(TextExtents(context()));
+    }
+    RescaleSubtree(form_);
+    if (!IsIconic(hwnd()))
+        SetWindowPos(hwnd(), nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    // Also when the size in pixels stayed as it was and no WM_SIZE comes.
+    LayoutChildren(form_);
+    // Painted whole at once: nothing of the old scale stays on screen.
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+RECT FormPeer::rescaledPlace() const {
+    if (offeredPlace_)
+        return *offeredPlace_;
+    // Told by the program rather than by the system: the window keeps its corner and scales
+    // its client area.
+    RECT window{};
+    GetWindowRect(hwnd(), &window);
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    RECT outer{0, 0, MulDiv(client.right, form_.dpi(), shownDpi_), MulDiv(client.bottom, form_.dpi(), shownDpi_)};
+    AdjustWindowRectEx(&outer, style(), FALSE, exStyle());
+    return {window.left, window.top, window.left + outer.right - outer.left, window.top + outer.bottom - outer.top};
+}
+
+ui::Form* FormOfWindow(HWND window) {
+    auto* peer = dynamic_cast<FormPeer*>(OwnHandlerOf(window));
+    return peer && peer->attached() ? &static_cast<ui::Form&>(peer->control()) : nullptr;
 }
 
 void FormPeer::showIcon() const {

@@ -2,6 +2,7 @@
 
 #include "ui/align_layout.h"
 #include "ui/dpi_scale.h"
+#include "ui/form.h"
 #include "window.h"
 
 #include <algorithm>
@@ -17,13 +18,21 @@ RECT ToRECT(const ui::Rect& r) {
     return {r.x, r.y, r.x + r.width, r.y + r.height};
 }
 
+// Parents first, so that a child's font follows its parent's.
+void CallOnSubtree(const ui::Control& root, void (WindowPeer::*call)()) {
+    if (WindowPeer* peer = WindowPeerOf(root); peer && peer->hwnd())
+        (peer->*call)();
+    for (const ui::Control* child : root.children())
+        CallOnSubtree(*child, call);
+}
+
 } // namespace
 
 void LayoutChildren(const ui::Control& parent) {
     const WindowPeer* parentPeer = WindowPeerOf(parent);
     if (!parentPeer || !parentPeer->hwnd())
         return;
-    const int dpi = parentPeer->context().dpi();
+    const int dpi = parent.form().dpi();
 
     std::vector<WindowPeer*> placed;
     std::vector<ui::AlignedChild> wanted;
@@ -47,10 +56,11 @@ void LayoutChildren(const ui::Control& parent) {
 }
 
 void ApplyFontToSubtree(const ui::Control& root) {
-    if (WindowPeer* peer = WindowPeerOf(root); peer && peer->hwnd())
-        peer->applyFont();
-    for (const ui::Control* child : root.children())
-        ApplyFontToSubtree(*child);
+    CallOnSubtree(root, &WindowPeer::applyFont);
+}
+
+void RescaleSubtree(const ui::Control& root) {
+    CallOnSubtree(root, &WindowPeer::rescale);
 }
 
 void OrderByTabOrder(const ui::Control& parent) {

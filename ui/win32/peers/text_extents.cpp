@@ -2,6 +2,7 @@
 
 #include "sys/win32/text.h"
 #include "ui/dpi_scale.h"
+#include "ui/form.h"
 
 namespace kv::win32 {
 
@@ -13,7 +14,8 @@ int TextExtents::width(const ui::Control& control, const std::string& text) cons
     SIZE extent{};
     if (!GetTextExtentPoint32W(screen_.dc(), wide.c_str(), static_cast<int>(wide.size()), &extent))
         return 0;
-    return static_cast<int>((static_cast<long long>(extent.cx) * ui::kDesignDpi + context_.dpi() - 1) / context_.dpi());
+    const int dpi = control.form().dpi();
+    return static_cast<int>((static_cast<long long>(extent.cx) * ui::kDesignDpi + dpi - 1) / dpi);
 }
 
 } // namespace kv::win32

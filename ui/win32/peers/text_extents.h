@@ -12,7 +12,8 @@ namespace kv::win32 {
 class TextExtents : public ui::TextMeasure {
 public:
     explicit TextExtents(PeerContext& context) : context_(context) {}
-    // The text's extent in the control's font on the screen, in pixels at 96 DPI, rounded up.
+    // The text's extent in the control's font on its form's screen, in pixels at 96 DPI, rounded
+    // up.
     int width(const ui::Control& control, const std::string& text) const override;
 
 private:

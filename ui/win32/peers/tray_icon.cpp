@@ -63,6 +63,12 @@ void TrayIconPeer::changed(ui::Property property) {
 }
 
 bool TrayIconPeer::onFormMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+    if (message == WM_DPICHANGED) {
+        // The shell takes the icon again at the size of the new density.
+        if (tray_.visible())
+            show();
+        return false; // the form lays itself out anew
+    }
     if (message == taskbarCreated_) {
         // The new taskbar knows no icons: add it, not modify it.
         shown_ = false;

@@ -77,7 +77,7 @@ TreeViewPeer::TreeViewPeer(ui::TreeView& view, PeerContext& context) : WindowPee
                         (view.readOnly() ? 0 : TVS_EDITLABELS);
     createCommonControl(WC_TREEVIEWW, style, WS_EX_CLIENTEDGE);
     control_ = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd(), GCLP_WNDPROC));
-    send(TVM_SETINDENT, static_cast<WPARAM>(context.scale(view.indent())), 0);
+    send(TVM_SETINDENT, static_cast<WPARAM>(scale(view.indent())), 0);
     showImages();
     showWholeTree();
 }
@@ -91,7 +91,7 @@ TreeViewPeer::~TreeViewPeer() {
 void TreeViewPeer::changed(ui::Property property) {
     switch (property) {
     case ui::Property::Indent:
-        send(TVM_SETINDENT, static_cast<WPARAM>(context().scale(view_.indent())), 0);
+        send(TVM_SETINDENT, static_cast<WPARAM>(scale(view_.indent())), 0);
         break;
     case ui::Property::ReadOnly:
         setStyleBit(TVS_EDITLABELS, !view_.readOnly());
@@ -109,6 +109,13 @@ void TreeViewPeer::changed(ui::Property property) {
         WindowPeer::changed(property);
         break;
     }
+}
+
+void TreeViewPeer::rescale() {
+    WindowPeer::rescale();
+    send(TVM_SETINDENT, static_cast<WPARAM>(scale(view_.indent())), 0);
+    // The lines as high again as the new font and the images need.
+    send(TVM_SETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
 }
 
 bool TreeViewPeer::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -18,6 +18,7 @@ public:
     TreeViewPeer(ui::TreeView& view, PeerContext& context);
     ~TreeViewPeer() override;
     void changed(ui::Property property) override;
+    void rescale() override;
     MenuNode* nodeAt(int x, int y) const override;
 
 private:

@@ -3,6 +3,7 @@
 #include "layout.h"
 #include "sys/win32/error_text.h"
 #include "sys/win32/text.h"
+#include "ui/dpi_scale.h"
 #include "ui/form.h"
 #include "window_class.h"
 
@@ -30,6 +31,15 @@ void WindowPeer::windowDestroyed() {
     detach();
 }
 
+int WindowPeer::scale(int pixels) const {
+    return ui::ScalePixels(pixels, control_.form().dpi());
+}
+
+RECT WindowPeer::scale(const ui::Rect& rect) const {
+    const ui::Rect r = ui::ScaleRect(rect, control_.form().dpi());
+    return {r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
 DWORD WindowPeer::childStyle() const {
     return WS_CHILD | WS_CLIPSIBLINGS | (control_.visible() ? WS_VISIBLE : 0) | (control_.enabled() ? 0 : WS_DISABLED);
 }
@@ -39,12 +49,12 @@ HMENU WindowPeer::newChildId() const {
 }
 
 void WindowPeer::createOwnChild(const OwnWindowClass& windowClass, DWORD style, DWORD exStyle) {
-    CreateOwnWindow(windowClass, *this, exStyle, style | childStyle(), context_.scale(control_.bounds()),
+    CreateOwnWindow(windowClass, *this, exStyle, style | childStyle(), scale(control_.bounds()),
                     WindowOf(*control_.parent()), newChildId());
 }
 
 void WindowPeer::createCommonControl(const wchar_t* windowClass, DWORD style, DWORD exStyle) {
-    const RECT place = context_.scale(control_.bounds());
+    const RECT place = scale(control_.bounds());
     hwnd_ = CreateWindowExW(exStyle, windowClass, Wide(control_.caption()).c_str(), style | childStyle(), place.left,
                             place.top, place.right - place.left, place.bottom - place.top, WindowOf(*control_.parent()),
                             newChildId(), GetModuleHandleW(nullptr), nullptr);

@@ -20,6 +20,9 @@ public:
     HWND hwnd() const { return hwnd_; }
     ui::Control& control() const { return control_; }
     PeerContext& context() const { return context_; }
+    // Pixels at 96 DPI on the screen of the control's form.
+    int scale(int pixels) const;
+    RECT scale(const ui::Rect& rect) const;
 
     void changed(ui::Property property) override;
     bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) final;
@@ -34,6 +37,9 @@ public:
     virtual RECT childArea() const;
     // Takes the control's font again, after it or a parent's changed.
     virtual void applyFont();
+    // The form moved to a screen of another density: what the layout does not place is made
+    // anew at the new scale.
+    virtual void rescale() { applyFont(); }
 
 protected:
     WindowPeer(ui::Control& control, PeerContext& context);

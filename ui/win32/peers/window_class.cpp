@@ -53,6 +53,13 @@ void UnbindOwnWindow(HWND window) {
     SetWindowLongPtrW(window, kHandlerSlot, 0);
 }
 
+MessageHandler* OwnHandlerOf(HWND window) {
+    // The class keeps its procedure whatever hooks the window has.
+    if (!window || GetClassLongPtrW(window, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(OwnWindowProc))
+        return nullptr;
+    return reinterpret_cast<MessageHandler*>(GetWindowLongPtrW(window, kHandlerSlot));
+}
+
 HWND CreateOwnWindow(const OwnWindowClass& windowClass, MessageHandler& handler, DWORD exStyle, DWORD style,
                      const RECT& place, HWND parent, HMENU idOrMenu) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);

@@ -20,5 +20,7 @@ HWND CreateOwnWindow(const OwnWindowClass& windowClass, MessageHandler& handler,
                      const RECT& place, HWND parent, HMENU idOrMenu = nullptr);
 // From now on the window's messages no longer reach its handler (which is going away).
 void UnbindOwnWindow(HWND window);
+// The handler of a window of one of our own classes; null for any other window.
+MessageHandler* OwnHandlerOf(HWND window);
 
 } // namespace kv::win32
