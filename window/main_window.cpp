@@ -61,6 +61,9 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
     tv1.setAlign(ui::Align::Client);
     stat1.setAlign(ui::Align::Bottom);
     tv1.setImages(il1.get());
+    // On a screen of another density the pictures are made anew at its size, from what they
+    // were made of.
+    onDpiChange = [this] { iconSet.setImageSize(IconPixelsAt(dpi())); };
     // The whole tree that a refresh read goes into the control as the refresh ends, item by item:
     // its messages run there as between its other steps. A program that ends meanwhile gives the
     // refresh up at its next call; the filling itself ends soon.

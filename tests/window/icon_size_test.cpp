@@ -85,5 +85,15 @@ TEST(IconSize, ANewSizeRemakesThePicturesWithoutReadingAndTellsTheTree) {
     EXPECT_EQ(w.pictures(), before);
 }
 
+TEST(IconSize, AWindowMovedToAScreenOfAnotherDensityShowsItsPicturesAtItsSize) {
+    ScreenWindow w(96);
+    const std::vector<std::string> before = w.pictures();
+    for (const auto& [dpi, pixels] : {std::pair{144, 24}, std::pair{192, 32}, std::pair{96, 16}}) {
+        w.window.setDpi(dpi);
+        EXPECT_EQ(w.window.tv1.images()->imageSize(), pixels) << dpi;
+        EXPECT_EQ(w.pictures(), before) << dpi;
+    }
+}
+
 } // namespace
 } // namespace kv::test
