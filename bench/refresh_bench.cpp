@@ -3,6 +3,7 @@
 // 1,000 and 10,000 items in a temporary folder.
 #include "headless_launcher.h"
 #include "refresh_menu.h"
+#include "window/refresh.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,6 +9,7 @@
 #include "counting_file_system.h"
 #include "headless_launcher.h"
 #include "refresh_menu.h"
+#include "window/refresh.h"
 
 #include <chrono>
 #include <cstdio>

@@ -6,7 +6,12 @@
 #include "core/menu_keys.h"
 #include "menu_file_check.h"
 #include "sys/dead_server_cache.h"
+#include "sys/system_services.h"
 #include "window/about_box.h"
+#include "window/launch.h"
+#include "window/menu_editing.h"
+#include "window/menu_save.h"
+#include "window/refresh.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,11 @@
 #include "core/cp1251.h"
 #include "hotkey_claim.h"
 #include "sys/dead_server_cache.h"
+#include "sys/system_services.h"
 #include "window/about_box.h"
+#include "window/launch.h"
+#include "window/refresh.h"
+#include "window/tree_filter.h"
 
 #include <functional>
 
@@ -119,6 +123,10 @@ void TForm1::HotkeyPressed() {
 void TForm1::FormShow() {
     tmrTime.setActive(true);
     tmrTimeTimer();
+}
+
+void TForm1::N1Click() {
+    launch.tv1DblClick();
 }
 
 void TForm1::FormHide() {

@@ -2,7 +2,20 @@
 
 #include "about_box.h"
 #include "core/cp1251.h"
+#include "core/settings.h"
+#include "icon_set.h"
+#include "launch.h"
+#include "legacy_list.h"
+#include "menu_context.h"
+#include "menu_editing.h"
+#include "menu_program.h"
+#include "menu_save.h"
+#include "refresh.h"
 #include "sys/dead_server_cache.h"
+#include "sys/system_services.h"
+#include "tree_filter.h"
+#include "tree_keys.h"
+#include "ui/application.h"
 
 #include <algorithm>
 #include <iterator>
@@ -36,6 +49,31 @@ const MenuWindow::SharedButton MenuWindow::kSharedButtons[] = {
     {&MenuWindow::btnAbout, "О программе"_cp, [](MenuWindow& w) { w.btnAboutClick(); }, false},
 };
 
+struct MenuWindow::Parts {
+    Parts(MenuWindow& window, const ui::SystemServices& systemServices, MenuProgram& program, EnvLookup lookup)
+        : services(systemServices), environment(std::move(lookup)),
+          context(window.application(), services, environment, settings, window.SetupMode, window.tv1, *window.il1,
+                  window.stat1, window.g1, window.dlgSave1, window.dlgOpen1, window.treeLock),
+          filter(window.tv1, window.stat1), iconSet(context), refresh(context, program, iconSet, filter),
+          launch(context, program), menuSave(context, program), editing(context), legacyList(context, refresh),
+          keys(context, program, filter, window.btnLoad) {}
+
+    ui::SystemServices services;
+    EnvLookup environment;
+    Settings settings;
+    MenuContext context;
+    // The parts behind the buttons, each of one job; they come after the context that they see,
+    // the filter before the refresh that keeps it over each new menu.
+    TreeFilter filter;
+    IconSet iconSet;
+    MenuRefresh refresh;
+    Launch launch;
+    MenuSave menuSave;
+    MenuEditing editing;
+    LegacyList legacyList;
+    TreeKeys keys;
+};
+
 MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& services, MenuProgram& program,
                        RefreshPlace refreshPlace, EnvLookup environment)
     : ui::Form(application, "Form1", "TForm1"), pnlTop(this, "pnlTop"), pnlCenter(this, "pnlCenter"),
@@ -47,12 +85,9 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
       btnUp(&pnlRight, "btnUp"), btnLeft(&pnlRight, "btnLeft"), btnRight(&pnlRight, "btnRight"),
       btnDown(&pnlRight, "btnDown"), btnAbout(&pnlRight, "btnAbout"), il1(services.icons.newImageList()),
       dlgSave1(application, ui::FileDialog::Kind::Save), dlgOpen1(application, ui::FileDialog::Kind::Open),
-      services_(services), environment_(std::move(environment)),
-      context_(application, services_, environment_, settings_, SetupMode, tv1, *il1, stat1, g1, dlgSave1, dlgOpen1,
-               treeLock),
-      filter(tv1, stat1), iconSet(context_), refresh(context_, program, iconSet, filter), launch(context_, program),
-      menuSave(context_, program), editing(context_), legacyList(context_, refresh),
-      keys(context_, program, filter, btnLoad), program_(program) {
+      parts_(std::make_unique<Parts>(*this, services, program, std::move(environment))), filter(parts_->filter),
+      iconSet(parts_->iconSet), refresh(parts_->refresh), launch(parts_->launch), menuSave(parts_->menuSave),
+      editing(parts_->editing), legacyList(parts_->legacyList), keys(parts_->keys), program_(program) {
     pnlTop.setAlign(ui::Align::Top);
     pnlRight.setAlign(ui::Align::Right);
     pnlCenter.setAlign(ui::Align::Client);
@@ -75,14 +110,34 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
 
 MenuWindow::~MenuWindow() = default;
 
+const std::string& MenuWindow::MenuPath() const {
+    return parts_->settings.MenuPath;
+}
+const std::string& MenuWindow::MenuFileName() const {
+    return parts_->settings.MenuFileName;
+}
+const Settings& MenuWindow::settings() const {
+    return parts_->settings;
+}
+bool MenuWindow::LocalCopy() const {
+    return parts_->settings.LocalCopy;
+}
+const ui::SystemServices& MenuWindow::services() const {
+    return parts_->services;
+}
+MenuContext& MenuWindow::context() {
+    return parts_->context;
+}
+
 void MenuWindow::CreateWindowContent(std::string_view defaultMenuFileName) {
-    lblUser.setCaption(std::string("Пользователь: "_cp) + services_.system.userName());
-    lblComp.setCaption(std::string("Компьютер: "_cp) + services_.system.computerName());
+    const ui::SystemServices& services = parts_->services;
+    lblUser.setCaption(std::string("Пользователь: "_cp) + services.system.userName());
+    lblComp.setCaption(std::string("Компьютер: "_cp) + services.system.computerName());
     try {
         ui::Application& app = application();
-        settings_ = LoadSettings({services_.files, services_.system.executablePath(), defaultMenuFileName,
-                                  [&app](const std::string& text) { app.showMessage(text); },
-                                  [&app] { app.terminate(); }, ui::PoliciesIn(services_.registry)});
+        parts_->settings = LoadSettings({services.files, services.system.executablePath(), defaultMenuFileName,
+                                         [&app](const std::string& text) { app.showMessage(text); },
+                                         [&app] { app.terminate(); }, ui::PoliciesIn(services.registry)});
         show();
         paintNow();
         refresh.Load2();
@@ -139,7 +194,7 @@ void MenuWindow::showSetupMode() {
 
 void MenuWindow::btnAboutClick() {
     const std::unique_ptr<TAboutBox> box = program_.createAboutBox();
-    box->ShowSettingSources(settings_);
+    box->ShowSettingSources(parts_->settings);
     box->showModal();
 }
 

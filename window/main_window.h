@@ -30,20 +30,7 @@
 //   CoolTrayIcon1         the launcher's icon in the notification area
 
 #include "core/environment.h"
-#include "core/settings.h"
-#include "icon_set.h"
-#include "launch.h"
-#include "legacy_list.h"
-#include "menu_context.h"
-#include "menu_editing.h"
-#include "menu_program.h"
-#include "menu_save.h"
-#include "refresh.h"
-#include "sys/system_services.h"
-#include "tree_filter.h"
-#include "tree_keys.h"
 #include "tree_lock.h"
-#include "ui/application.h"
 #include "ui/button.h"
 #include "ui/file_dialog.h"
 #include "ui/form.h"
@@ -59,7 +46,26 @@
 #include <string_view>
 #include <vector>
 
+// Only named here: the parts are made and used in main_window.cpp and by those who include them.
+namespace kv::ui {
+class Application;
+class ImageList;
+struct SystemServices;
+} // namespace kv::ui
+
 namespace kv {
+
+class IconSet;
+class Launch;
+class LegacyList;
+class MenuContext;
+class MenuEditing;
+class MenuProgram;
+class MenuRefresh;
+class MenuSave;
+class TreeFilter;
+class TreeKeys;
+struct Settings;
 
 class MenuWindow : public ui::Form {
 public:
@@ -77,10 +83,10 @@ public:
     void btnExpandAllClick() { tv1.tree().expandAll(); }
     void btnCollapseAllClick() { tv1.tree().collapseAll(); }
 
-    const std::string& MenuPath() const { return settings_.MenuPath; }
-    const std::string& MenuFileName() const { return settings_.MenuFileName; }
-    const Settings& settings() const { return settings_; }
-    bool LocalCopy() const { return settings_.LocalCopy; }
+    const std::string& MenuPath() const;
+    const std::string& MenuFileName() const;
+    const Settings& settings() const;
+    bool LocalCopy() const;
 
     ui::Panel pnlTop;
     ui::Panel pnlCenter;
@@ -117,31 +123,28 @@ public:
     TreeLock treeLock;
 
 private:
-    ui::SystemServices services_;
-    EnvLookup environment_;
-    Settings settings_;
-    MenuContext context_;
+    // The services, the settings, the context and the parts behind the buttons (main_window.cpp).
+    struct Parts;
+    const std::unique_ptr<Parts> parts_;
 
 public:
-    // The parts behind the buttons, each of one job; they come after the context that they see,
-    // the filter before the refresh that keeps it over each new menu.
-    TreeFilter filter;
-    IconSet iconSet;
-    MenuRefresh refresh;
-    Launch launch;
-    MenuSave menuSave;
-    MenuEditing editing;
-    LegacyList legacyList;
-    TreeKeys keys;
+    TreeFilter& filter;
+    IconSet& iconSet;
+    MenuRefresh& refresh;
+    Launch& launch;
+    MenuSave& menuSave;
+    MenuEditing& editing;
+    LegacyList& legacyList;
+    TreeKeys& keys;
 
 protected:
     // The steps of the window's creation: the labels, then the settings, the first showing and
     // the first refresh, whose errors are dropped silently: the window stays with what it got.
     void CreateWindowContent(std::string_view defaultMenuFileName);
 
-    const ui::SystemServices& services() const { return services_; }
+    const ui::SystemServices& services() const;
     // For the parts that only one program has.
-    MenuContext& context() { return context_; }
+    MenuContext& context();
 
     // The window's caption and design size, the smallest size it may take, and what both
     // programs' windows have alike: opened centred, in the 11-pixel font.

@@ -22,6 +22,7 @@
 #include "sys/win32/system_info.h"
 #include "ui/win32/host/win32_program.h"
 #include "ui/win32/peers/window.h"
+#include "window/refresh.h"
 
 #include <windows.h>
 

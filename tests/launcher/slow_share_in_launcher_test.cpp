@@ -4,6 +4,7 @@
 #include "answer_gate.h"
 #include "key_sequence.h"
 #include "launcher_rig.h"
+#include "window/tree_filter.h"
 
 #include <gtest/gtest.h>
 

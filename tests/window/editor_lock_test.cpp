@@ -5,6 +5,10 @@
 #include "core/cp1251.h"
 #include "test_window.h"
 #include "tests/common/editor_script.h"
+#include "window/icon_set.h"
+#include "window/legacy_list.h"
+#include "window/menu_editing.h"
+#include "window/refresh.h"
 
 #include <gtest/gtest.h>
 

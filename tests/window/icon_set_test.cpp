@@ -6,6 +6,10 @@
 #include "sys/icons.h"
 #include "test_window.h"
 #include "window/icon_file_name.h"
+#include "window/icon_set.h"
+#include "window/legacy_list.h"
+#include "window/menu_editing.h"
+#include "window/refresh.h"
 
 #include <gtest/gtest.h>
 

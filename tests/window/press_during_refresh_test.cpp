@@ -6,6 +6,8 @@
 #include "core/cp1251.h"
 #include "key_sequence.h"
 #include "test_window.h"
+#include "window/refresh.h"
+#include "window/tree_filter.h"
 
 #include <gtest/gtest.h>
 

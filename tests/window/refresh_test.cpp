@@ -4,6 +4,7 @@
 #include "core/cp1251.h"
 #include "core/errors.h"
 #include "test_window.h"
+#include "window/refresh.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "core/ini_image.h"
 #include "test_window.h"
+#include "window/menu_save.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "core/cp1251.h"
 #include "test_window.h"
 #include "tests/common/late_answer.h"
+#include "window/refresh.h"
 
 #include <gtest/gtest.h>
 

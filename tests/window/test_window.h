@@ -2,8 +2,10 @@
 // A main window with the plainest program hooks, over the fake services of a ProgramRig: the
 // menu file is menu.ini in the menu folder, as in the launcher.
 
+#include "core/ini_image.h"
 #include "core/settings.h"
 #include "window/about_box.h"
+#include "window/launch.h"
 #include "window/main_window.h"
 #include "window/menu_program.h"
 #include "window_rig.h"
