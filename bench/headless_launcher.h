@@ -8,7 +8,9 @@
 #include "core/cp1251.h"
 #include "launcher/form1.h"
 #include "sys/dead_server_cache.h"
+#include "sys/system_services.h"
 #include "tests/common/fake_identity.h"
+#include "ui/application.h"
 #include "ui/headless_host.h"
 
 #include <cstdlib>
@@ -50,7 +52,7 @@ private:
 // The launcher over `disk`, as if its executable lay in `folder`.
 struct HeadlessLauncher {
     HeadlessLauncher(FileSystem& disk, const std::string& folder, EnvLookup environment)
-        : files(disk), form(app, {files, shell, icons, system, versions, identity}, std::move(environment)) {
+        : files(disk), form(app, {files, shell, icons, system, versions, registry, identity}, std::move(environment)) {
         system.executable = folder + "\\kvilon.exe";
     }
 
@@ -61,6 +63,8 @@ struct HeadlessLauncher {
     test::ScriptedShell shell;
     test::FakeSystemInfo system;
     test::FakeVersionReader versions;
+    // No policy: the benchmarks read "start.ini" alone.
+    test::FakeRegistry registry;
     test::FakeIdentity identity;
     TForm1 form;
 };

@@ -34,7 +34,7 @@ TForm1::TForm1(ui::Application& application, const ui::SystemServices& services,
     : MenuWindow(application, services, *this, RefreshPlace::TopPanel, std::move(environment)), lbl3(&pnlTop, "lbl3"),
       edtUpdInter(&pnlTop, "edtUpdInter"), lbl7(&pnlTop, "lbl7"), edtIco(&pnlTop, "edtIco"),
       btnExpandAll(&pnlCenter, "btnExpandAll"), btnGo(&pnlRight, "btnGo"), pm1(this, "pm1"), whyHidden(context()),
-      hiddenItems(tv1, refresh) {
+      hiddenItems(tv1, refresh()) {
     application.setMainForm(*this);
     layOut();
     bindEvents();
@@ -102,15 +102,15 @@ void TForm1::bindEvents() {
     btnGo.onClick = [this] { btnGoClick(); };
 
     const std::tuple<const char*, std::string_view, std::function<void()>> commands[] = {
-        {"Change", "Изменить"_cp, [this] { editing.btnChangeClick(); }},
-        {"Add", "Добавить"_cp, [this] { editing.btnAddClick(); }},
-        {"AddChild", "Добав.влож"_cp, [this] { editing.btnaddChildClick(); }},
-        {"Delete", "Удалить"_cp, [this] { editing.btnDeleteClick(); }},
-        {"Up", "Вверх ^"_cp, [this] { editing.btnUpClick(); }},
-        {"Down", "Вниз _"_cp, [this] { editing.btnDownClick(); }},
-        {"Right", "В группу >"_cp, [this] { editing.btnRightClick(); }},
-        {"Left", "Из группы"_cp, [this] { editing.btnLeftClick(); }},
-        {"Go", "Запустить"_cp, [this] { launch.tv1DblClick(); }},
+        {"Change", "Изменить"_cp, [this] { editing().btnChangeClick(); }},
+        {"Add", "Добавить"_cp, [this] { editing().btnAddClick(); }},
+        {"AddChild", "Добав.влож"_cp, [this] { editing().btnaddChildClick(); }},
+        {"Delete", "Удалить"_cp, [this] { editing().btnDeleteClick(); }},
+        {"Up", "Вверх ^"_cp, [this] { editing().btnUpClick(); }},
+        {"Down", "Вниз _"_cp, [this] { editing().btnDownClick(); }},
+        {"Right", "В группу >"_cp, [this] { editing().btnRightClick(); }},
+        {"Left", "Из группы"_cp, [this] { editing().btnLeftClick(); }},
+        {"Go", "Запустить"_cp, [this] { launch().tv1DblClick(); }},
         {"WhyHidden", "Почему скрыт?"_cp, [this] { whyHidden.explainSelected(); }},
         {"CheckMenu", "Проверить меню"_cp, [this] { CheckMenuClick(); }},
     };
@@ -138,12 +138,12 @@ void TForm1::btnGoClick() {
     // A save that fails ends the handler here, in setup mode with everything as it was. A
     // cancelled save dialog does not: the switch goes on, and its refresh drops unsaved edits.
     if (SetupMode)
-        menuSave.Save2();
+        menuSave().Save2();
     SetupMode = !SetupMode;
     // Each visit of test mode begins with the view users get.
     hiddenItems.switchOff();
     showMode();
-    refresh.Load2();
+    refresh().Load2();
 }
 
 void TForm1::showMode() {

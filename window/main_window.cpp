@@ -33,19 +33,19 @@ struct MenuWindow::SharedButton {
 // Every button that both programs carry: first those that only setup mode shows, in the order in
 // which it switches them. The launcher names its shorter caption of "Сохранить настройку" itself.
 const MenuWindow::SharedButton MenuWindow::kSharedButtons[] = {
-    {&MenuWindow::btnChange, "Изменить"_cp, [](MenuWindow& w) { w.editing.btnChangeClick(); }, true},
-    {&MenuWindow::btnAdd, "Добавить"_cp, [](MenuWindow& w) { w.editing.btnAddClick(); }, true},
-    {&MenuWindow::btnSave, "Сохр. (стар)"_cp, [](MenuWindow& w) { w.legacyList.Save(); }, true},
-    {&MenuWindow::btnaddChild, "Добав.влож"_cp, [](MenuWindow& w) { w.editing.btnaddChildClick(); }, true},
-    {&MenuWindow::btnDelete, "Удалить"_cp, [](MenuWindow& w) { w.editing.btnDeleteClick(); }, true},
-    {&MenuWindow::btnLeft, "<", [](MenuWindow& w) { w.editing.btnLeftClick(); }, true},
-    {&MenuWindow::btnRight, ">", [](MenuWindow& w) { w.editing.btnRightClick(); }, true},
-    {&MenuWindow::btnUp, "^", [](MenuWindow& w) { w.editing.btnUpClick(); }, true},
-    {&MenuWindow::btnDown, "_", [](MenuWindow& w) { w.editing.btnDownClick(); }, true},
-    {&MenuWindow::btnSaveIco, "Сохранить иконки"_cp, [](MenuWindow& w) { w.iconSet.btnSaveIcoClick(); }, true},
-    {&MenuWindow::btnSave2, "Сохранить настройку"_cp, [](MenuWindow& w) { w.menuSave.Save2(); }, true},
-    {&MenuWindow::btnLoad2, "Читать (стар)"_cp, [](MenuWindow& w) { w.legacyList.Load(); }, true},
-    {&MenuWindow::btnLoad, "Обновить"_cp, [](MenuWindow& w) { w.refresh.Load2(); }, false},
+    {&MenuWindow::btnChange, "Изменить"_cp, [](MenuWindow& w) { w.editing().btnChangeClick(); }, true},
+    {&MenuWindow::btnAdd, "Добавить"_cp, [](MenuWindow& w) { w.editing().btnAddClick(); }, true},
+    {&MenuWindow::btnSave, "Сохр. (стар)"_cp, [](MenuWindow& w) { w.legacyList().Save(); }, true},
+    {&MenuWindow::btnaddChild, "Добав.влож"_cp, [](MenuWindow& w) { w.editing().btnaddChildClick(); }, true},
+    {&MenuWindow::btnDelete, "Удалить"_cp, [](MenuWindow& w) { w.editing().btnDeleteClick(); }, true},
+    {&MenuWindow::btnLeft, "<", [](MenuWindow& w) { w.editing().btnLeftClick(); }, true},
+    {&MenuWindow::btnRight, ">", [](MenuWindow& w) { w.editing().btnRightClick(); }, true},
+    {&MenuWindow::btnUp, "^", [](MenuWindow& w) { w.editing().btnUpClick(); }, true},
+    {&MenuWindow::btnDown, "_", [](MenuWindow& w) { w.editing().btnDownClick(); }, true},
+    {&MenuWindow::btnSaveIco, "Сохранить иконки"_cp, [](MenuWindow& w) { w.iconSet().btnSaveIcoClick(); }, true},
+    {&MenuWindow::btnSave2, "Сохранить настройку"_cp, [](MenuWindow& w) { w.menuSave().Save2(); }, true},
+    {&MenuWindow::btnLoad2, "Читать (стар)"_cp, [](MenuWindow& w) { w.legacyList().Load(); }, true},
+    {&MenuWindow::btnLoad, "Обновить"_cp, [](MenuWindow& w) { w.refresh().Load2(); }, false},
     {&MenuWindow::btnAbout, "О программе"_cp, [](MenuWindow& w) { w.btnAboutClick(); }, false},
 };
 
@@ -85,18 +85,16 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
       btnUp(&pnlRight, "btnUp"), btnLeft(&pnlRight, "btnLeft"), btnRight(&pnlRight, "btnRight"),
       btnDown(&pnlRight, "btnDown"), btnAbout(&pnlRight, "btnAbout"), il1(services.icons.newImageList()),
       dlgSave1(application, ui::FileDialog::Kind::Save), dlgOpen1(application, ui::FileDialog::Kind::Open),
-      parts_(std::make_unique<Parts>(*this, services, program, std::move(environment))), filter(parts_->filter),
-      iconSet(parts_->iconSet), refresh(parts_->refresh), launch(parts_->launch), menuSave(parts_->menuSave),
-      editing(parts_->editing), legacyList(parts_->legacyList), keys(parts_->keys), program_(program) {
+      parts_(std::make_unique<Parts>(*this, services, program, std::move(environment))), program_(program) {
     pnlTop.setAlign(ui::Align::Top);
     pnlRight.setAlign(ui::Align::Right);
     pnlCenter.setAlign(ui::Align::Client);
     tv1.setAlign(ui::Align::Client);
     stat1.setAlign(ui::Align::Bottom);
     tv1.setImages(il1.get());
-    tv1.onDblClick = [this] { launch.tv1DblClick(); };
-    tv1.onKeyDown = [this](ui::TreeKey key, bool& handled) { keys.tv1KeyDown(key, handled); };
-    tv1.onKeyPress = [this](char character, bool& handled) { keys.tv1KeyPress(character, handled); };
+    tv1.onDblClick = [this] { launch().tv1DblClick(); };
+    tv1.onKeyDown = [this](ui::TreeKey key, bool& handled) { parts_->keys.tv1KeyDown(key, handled); };
+    tv1.onKeyPress = [this](char character, bool& handled) { parts_->keys.tv1KeyPress(character, handled); };
     // A caption edited in place while the icon saving or a refresh walks the tree would change
     // the node under the walk: refused, whether the edit begins then or only ends then.
     tv1.onEditing = [this](MenuNode&, bool& allowEdit) { allowEdit = !treeLock.locked(); };
@@ -113,20 +111,53 @@ MenuWindow::~MenuWindow() = default;
 const std::string& MenuWindow::MenuPath() const {
     return parts_->settings.MenuPath;
 }
+
 const std::string& MenuWindow::MenuFileName() const {
     return parts_->settings.MenuFileName;
 }
+
 const Settings& MenuWindow::settings() const {
     return parts_->settings;
 }
+
 bool MenuWindow::LocalCopy() const {
     return parts_->settings.LocalCopy;
 }
+
 const ui::SystemServices& MenuWindow::services() const {
     return parts_->services;
 }
+
 MenuContext& MenuWindow::context() {
     return parts_->context;
+}
+
+MenuRefresh& MenuWindow::refresh() {
+    return parts_->refresh;
+}
+
+Launch& MenuWindow::launch() {
+    return parts_->launch;
+}
+
+MenuEditing& MenuWindow::editing() {
+    return parts_->editing;
+}
+
+MenuSave& MenuWindow::menuSave() {
+    return parts_->menuSave;
+}
+
+TreeFilter& MenuWindow::filter() {
+    return parts_->filter;
+}
+
+IconSet& MenuWindow::iconSet() {
+    return parts_->iconSet;
+}
+
+LegacyList& MenuWindow::legacyList() {
+    return parts_->legacyList;
 }
 
 void MenuWindow::CreateWindowContent(std::string_view defaultMenuFileName) {
@@ -140,7 +171,7 @@ void MenuWindow::CreateWindowContent(std::string_view defaultMenuFileName) {
                                          [&app] { app.terminate(); }, ui::PoliciesIn(services.registry)});
         show();
         paintNow();
-        refresh.Load2();
+        refresh().Load2();
     } catch (...) {
         // The window stays and works with whatever settings and tree it got so far.
     }
@@ -186,7 +217,7 @@ void MenuWindow::placeButtons(SetupButtons setupButtons, std::initializer_list<B
 }
 
 void MenuWindow::showSetupMode() {
-    filter.clear();
+    filter().clear();
     setCaption(SetupMode ? std::string("!!! Режим настройки !!"_cp) : std::string("КВИЛОН.Выберите программу"_cp));
     for (ui::Button* button : setupButtons())
         button->setVisible(SetupMode);

@@ -5,7 +5,9 @@
 // menu saving, editing, legacy list) that sees the window through one MenuContext; the table of
 // shared buttons in main_window.cpp gives each button its caption, the part that answers its
 // click and whether only setup mode shows it. Each program's TForm1 derives from it, places the
-// buttons among its own controls and answers MenuProgram where the programs differ.
+// buttons among its own controls and answers MenuProgram where the programs differ. The parts
+// are the window's own, made in main_window.cpp: a program reaches the few that its own controls
+// call through the accessors below, a test through tests/common/window_parts.h.
 //
 // The controls keep the names that the menu's users and administrators have always met in the
 // window's files and reports:
@@ -67,6 +69,10 @@ class TreeFilter;
 class TreeKeys;
 struct Settings;
 
+namespace test {
+struct WindowParts;
+} // namespace test
+
 class MenuWindow : public ui::Form {
 public:
     // The launcher keeps its refresh button and its gauge in the button column, the configurator
@@ -127,16 +133,6 @@ private:
     struct Parts;
     const std::unique_ptr<Parts> parts_;
 
-public:
-    TreeFilter& filter;
-    IconSet& iconSet;
-    MenuRefresh& refresh;
-    Launch& launch;
-    MenuSave& menuSave;
-    MenuEditing& editing;
-    LegacyList& legacyList;
-    TreeKeys& keys;
-
 protected:
     // The steps of the window's creation: the labels, then the settings, the first showing and
     // the first refresh, whose errors are dropped silently: the window stays with what it got.
@@ -145,6 +141,16 @@ protected:
     const ui::SystemServices& services() const;
     // For the parts that only one program has.
     MenuContext& context();
+
+    // The parts that the programs call besides the shared buttons: the refresh for their own
+    // switches of mode and timers, the launch for their selection and popup menus, the editing
+    // for the configurator's popup menu, the saving for its switch to test mode, the filter that
+    // the launcher drops when it hides.
+    MenuRefresh& refresh();
+    Launch& launch();
+    MenuEditing& editing();
+    MenuSave& menuSave();
+    TreeFilter& filter();
 
     // The window's caption and design size, the smallest size it may take, and what both
     // programs' windows have alike: opened centred, in the 11-pixel font.
@@ -175,6 +181,11 @@ protected:
 private:
     struct SharedButton;
     static const SharedButton kSharedButtons[];
+
+    // The tests and benchmarks that call a part directly, past the buttons' error barrier.
+    friend struct test::WindowParts;
+    IconSet& iconSet();
+    LegacyList& legacyList();
 
     MenuProgram& program_;
 };

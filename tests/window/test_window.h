@@ -21,7 +21,7 @@ class TestWindow : public MenuWindow, private MenuProgram {
 public:
     explicit TestWindow(ProgramRig& rig)
         : MenuWindow(rig.app, rig.services(), *this, RefreshPlace::RightPanel, rig.lookup()) {
-        tv1.onChange = [this](MenuNode* node) { launch.tv1Change(node); };
+        tv1.onChange = [this](MenuNode* node) { launch().tv1Change(node); };
     }
 
     // The creation steps: settings from start.ini, showing, the first refresh.
