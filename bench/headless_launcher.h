@@ -8,7 +8,9 @@
 #include "core/cp1251.h"
 #include "launcher/form1.h"
 #include "sys/dead_server_cache.h"
+#include "sys/system_services.h"
 #include "tests/common/fake_identity.h"
+#include "ui/application.h"
 #include "ui/headless_host.h"
 
 #include <cstdlib>
@@ -63,6 +65,7 @@ struct HeadlessLauncher {
     test::ScriptedShell shell;
     test::FakeSystemInfo system;
     test::FakeVersionReader versions;
+    // No policy: the benchmarks read "start.ini" alone.
     test::FakeRegistry registry;
     test::FakeIdentity identity;
     test::MemoryFileSystem localDisk;

@@ -3,6 +3,7 @@
 // 1,000 and 10,000 items in a temporary folder.
 #include "headless_launcher.h"
 #include "refresh_menu.h"
+#include "tests/common/window_parts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,7 @@ void Refresh(benchmark::State& state) {
     }
 
     for (auto _ : state)
-        launcher.form.refresh.Load2();
+        test::PartsOf(launcher.form).refresh.Load2();
 
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * menu.items));
     state.counters["items"] = static_cast<double>(menu.items);

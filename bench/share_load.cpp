@@ -9,6 +9,7 @@
 #include "counting_file_system.h"
 #include "headless_launcher.h"
 #include "refresh_menu.h"
+#include "tests/common/window_parts.h"
 
 #include <chrono>
 #include <cstdio>
@@ -58,7 +59,7 @@ int Run(double launchers, double menuBytes, double seconds) {
         std::fprintf(stderr, "kv_share_load: the first refresh did not give the tree the menu folder promises\n");
         return 1;
     }
-    const Load always = Measure(counted, [&] { launcher.form.refresh.Load2(); });
+    const Load always = Measure(counted, [&] { test::PartsOf(launcher.form).refresh.Load2(); });
     const Load checked = Measure(counted, [&] { launcher.form.tmrUpdate.fire(); });
 
     std::printf("One refresh of an unchanged menu of %zu items (%zu icon files), read from the menu's folder:\n",

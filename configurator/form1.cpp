@@ -7,7 +7,12 @@
 #include "menu_file_check.h"
 #include "off_window.h"
 #include "sys/dead_server_cache.h"
+#include "sys/system_services.h"
 #include "window/about_box.h"
+#include "window/launch.h"
+#include "window/menu_editing.h"
+#include "window/menu_save.h"
+#include "window/refresh.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,7 +43,7 @@ TForm1::TForm1(ui::Application& application, const ui::SystemServices& services,
                                                           RefreshPlace::TopPanel, std::move(environment)),
       lbl3(&pnlTop, "lbl3"), edtUpdInter(&pnlTop, "edtUpdInter"), lbl7(&pnlTop, "lbl7"), edtIco(&pnlTop, "edtIco"),
       btnExpandAll(&pnlCenter, "btnExpandAll"), btnGo(&pnlRight, "btnGo"), pm1(this, "pm1"),
-      whyHidden(context(), identityInView), hiddenItems(tv1, refresh), showAs(context(), identityInView, refresh) {
+      whyHidden(context(), identityInView), hiddenItems(tv1, refresh()), showAs(context(), identityInView, refresh()) {
     application.setMainForm(*this);
     layOut();
     bindEvents();
@@ -106,15 +111,15 @@ void TForm1::bindEvents() {
     btnGo.onClick = [this] { btnGoClick(); };
 
     const std::tuple<const char*, std::string_view, std::function<void()>> commands[] = {
-        {"Change", "Изменить"_cp, [this] { editing.btnChangeClick(); }},
-        {"Add", "Добавить"_cp, [this] { editing.btnAddClick(); }},
-        {"AddChild", "Добав.влож"_cp, [this] { editing.btnaddChildClick(); }},
-        {"Delete", "Удалить"_cp, [this] { editing.btnDeleteClick(); }},
-        {"Up", "Вверх ^"_cp, [this] { editing.btnUpClick(); }},
-        {"Down", "Вниз _"_cp, [this] { editing.btnDownClick(); }},
-        {"Right", "В группу >"_cp, [this] { editing.btnRightClick(); }},
-        {"Left", "Из группы"_cp, [this] { editing.btnLeftClick(); }},
-        {"Go", "Запустить"_cp, [this] { launch.tv1DblClick(); }},
+        {"Change", "Изменить"_cp, [this] { editing().btnChangeClick(); }},
+        {"Add", "Добавить"_cp, [this] { editing().btnAddClick(); }},
+        {"AddChild", "Добав.влож"_cp, [this] { editing().btnaddChildClick(); }},
+        {"Delete", "Удалить"_cp, [this] { editing().btnDeleteClick(); }},
+        {"Up", "Вверх ^"_cp, [this] { editing().btnUpClick(); }},
+        {"Down", "Вниз _"_cp, [this] { editing().btnDownClick(); }},
+        {"Right", "В группу >"_cp, [this] { editing().btnRightClick(); }},
+        {"Left", "Из группы"_cp, [this] { editing().btnLeftClick(); }},
+        {"Go", "Запустить"_cp, [this] { launch().tv1DblClick(); }},
         {"WhyHidden", "Почему скрыт?"_cp, [this] { whyHidden.explainSelected(); }},
         {"CheckMenu", "Проверить меню"_cp, [this] { CheckMenuClick(); }},
     };
@@ -145,13 +150,13 @@ void TForm1::btnGoClick() {
     // A save that fails ends the handler here, in setup mode with everything as it was. A
     // cancelled save dialog does not: the switch goes on, and its refresh drops unsaved edits.
     if (SetupMode)
-        menuSave.Save2();
+        menuSave().Save2();
     SetupMode = !SetupMode;
     // Each visit of test mode begins with the view this user gets.
     hiddenItems.switchOff();
     showAs.end();
     showMode();
-    refresh.Load2();
+    refresh().Load2();
 }
 
 void TForm1::showMode() {

@@ -4,7 +4,11 @@
 #include "core/cp1251.h"
 #include "hotkey_claim.h"
 #include "sys/dead_server_cache.h"
+#include "sys/system_services.h"
 #include "window/about_box.h"
+#include "window/launch.h"
+#include "window/refresh.h"
+#include "window/tree_filter.h"
 
 #include <functional>
 
@@ -96,8 +100,8 @@ void TForm1::bindEvents() {
     tmrTime.onTimer = [this] { tmrTimeTimer(); };
     tmrUpdate.onTimer = [this] { tmrUpdateTimer(); };
     CoolTrayIcon1.onClick = [this] { CoolTrayIcon1Click(); };
-    tv1.onChange = [this](MenuNode* node) { launch.tv1Change(node); };
-    refresh.onOutcome = [this](const MenuFileOutcome& outcome) { reportMenuFile(outcome); };
+    tv1.onChange = [this](MenuNode* node) { launch().tv1Change(node); };
+    refresh().onOutcome = [this](const MenuFileOutcome& outcome) { reportMenuFile(outcome); };
     pm1.add("N1", std::string("Запустить"_cp), [this] { N1Click(); });
 }
 
@@ -121,11 +125,15 @@ void TForm1::FormShow() {
     tmrTimeTimer();
 }
 
+void TForm1::N1Click() {
+    launch().tv1DblClick();
+}
+
 void TForm1::FormHide() {
     tmrTime.setActive(false);
     // The window comes back without the search of its last showing; a walk over the tree that
     // lets messages run keeps the tree it walks, and the search goes once it has ended.
-    const auto dropSearch = [this] { filter.drop(); };
+    const auto dropSearch = [this] { filter().drop(); };
     if (!treeLock.keepsBack(dropSearch))
         dropSearch();
 }
@@ -165,7 +173,7 @@ void TForm1::tmrTimeTimer() {
 void TForm1::tmrUpdateTimer() {
     // Edits in progress in setup mode are not overwritten.
     if (!SetupMode)
-        refresh.Load2IfChanged();
+        refresh().Load2IfChanged();
 }
 
 void TForm1::btnVClick() {
@@ -175,7 +183,7 @@ void TForm1::btnVClick() {
         return;
     SetupMode = !SetupMode;
     showSetupMode();
-    refresh.Load2();
+    refresh().Load2();
 }
 
 std::string TForm1::menuFilePath() const {

@@ -44,7 +44,7 @@ public:
     void tmrUpdateTimer();
     void CoolTrayIcon1Click() { CoolTrayIcon1.showFromTray(); }
     void btnVClick();
-    void N1Click() { launch.tv1DblClick(); }
+    void N1Click();
     // The key of "start.ini": brings the window up and in front with the tree at the keyboard,
     // or hides it to the tray when it is in front already.
     void HotkeyPressed();

@@ -2,8 +2,21 @@
 
 #include "about_box.h"
 #include "core/cp1251.h"
+#include "core/settings.h"
+#include "icon_set.h"
 #include "icon_size.h"
+#include "launch.h"
+#include "legacy_list.h"
+#include "menu_context.h"
+#include "menu_editing.h"
+#include "menu_program.h"
+#include "menu_save.h"
+#include "refresh.h"
 #include "sys/dead_server_cache.h"
+#include "sys/system_services.h"
+#include "tree_filter.h"
+#include "tree_keys.h"
+#include "ui/application.h"
 
 #include <algorithm>
 #include <iterator>
@@ -21,20 +34,45 @@ struct MenuWindow::SharedButton {
 // Every button that both programs carry: first those that only setup mode shows, in the order in
 // which it switches them. The launcher names its shorter caption of "Сохранить настройку" itself.
 const MenuWindow::SharedButton MenuWindow::kSharedButtons[] = {
-    {&MenuWindow::btnChange, "Изменить"_cp, [](MenuWindow& w) { w.editing.btnChangeClick(); }, true},
-    {&MenuWindow::btnAdd, "Добавить"_cp, [](MenuWindow& w) { w.editing.btnAddClick(); }, true},
-    {&MenuWindow::btnSave, "Сохр. (стар)"_cp, [](MenuWindow& w) { w.legacyList.Save(); }, true},
-    {&MenuWindow::btnaddChild, "Добав.влож"_cp, [](MenuWindow& w) { w.editing.btnaddChildClick(); }, true},
-    {&MenuWindow::btnDelete, "Удалить"_cp, [](MenuWindow& w) { w.editing.btnDeleteClick(); }, true},
-    {&MenuWindow::btnLeft, "<", [](MenuWindow& w) { w.editing.btnLeftClick(); }, true},
-    {&MenuWindow::btnRight, ">", [](MenuWindow& w) { w.editing.btnRightClick(); }, true},
-    {&MenuWindow::btnUp, "^", [](MenuWindow& w) { w.editing.btnUpClick(); }, true},
-    {&MenuWindow::btnDown, "_", [](MenuWindow& w) { w.editing.btnDownClick(); }, true},
-    {&MenuWindow::btnSaveIco, "Сохранить иконки"_cp, [](MenuWindow& w) { w.iconSet.btnSaveIcoClick(); }, true},
-    {&MenuWindow::btnSave2, "Сохранить настройку"_cp, [](MenuWindow& w) { w.menuSave.Save2(); }, true},
-    {&MenuWindow::btnLoad2, "Читать (стар)"_cp, [](MenuWindow& w) { w.legacyList.Load(); }, true},
-    {&MenuWindow::btnLoad, "Обновить"_cp, [](MenuWindow& w) { w.refresh.Load2(); }, false},
+    {&MenuWindow::btnChange, "Изменить"_cp, [](MenuWindow& w) { w.editing().btnChangeClick(); }, true},
+    {&MenuWindow::btnAdd, "Добавить"_cp, [](MenuWindow& w) { w.editing().btnAddClick(); }, true},
+    {&MenuWindow::btnSave, "Сохр. (стар)"_cp, [](MenuWindow& w) { w.legacyList().Save(); }, true},
+    {&MenuWindow::btnaddChild, "Добав.влож"_cp, [](MenuWindow& w) { w.editing().btnaddChildClick(); }, true},
+    {&MenuWindow::btnDelete, "Удалить"_cp, [](MenuWindow& w) { w.editing().btnDeleteClick(); }, true},
+    {&MenuWindow::btnLeft, "<", [](MenuWindow& w) { w.editing().btnLeftClick(); }, true},
+    {&MenuWindow::btnRight, ">", [](MenuWindow& w) { w.editing().btnRightClick(); }, true},
+    {&MenuWindow::btnUp, "^", [](MenuWindow& w) { w.editing().btnUpClick(); }, true},
+    {&MenuWindow::btnDown, "_", [](MenuWindow& w) { w.editing().btnDownClick(); }, true},
+    {&MenuWindow::btnSaveIco, "Сохранить иконки"_cp, [](MenuWindow& w) { w.iconSet().btnSaveIcoClick(); }, true},
+    {&MenuWindow::btnSave2, "Сохранить настройку"_cp, [](MenuWindow& w) { w.menuSave().Save2(); }, true},
+    {&MenuWindow::btnLoad2, "Читать (стар)"_cp, [](MenuWindow& w) { w.legacyList().Load(); }, true},
+    {&MenuWindow::btnLoad, "Обновить"_cp, [](MenuWindow& w) { w.refresh().Load2(); }, false},
     {&MenuWindow::btnAbout, "О программе"_cp, [](MenuWindow& w) { w.btnAboutClick(); }, false},
+};
+
+struct MenuWindow::Parts {
+    Parts(MenuWindow& window, const ui::SystemServices& systemServices, MenuProgram& program, EnvLookup lookup)
+        : services(systemServices), environment(std::move(lookup)),
+          context(window.application(), services, environment, settings, window.SetupMode, window.tv1, *window.il1,
+                  window.stat1, window.g1, window.dlgSave1, window.dlgOpen1, window.treeLock),
+          filter(window.tv1, window.stat1), iconSet(context), refresh(context, program, iconSet, filter),
+          launch(context, program), menuSave(context, program), editing(context), legacyList(context, refresh),
+          keys(context, program, filter, window.btnLoad) {}
+
+    ui::SystemServices services;
+    EnvLookup environment;
+    Settings settings;
+    MenuContext context;
+    // The parts behind the buttons, each of one job; they come after the context that they see,
+    // the filter before the refresh that keeps it over each new menu.
+    TreeFilter filter;
+    IconSet iconSet;
+    MenuRefresh refresh;
+    Launch launch;
+    MenuSave menuSave;
+    MenuEditing editing;
+    LegacyList legacyList;
+    TreeKeys keys;
 };
 
 MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& services, MenuProgram& program,
@@ -49,12 +87,7 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
       btnDown(&pnlRight, "btnDown"), btnAbout(&pnlRight, "btnAbout"),
       il1(services.icons.newImageList(IconPixelsAt(application.host().dpi()))),
       dlgSave1(application, ui::FileDialog::Kind::Save), dlgOpen1(application, ui::FileDialog::Kind::Open),
-      services_(services), environment_(std::move(environment)),
-      context_(application, services_, environment_, settings_, SetupMode, tv1, *il1, stat1, g1, dlgSave1, dlgOpen1,
-               treeLock),
-      filter(tv1, stat1), iconSet(context_), refresh(context_, program, iconSet, filter), launch(context_, program),
-      menuSave(context_, program), editing(context_), legacyList(context_, refresh),
-      keys(context_, program, filter, btnLoad), program_(program) {
+      parts_(std::make_unique<Parts>(*this, services, program, std::move(environment))), program_(program) {
     pnlTop.setAlign(ui::Align::Top);
     pnlRight.setAlign(ui::Align::Right);
     pnlCenter.setAlign(ui::Align::Client);
@@ -63,19 +96,19 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
     tv1.setImages(il1.get());
     // On a screen of another density the pictures are made anew at its size, from what they
     // were made of.
-    onDpiChange = [this] { iconSet.setImageSize(IconPixelsAt(dpi())); };
+    onDpiChange = [this] { parts_->iconSet.setImageSize(IconPixelsAt(dpi())); };
     // The whole tree that a refresh read goes into the control as the refresh ends, item by item:
     // its messages run there as between its other steps. A program that ends meanwhile gives the
     // refresh up at its next call; the filling itself ends soon.
-    tv1.whileShowingMany = [&waiter = services_.files.waiter()] {
+    tv1.whileShowingMany = [&waiter = parts_->services.files.waiter()] {
         try {
             waiter.letMessagesRunNowAndThen();
         } catch (const CallAbandoned&) {
         }
     };
-    tv1.onDblClick = [this] { launch.tv1DblClick(); };
-    tv1.onKeyDown = [this](ui::TreeKey key, bool& handled) { keys.tv1KeyDown(key, handled); };
-    tv1.onKeyPress = [this](char character, bool& handled) { keys.tv1KeyPress(character, handled); };
+    tv1.onDblClick = [this] { launch().tv1DblClick(); };
+    tv1.onKeyDown = [this](ui::TreeKey key, bool& handled) { parts_->keys.tv1KeyDown(key, handled); };
+    tv1.onKeyPress = [this](char character, bool& handled) { parts_->keys.tv1KeyPress(character, handled); };
     // A caption edited in place while the icon saving or a refresh walks the tree would change
     // the node under the walk: refused, whether the edit begins then or only ends then.
     tv1.onEditing = [this](MenuNode&, bool& allowEdit) { allowEdit = !treeLock.locked(); };
@@ -89,17 +122,70 @@ MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& s
 
 MenuWindow::~MenuWindow() = default;
 
+const std::string& MenuWindow::MenuPath() const {
+    return parts_->settings.MenuPath;
+}
+
+const std::string& MenuWindow::MenuFileName() const {
+    return parts_->settings.MenuFileName;
+}
+
+const Settings& MenuWindow::settings() const {
+    return parts_->settings;
+}
+
+bool MenuWindow::LocalCopy() const {
+    return parts_->settings.LocalCopy;
+}
+
+const ui::SystemServices& MenuWindow::services() const {
+    return parts_->services;
+}
+
+MenuContext& MenuWindow::context() {
+    return parts_->context;
+}
+
+MenuRefresh& MenuWindow::refresh() {
+    return parts_->refresh;
+}
+
+Launch& MenuWindow::launch() {
+    return parts_->launch;
+}
+
+MenuEditing& MenuWindow::editing() {
+    return parts_->editing;
+}
+
+MenuSave& MenuWindow::menuSave() {
+    return parts_->menuSave;
+}
+
+TreeFilter& MenuWindow::filter() {
+    return parts_->filter;
+}
+
+IconSet& MenuWindow::iconSet() {
+    return parts_->iconSet;
+}
+
+LegacyList& MenuWindow::legacyList() {
+    return parts_->legacyList;
+}
+
 void MenuWindow::CreateWindowContent(std::string_view defaultMenuFileName) {
-    lblUser.setCaption(std::string("Пользователь: "_cp) + services_.system.userName());
-    lblComp.setCaption(std::string("Компьютер: "_cp) + services_.system.computerName());
+    const ui::SystemServices& services = parts_->services;
+    lblUser.setCaption(std::string("Пользователь: "_cp) + services.system.userName());
+    lblComp.setCaption(std::string("Компьютер: "_cp) + services.system.computerName());
     try {
         ui::Application& app = application();
-        settings_ = LoadSettings({services_.files, services_.system.executablePath(), defaultMenuFileName,
-                                  [&app](const std::string& text) { app.showMessage(text); },
-                                  [&app] { app.terminate(); }, ui::PoliciesIn(services_.registry)});
+        parts_->settings = LoadSettings({services.files, services.system.executablePath(), defaultMenuFileName,
+                                         [&app](const std::string& text) { app.showMessage(text); },
+                                         [&app] { app.terminate(); }, ui::PoliciesIn(services.registry)});
         show();
         paintNow();
-        refresh.Load2();
+        refresh().Load2();
     } catch (...) {
         // The window stays and works with whatever settings and tree it got so far.
     }
@@ -145,7 +231,7 @@ void MenuWindow::placeButtons(SetupButtons setupButtons, std::initializer_list<B
 }
 
 void MenuWindow::showSetupMode() {
-    filter.clear();
+    filter().clear();
     setCaption(SetupMode ? std::string("!!! Режим настройки !!"_cp) : std::string("КВИЛОН.Выберите программу"_cp));
     for (ui::Button* button : setupButtons())
         button->setVisible(SetupMode);
@@ -153,7 +239,7 @@ void MenuWindow::showSetupMode() {
 
 void MenuWindow::btnAboutClick() {
     const std::unique_ptr<TAboutBox> box = program_.createAboutBox();
-    box->ShowSettingSources(settings_);
+    box->ShowSettingSources(parts_->settings);
     box->showModal();
 }
 

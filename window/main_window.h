@@ -5,7 +5,9 @@
 // menu saving, editing, legacy list) that sees the window through one MenuContext; the table of
 // shared buttons in main_window.cpp gives each button its caption, the part that answers its
 // click and whether only setup mode shows it. Each program's TForm1 derives from it, places the
-// buttons among its own controls and answers MenuProgram where the programs differ.
+// buttons among its own controls and answers MenuProgram where the programs differ. The parts
+// are the window's own, made in main_window.cpp: a program reaches the few that its own controls
+// call through the accessors below, a test through tests/common/window_parts.h.
 //
 // The controls keep the names that the menu's users and administrators have always met in the
 // window's files and reports:
@@ -30,20 +32,7 @@
 //   CoolTrayIcon1         the launcher's icon in the notification area
 
 #include "core/environment.h"
-#include "core/settings.h"
-#include "icon_set.h"
-#include "launch.h"
-#include "legacy_list.h"
-#include "menu_context.h"
-#include "menu_editing.h"
-#include "menu_program.h"
-#include "menu_save.h"
-#include "refresh.h"
-#include "sys/system_services.h"
-#include "tree_filter.h"
-#include "tree_keys.h"
 #include "tree_lock.h"
-#include "ui/application.h"
 #include "ui/button.h"
 #include "ui/file_dialog.h"
 #include "ui/form.h"
@@ -59,7 +48,30 @@
 #include <string_view>
 #include <vector>
 
+// Only named here: the parts are made and used in main_window.cpp and by those who include them.
+namespace kv::ui {
+class Application;
+class ImageList;
+struct SystemServices;
+} // namespace kv::ui
+
 namespace kv {
+
+class IconSet;
+class Launch;
+class LegacyList;
+class MenuContext;
+class MenuEditing;
+class MenuProgram;
+class MenuRefresh;
+class MenuSave;
+class TreeFilter;
+class TreeKeys;
+struct Settings;
+
+namespace test {
+struct WindowParts;
+} // namespace test
 
 class MenuWindow : public ui::Form {
 public:
@@ -77,10 +89,10 @@ public:
     void btnExpandAllClick() { tv1.tree().expandAll(); }
     void btnCollapseAllClick() { tv1.tree().collapseAll(); }
 
-    const std::string& MenuPath() const { return settings_.MenuPath; }
-    const std::string& MenuFileName() const { return settings_.MenuFileName; }
-    const Settings& settings() const { return settings_; }
-    bool LocalCopy() const { return settings_.LocalCopy; }
+    const std::string& MenuPath() const;
+    const std::string& MenuFileName() const;
+    const Settings& settings() const;
+    bool LocalCopy() const;
 
     ui::Panel pnlTop;
     ui::Panel pnlCenter;
@@ -117,31 +129,28 @@ public:
     TreeLock treeLock;
 
 private:
-    ui::SystemServices services_;
-    EnvLookup environment_;
-    Settings settings_;
-    MenuContext context_;
-
-public:
-    // The parts behind the buttons, each of one job; they come after the context that they see,
-    // the filter before the refresh that keeps it over each new menu.
-    TreeFilter filter;
-    IconSet iconSet;
-    MenuRefresh refresh;
-    Launch launch;
-    MenuSave menuSave;
-    MenuEditing editing;
-    LegacyList legacyList;
-    TreeKeys keys;
+    // The services, the settings, the context and the parts behind the buttons (main_window.cpp).
+    struct Parts;
+    const std::unique_ptr<Parts> parts_;
 
 protected:
     // The steps of the window's creation: the labels, then the settings, the first showing and
     // the first refresh, whose errors are dropped silently: the window stays with what it got.
     void CreateWindowContent(std::string_view defaultMenuFileName);
 
-    const ui::SystemServices& services() const { return services_; }
+    const ui::SystemServices& services() const;
     // For the parts that only one program has.
-    MenuContext& context() { return context_; }
+    MenuContext& context();
+
+    // The parts that the programs call besides the shared buttons: the refresh for their own
+    // switches of mode and timers, the launch for their selection and popup menus, the editing
+    // for the configurator's popup menu, the saving for its switch to test mode, the filter that
+    // the launcher drops when it hides.
+    MenuRefresh& refresh();
+    Launch& launch();
+    MenuEditing& editing();
+    MenuSave& menuSave();
+    TreeFilter& filter();
 
     // The window's caption and design size, the smallest size it may take, and what both
     // programs' windows have alike: opened centred, in the 11-pixel font.
@@ -172,6 +181,11 @@ protected:
 private:
     struct SharedButton;
     static const SharedButton kSharedButtons[];
+
+    // The tests and benchmarks that call a part directly, past the buttons' error barrier.
+    friend struct test::WindowParts;
+    IconSet& iconSet();
+    LegacyList& legacyList();
 
     MenuProgram& program_;
 };

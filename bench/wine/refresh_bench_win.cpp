@@ -22,6 +22,7 @@
 #include "core/settings.h"
 #include "launcher/form1.h"
 #include "sys/win32/system_info.h"
+#include "tests/common/window_parts.h"
 #include "ui/win32/host/win32_program.h"
 #include "ui/win32/peers/window.h"
 
@@ -177,7 +178,7 @@ int Time(int runs) {
         probe.takeLongestWaitMs();
         MarkServerTrace(L"kv-refresh-bench-begin");
         const LONGLONG begin = Counter();
-        form.refresh.Load2();
+        kv::test::PartsOf(form).refresh.Load2();
         const LONGLONG refreshed = Counter();
         PaintNow(app, main);
         const LONGLONG painted = Counter();

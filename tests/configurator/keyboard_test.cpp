@@ -4,6 +4,7 @@
 #include "configurator_rig.h"
 #include "core/cp1251.h"
 #include "key_sequence.h"
+#include "tests/common/window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(ConfiguratorKeyboard, SetupModeLeavesTypingToTheTreeAndTheSwitchBackClearsT
     c.form.btnGo.click();
     Press(c.form.tv1, "edi");
     c.form.btnGo.click();
-    EXPECT_FALSE(c.form.filter.active());
+    EXPECT_FALSE(PartsOf(c.form).filter.active());
     EXPECT_EQ(Shape(c.form.tv1.tree()), kWholeMenu);
 
     c.form.tv1.select(FindNode(c.form.tv1.tree(), "Editor"));

@@ -3,6 +3,7 @@
 
 #include "core/cp1251.h"
 #include "launcher_rig.h"
+#include "tests/common/window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST(KeptIcons, AnIconFileAsItWasCopiedIsReadFromTheLocalCopy) {
         for (int refresh = 1; refresh <= 2; ++refresh) {
             SCOPED_TRACE(refresh);
             run.disk.calls.clear();
-            run.form.refresh.Load2();
+            PartsOf(run.form).refresh.Load2();
             EXPECT_EQ(run.disk.callsOn("read", kIconFolder), refresh == 1 || c.shareReads == 2 ? c.shareReads : 0);
             EXPECT_EQ(run.pictureOf("Editor"), c.editorPicture);
             EXPECT_EQ(run.pictureOf("Tools"), "standard");

@@ -4,6 +4,7 @@
 #include "core/cp1251.h"
 #include "key_sequence.h"
 #include "launcher_rig.h"
+#include "tests/common/window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TEST(LauncherKeyboard, EnterStartsTheCurrentItemAsADoubleClickDoes) {
     Press(l.form.tv1, Cp("бло<Enter>"_cp));
     l.form.CoolTrayIcon1Click();
     EXPECT_EQ(Shape(l.form.tv1.tree()), Shape(KeyboardLauncher().form.tv1.tree()));
-    EXPECT_FALSE(l.form.filter.active());
+    EXPECT_FALSE(PartsOf(l.form).filter.active());
 }
 
 TEST(LauncherKeyboard, ARefreshWhileFilteringKeepsTheFilterOverTheNewMenu) {
@@ -143,7 +144,7 @@ TEST(LauncherKeyboard, ARefreshThatStopsOnAnErrorAfterClearingTheTreeEndsTheFilt
     l.writeMenu({{"Mail", "C:\\mail.exe"}, {"Broken", "", 7}});
     Press(l.form.tv1, "<F5>");
     EXPECT_EQ(l.host.texts(), std::vector<std::string>{"Invalid index."});
-    EXPECT_FALSE(l.form.filter.active());
+    EXPECT_FALSE(PartsOf(l.form).filter.active());
     EXPECT_EQ(Shape(l.form.tv1.tree()), "Mail");
     // Esc is the window's own again: it hides the window, with the tree as it is.
     Press(l.form.tv1, "<Esc>");
@@ -155,7 +156,7 @@ TEST(LauncherKeyboard, SetupModeClearsTheFilterAndTypesNothingIntoIt) {
     KeyboardLauncher l;
     Press(l.form.tv1, Cp("бло"_cp));
     l.form.btnV.click();
-    EXPECT_FALSE(l.form.filter.active());
+    EXPECT_FALSE(PartsOf(l.form).filter.active());
     const std::string whole = Cp("Office[Блокнот,Word],Tools[Блок питания,Calc],Старое блоко,Mail"_cp);
     EXPECT_EQ(Shape(l.form.tv1.tree()), whole);
     // Typed characters are left to the tree control; Esc neither hides nor ends.

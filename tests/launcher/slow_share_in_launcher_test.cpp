@@ -4,6 +4,7 @@
 #include "answer_gate.h"
 #include "key_sequence.h"
 #include "launcher_rig.h"
+#include "tests/common/window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ TEST(LauncherOnASlowShare, ThePressesOfTheSetupModeButtonDuringARefreshRunAfterI
 TEST(LauncherOnASlowShare, AWindowHiddenWhileTheRefreshWaitsComesBackWithoutItsSearch) {
     WaitingLauncher l;
     Press(l.form.tv1, "pl");
-    ASSERT_TRUE(l.form.filter.active());
+    ASSERT_TRUE(PartsOf(l.form).filter.active());
     l.host.whileProcessingMessages = [&] {
         l.form.close();
         l.gate.open();
@@ -105,7 +106,7 @@ TEST(LauncherOnASlowShare, AWindowHiddenWhileTheRefreshWaitsComesBackWithoutItsS
     l.form.tmrUpdate.fire();
     l.host.whileProcessingMessages = nullptr;
     l.form.CoolTrayIcon1Click();
-    EXPECT_FALSE(l.form.filter.active());
+    EXPECT_FALSE(PartsOf(l.form).filter.active());
     EXPECT_EQ(Shape(l.form.tv1.tree()), "Plain,Next");
 }
 

@@ -10,6 +10,7 @@
 #include "core/cp1251.h"
 #include "key_sequence.h"
 #include "test_window.h"
+#include "tests/common/window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ struct LongRefresh : OpenWindow {
             answers = 0;
             answersWhenMessagesRan = 0;
         }
-        window.refresh.Load2();
+        PartsOf(window).refresh.Load2();
         return {status.events, host.texts(), Shape(window.tv1.tree()), gauge.values};
     }
 
@@ -170,7 +171,7 @@ TEST(AnswerDuringFill, ACommandGivenWhileTheTreeIsReadRunsOnTheWholeTree) {
     // The search ran over the whole tree, and the refresh asked for meanwhile read the menu again
     // after it, the search standing over the new menu.
     EXPECT_EQ(w.disk.callsOn("read", kMenuFile), 2);
-    EXPECT_EQ(w.window.filter.text(), "39 v");
+    EXPECT_EQ(PartsOf(w.window).filter.text(), "39 v");
     EXPECT_EQ(Shape(w.window.tv1.tree()), "Group 39[Group 39 tools[Group 39 viewer]]");
     ASSERT_NE(w.window.tv1.selected(), nullptr);
     EXPECT_EQ(w.window.tv1.selected()->caption(), "Group 39 viewer");

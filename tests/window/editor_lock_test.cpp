@@ -5,6 +5,7 @@
 #include "core/cp1251.h"
 #include "test_window.h"
 #include "tests/common/editor_script.h"
+#include "tests/common/window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,11 @@ TEST(ItemEditorOpen, LocksTheTreeUntilItCloses) {
         const char* name;
         std::function<void(TestWindow&)> run;
     } commands[] = {
-        {"refresh", [](TestWindow& w) { w.refresh.Load2(); }},
-        {"save icons", [](TestWindow& w) { w.iconSet.btnSaveIcoClick(); }},
-        {"read list", [](TestWindow& w) { w.legacyList.Load(); }},
-        {"delete", [](TestWindow& w) { w.editing.btnDeleteClick(); }},
-        {"change", [](TestWindow& w) { w.editing.btnChangeClick(); }},
+        {"refresh", [](TestWindow& w) { PartsOf(w).refresh.Load2(); }},
+        {"save icons", [](TestWindow& w) { PartsOf(w).iconSet.btnSaveIcoClick(); }},
+        {"read list", [](TestWindow& w) { PartsOf(w).legacyList.Load(); }},
+        {"delete", [](TestWindow& w) { PartsOf(w).editing.btnDeleteClick(); }},
+        {"change", [](TestWindow& w) { PartsOf(w).editing.btnChangeClick(); }},
         {"caption edited in place", [](TestWindow& w) { w.tv1.captionEdited(*w.tv1.selected(), "Edited"); }},
     };
     for (const auto& command : commands) {
@@ -47,7 +48,7 @@ TEST(ItemEditorOpen, LocksTheTreeUntilItCloses) {
             Type(AsItemEditor(form), {"N", "C:\\n.exe", "", ""});
             AsItemEditor(form).btnSave.click();
         };
-        w.window.editing.btnChangeClick();
+        PartsOf(w.window).editing.btnChangeClick();
         EXPECT_EQ(editors, 1);
         EXPECT_EQ(Shape(w.window.tv1.tree()), "A,N");
         EXPECT_EQ(FindNode(w.window.tv1.tree(), "N")->data(), (TMyRun{"N", "C:\\n.exe", "", ""}));
@@ -56,7 +57,7 @@ TEST(ItemEditorOpen, LocksTheTreeUntilItCloses) {
         EXPECT_TRUE(w.host.boxes.empty());
 
         // Closed, the editor leaves the tree free again.
-        w.window.refresh.Load2();
+        PartsOf(w.window).refresh.Load2();
         EXPECT_EQ(Shape(w.window.tv1.tree()), "Other");
     }
 }

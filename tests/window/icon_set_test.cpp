@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "sys/icons.h"
 #include "test_window.h"
+#include "tests/common/window_parts.h"
 #include "window/icon_file_name.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST(LoadIco, TakesTheOwnIconFileThenTheProgramsIconThenImageZero) {
         SCOPED_TRACE(c.name);
         IconWindow w(c.menu, c.files);
         w.environment["ProgramFiles"] = "C:\\Program Files";
-        w.window.refresh.Load2();
+        PartsOf(w.window).refresh.Load2();
         for (const auto& [caption, picture] : c.pictures)
             EXPECT_EQ(w.window.pictureOf(caption), picture) << caption;
         for (const MenuNode* node = w.window.tv1.tree().firstNode(); node; node = node->next())
@@ -95,7 +96,7 @@ TEST(LoadIco, TakesTheOwnIconFileThenTheProgramsIconThenImageZero) {
 
 TEST(LoadIco, MovesTheGaugeByWholePercentsOfTheNodes) {
     IconWindow w({{"A", ""}, {"B", "", 0}, {"C", "", 1}}, {});
-    w.window.refresh.Load2();
+    PartsOf(w.window).refresh.Load2();
     EXPECT_EQ(w.gauge.values, (std::vector<int>{33, 66, 100}));
 }
 
@@ -104,7 +105,7 @@ TEST(LoadIco, ADamagedIconFileEndsTheLoadingAtItsNode) {
                                                                        {"C:\\a.exe", ProgramFile("a")},
                                                                        {IconFileOf("B"), "damaged"},
                                                                        {"C:\\c.exe", ProgramFile("c")}});
-    EXPECT_THROW(w.window.refresh.Load2(), ui::IconError);
+    EXPECT_THROW(PartsOf(w.window).refresh.Load2(), ui::IconError);
     EXPECT_EQ(w.window.pictureOf("A"), "a");
     EXPECT_EQ(FindNode(w.window.tv1.tree(), "B")->imageIndex(), 0);
     EXPECT_EQ(FindNode(w.window.tv1.tree(), "C")->imageIndex(), 0);
@@ -132,7 +133,7 @@ TEST(LoadIco, ACaptionThatLeavesTheIconFolderHasNoIconFile) {
     for (const char* caption : kEscapingCaptions) {
         SCOPED_TRACE(caption);
         IconWindow w({{caption, ""}}, {{kStandardIcon, IcoFile("std")}, {IconFileOf(caption), IcoFile("evil")}});
-        w.window.refresh.Load2();
+        PartsOf(w.window).refresh.Load2();
         EXPECT_EQ(w.window.pictureOf(caption), "std");
         EXPECT_EQ(w.iconFolderTests(), 1) << "only the standard icon";
         EXPECT_FALSE(w.disk.touched(IconFileOf(caption)));
@@ -141,7 +142,7 @@ TEST(LoadIco, ACaptionThatLeavesTheIconFolderHasNoIconFile) {
 
 TEST(LoadIco, ACaptionWithASubfolderNamesAFileInIt) {
     IconWindow w({{"sub\\name", ""}}, {{IconFileOf("sub\\name"), IcoFile("sub")}});
-    w.window.refresh.Load2();
+    PartsOf(w.window).refresh.Load2();
     EXPECT_EQ(w.window.pictureOf("sub\\name"), "sub");
 }
 
@@ -150,7 +151,7 @@ struct SavedIcons : IconWindow {
         : IconWindow(
               {{"A", "C:\\a.exe"}, {"B", ""}, {"C", ""}},
               {{kStandardIcon, IcoFile("std")}, {"C:\\a.exe", ProgramFile("a")}, {IconFileOf("C"), IcoFile("c")}}) {
-        window.refresh.Load2();
+        PartsOf(window).refresh.Load2();
         forget();
     }
     int iconWrites() const { return disk.callsOn("write", kIconFolder); }
@@ -160,7 +161,7 @@ TEST(SaveIcons, WritesEveryNodesPictureAfterLettingTheWindowPaint) {
     SavedIcons w;
     std::vector<int> writesBeforeMessages;
     w.host.whileProcessingMessages = [&] { writesBeforeMessages.push_back(w.iconWrites()); };
-    w.window.iconSet.btnSaveIcoClick();
+    PartsOf(w.window).iconSet.btnSaveIcoClick();
 
     EXPECT_EQ(writesBeforeMessages, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(w.disk.files[IconFileOf("A")], IcoFile("a"));
@@ -171,7 +172,7 @@ TEST(SaveIcons, WritesEveryNodesPictureAfterLettingTheWindowPaint) {
 
     // From then on every computer shows the saved pictures, with or without the programs.
     w.disk.files.erase("C:\\a.exe");
-    w.window.refresh.Load2();
+    PartsOf(w.window).refresh.Load2();
     EXPECT_EQ(w.window.pictureOf("A"), "a");
     EXPECT_EQ(w.window.pictureOf("B"), "std");
 }
@@ -184,9 +185,9 @@ TEST(SaveIcons, StopsAtTheFirstNodeThatCannotBeWritten) {
         int attemptedWrites;
     } cases[] = {
         {"no icon folder", [](SavedIcons& w) { w.disk.folders.erase("C:\\menu\\ico"); },
-         [](MenuWindow& window) { EXPECT_THROW(window.iconSet.btnSaveIcoClick(), FileCreateError); }, 1},
+         [](MenuWindow& window) { EXPECT_THROW(PartsOf(window).iconSet.btnSaveIcoClick(), FileCreateError); }, 1},
         {"no picture in the list", [](SavedIcons& w) { w.window.il1->clear(); },
-         [](MenuWindow& window) { EXPECT_THROW(window.iconSet.btnSaveIcoClick(), ui::IconError); }, 0},
+         [](MenuWindow& window) { EXPECT_THROW(PartsOf(window).iconSet.btnSaveIcoClick(), ui::IconError); }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,7 +198,7 @@ TEST(SaveIcons, StopsAtTheFirstNodeThatCannotBeWritten) {
         EXPECT_EQ(w.iconWrites(), c.attemptedWrites);
         EXPECT_EQ(w.status.events, std::vector<std::string>{"A"});
         // The saving that failed holds nothing back.
-        w.window.refresh.Load2();
+        PartsOf(w.window).refresh.Load2();
         EXPECT_EQ(w.disk.callsOn("file", kMenuFile), 1);
     }
 }
@@ -206,9 +207,9 @@ TEST(SaveIcons, RefusesACaptionThatLeavesTheIconFolder) {
     for (const char* caption : kEscapingCaptions) {
         SCOPED_TRACE(caption);
         IconWindow w({{"A", ""}, {caption, ""}, {"C", ""}}, {{kStandardIcon, IcoFile("std")}});
-        w.window.refresh.Load2();
+        PartsOf(w.window).refresh.Load2();
         try {
-            w.window.iconSet.btnSaveIcoClick();
+            PartsOf(w.window).iconSet.btnSaveIcoClick();
             ADD_FAILURE() << "saved";
         } catch (const IconNameError& e) {
             EXPECT_EQ(std::string(e.what()), std::string("Недопустимое имя файла иконки:"_cp) + caption);
@@ -222,8 +223,8 @@ TEST(SaveIcons, RefusesACaptionThatLeavesTheIconFolder) {
 TEST(SaveIcons, WritesIntoASubfolderOfTheIconFolder) {
     IconWindow w({{"sub\\name", ""}}, {{kStandardIcon, IcoFile("std")}});
     w.disk.folders.insert("C:\\menu\\ico\\sub");
-    w.window.refresh.Load2();
-    w.window.iconSet.btnSaveIcoClick();
+    PartsOf(w.window).refresh.Load2();
+    PartsOf(w.window).iconSet.btnSaveIcoClick();
     EXPECT_EQ(w.disk.files[IconFileOf("sub\\name")], IcoFile("std"));
 }
 
@@ -235,13 +236,13 @@ TEST(SaveIcons, LocksTheTreeWhileItRuns) {
         const char* name;
         std::function<void(TestWindow&)> run;
     } commands[] = {
-        {"refresh", [](TestWindow& w) { w.refresh.Load2(); }},
-        {"change", [](TestWindow& w) { w.editing.btnChangeClick(); }},
-        {"add", [](TestWindow& w) { w.editing.btnAddClick(); }},
-        {"add child", [](TestWindow& w) { w.editing.btnaddChildClick(); }},
-        {"delete", [](TestWindow& w) { w.editing.btnDeleteClick(); }},
-        {"move down", [](TestWindow& w) { w.editing.btnDownClick(); }},
-        {"read list", [](TestWindow& w) { w.legacyList.Load(); }},
+        {"refresh", [](TestWindow& w) { PartsOf(w).refresh.Load2(); }},
+        {"change", [](TestWindow& w) { PartsOf(w).editing.btnChangeClick(); }},
+        {"add", [](TestWindow& w) { PartsOf(w).editing.btnAddClick(); }},
+        {"add child", [](TestWindow& w) { PartsOf(w).editing.btnaddChildClick(); }},
+        {"delete", [](TestWindow& w) { PartsOf(w).editing.btnDeleteClick(); }},
+        {"move down", [](TestWindow& w) { PartsOf(w).editing.btnDownClick(); }},
+        {"read list", [](TestWindow& w) { PartsOf(w).legacyList.Load(); }},
         {"save icons again", [](TestWindow& w) { w.btnSaveIco.click(); }},
     };
     for (const auto& command : commands) {

@@ -4,6 +4,7 @@
 #include "core/cp1251.h"
 #include "test_window.h"
 #include "tests/common/tree_peer_stub.h"
+#include "tests/common/window_parts.h"
 #include "window/icon_size.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ TEST(IconSize, ANewSizeRemakesThePicturesWithoutReadingAndTellsTheTree) {
     w.disk.calls.clear();
     w.icons.sizesAsked.clear();
 
-    w.window.iconSet.setImageSize(24);
+    PartsOf(w.window).iconSet.setImageSize(24);
 
     EXPECT_EQ(w.window.tv1.images()->imageSize(), 24);
     EXPECT_EQ(w.pictures(), before) << "every node keeps its picture";
@@ -77,10 +78,10 @@ TEST(IconSize, ANewSizeRemakesThePicturesWithoutReadingAndTellsTheTree) {
     EXPECT_EQ(told, std::vector<ui::Property>{ui::Property::Icon}) << "the tree measures its items anew";
 
     told.clear();
-    w.window.iconSet.setImageSize(24);
+    PartsOf(w.window).iconSet.setImageSize(24);
     EXPECT_TRUE(told.empty()) << "the same size changes nothing";
 
-    w.window.refresh.Load2();
+    PartsOf(w.window).refresh.Load2();
     EXPECT_TRUE(w.allAskedAt(24)) << "the next refresh loads at the new size";
     EXPECT_EQ(w.pictures(), before);
 }

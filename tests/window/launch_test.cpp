@@ -3,6 +3,7 @@
 
 #include "core/cp1251.h"
 #include "test_window.h"
+#include "tests/common/window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ struct LaunchWindow : OpenWindow {
     void launch(const std::string& caption) {
         window.tv1.select(FindNode(window.tv1.tree(), caption));
         status.events.clear();
-        window.launch.tv1DblClick();
+        PartsOf(window).launch.tv1DblClick();
     }
 };
 
@@ -81,7 +82,7 @@ TEST(Launch, JudgesTheLowHalfOfTheShellsAnswer) {
         w.host.whileBoxOpen = [&](const ui::HeadlessHost::Box&) { statusAtBox = w.status.events; };
         w.launch("Plain");
 
-        EXPECT_EQ(w.window.launch.LaunchResult(), static_cast<std::uint16_t>(c.answer));
+        EXPECT_EQ(PartsOf(w.window).launch.LaunchResult(), static_cast<std::uint16_t>(c.answer));
         const Texts launching = {"<blue>", Cp("Запускаем: "_cp) + "Plain", "", "<face>"};
         EXPECT_EQ(w.status.events, launching);
         if (c.box) {
@@ -114,19 +115,19 @@ TEST(Launch, AGroupOrNoSelectionStartsNothing) {
     w.shell.answer = [] { return 2u; };
     w.launch("Plain");
     w.host.boxes.clear();
-    const std::uint16_t before = w.window.launch.LaunchResult();
+    const std::uint16_t before = PartsOf(w.window).launch.LaunchResult();
 
     w.launch("Group");
     EXPECT_EQ(w.status.events, Texts{Cp("Нечего запускать, возможно это группа!"_cp)});
 
     w.window.tv1.select(nullptr);
     w.status.events.clear();
-    w.window.launch.tv1DblClick();
+    PartsOf(w.window).launch.tv1DblClick();
     EXPECT_TRUE(w.status.events.empty());
 
     EXPECT_EQ(w.shell.calls.size(), 1u);
     EXPECT_TRUE(w.host.boxes.empty());
-    EXPECT_EQ(w.window.launch.LaunchResult(), before);
+    EXPECT_EQ(PartsOf(w.window).launch.LaunchResult(), before);
 }
 
 TEST(SelectionStatus, ShowsTheStoredCommandAndParameters) {

@@ -6,6 +6,7 @@
 #include "core/cp1251.h"
 #include "key_sequence.h"
 #include "test_window.h"
+#include "tests/common/window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,8 @@ struct HeldRefresh : OpenWindow {
     std::string seenAfter;
 };
 
-std::string Filtered(const TestWindow& window) {
-    return window.filter.text() + ":" + Shape(window.tv1.tree());
+std::string Filtered(TestWindow& window) {
+    return PartsOf(window).filter.text() + ":" + Shape(window.tv1.tree());
 }
 
 TEST(PressDuringRefresh, RunsOnceTheRefreshHasEnded) {
@@ -110,7 +111,7 @@ TEST(PressDuringRefresh, RunsOnceTheRefreshHasEnded) {
 TEST(PressDuringRefresh, ATimedRefreshThatMeetsOneIsDropped) {
     HeldRefresh w(false);
     w.writeMenu({{"Fresh", ""}});
-    w.run([&] { w.window.refresh.Load2IfChanged(); }, [&] { w.window.btnLoad.click(); },
+    w.run([&] { PartsOf(w.window).refresh.Load2IfChanged(); }, [&] { w.window.btnLoad.click(); },
           [&] { return std::to_string(w.disk.callsOn("file", kMenuFile)); });
     EXPECT_EQ(w.seenAfter, "1");
     EXPECT_EQ(Shape(w.window.tv1.tree()), "Fresh");

@@ -3,6 +3,7 @@
 
 #include "core/cp1251.h"
 #include "test_window.h"
+#include "tests/common/window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST(RefreshQuestions, EachPathIconFileAndProgramIsAskedOncePerRefresh) {
             SCOPED_TRACE(refresh);
             w.forget();
             w.icons.programsAsked.clear();
-            w.window.refresh.Load2();
+            PartsOf(w.window).refresh.Load2();
             for (const auto& [call, count] : w.askedOfEach())
                 EXPECT_EQ(count, 1) << call.first << " " << call.second;
             EXPECT_EQ(w.disk.callsOn("list", kIconFolder), c.lists ? 1 : 0);
@@ -116,12 +117,12 @@ TEST(RefreshQuestions, WhatCameBetweenTwoRefreshesIsSeenByTheSecond) {
     for (const bool lists : {true, false}) {
         SCOPED_TRACE(lists ? "listed" : "tested");
         QuestionWindow w(lists);
-        w.window.refresh.Load2();
+        PartsOf(w.window).refresh.Load2();
         w.disk.files[kMail] = ProgramFile("mail");
         w.disk.folders.insert("D:\\missing");
         w.disk.files[kIconFolder + "Mail.ico"] = IcoFile("mail-own");
         w.disk.files.erase(kIconFolder + (lists ? "own.ICO" : "Own.ico"));
-        w.window.refresh.Load2();
+        PartsOf(w.window).refresh.Load2();
         EXPECT_EQ(Shape(w.window.tv1.tree()),
                   "Editor,Tools[Editor again,Mail,Mail again],Checked,Checked again,Unchecked,Own");
         EXPECT_EQ(w.window.pictureOf("Mail"), "mail-own");

@@ -4,6 +4,7 @@
 #include "core/cp1251.h"
 #include "core/errors.h"
 #include "test_window.h"
+#include "tests/common/window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(Refresh, ShowsItsStepsInOrderAndPrunesOnlyOutsideSetupMode) {
         MenuWindowWithPrograms w(c.setupMode);
         w.installEditor();
         w.forget();
-        w.window.refresh.Load2();
+        PartsOf(w.window).refresh.Load2();
         EXPECT_EQ(w.status.events, c.events);
         EXPECT_EQ(Shape(w.window.tv1.tree()), c.shape);
         EXPECT_EQ(w.gauge.values, c.gauge);
@@ -64,7 +65,7 @@ TEST(Refresh, AMenuWithoutCountGivesAnEmptyTree) {
     OpenWindow w({Item{"Old", ""}});
     w.disk.files[kMenuFile] = "[GLOBAL]\r\nUpdateInterval=5\r\n\r\n[0]\r\nname=Ghost\r\nparentIndex=-1\r\n";
     w.forget();
-    w.window.refresh.Load2();
+    PartsOf(w.window).refresh.Load2();
     EXPECT_EQ(w.status.events, (Events{"<face>", Cp("Контроль пустых"_cp), Cp("Загрузка иконок"_cp), ""}));
     EXPECT_TRUE(w.window.tv1.tree().empty());
     EXPECT_TRUE(w.gauge.values.empty());
@@ -95,11 +96,11 @@ TEST(Refresh, KeepsTheLastMenuWhenTheFileCannotBeReachedOrRead) {
         SCOPED_TRACE(c.name);
         MenuWindowWithPrograms w(true);
         w.installEditor();
-        w.window.refresh.Load2();
+        PartsOf(w.window).refresh.Load2();
         const MenuNode* first = w.window.tv1.tree().firstNode();
         c.spoil(w.disk);
         w.forget();
-        w.window.refresh.Load2();
+        PartsOf(w.window).refresh.Load2();
         EXPECT_EQ(w.status.events, c.events);
         EXPECT_EQ(w.host.texts(), c.boxes);
         EXPECT_EQ(w.window.tv1.tree().firstNode(), first);
@@ -112,10 +113,10 @@ TEST(Refresh, KeepsTheLastMenuWhenTheFileCannotBeReachedOrRead) {
 TEST(Refresh, TheNextRefreshThatFindsTheFileRestoresTheColour) {
     MenuWindowWithPrograms w;
     w.disk.files.erase(kMenuFile);
-    w.window.refresh.Load2();
+    PartsOf(w.window).refresh.Load2();
     ASSERT_EQ(w.window.stat1.color(), ui::Color::Fixed(255, 0, 0));
     w.writeMenu({{"New", ""}});
-    w.window.refresh.Load2();
+    PartsOf(w.window).refresh.Load2();
     EXPECT_EQ(w.window.stat1.color(), ui::Color::ButtonFace());
     EXPECT_EQ(Shape(w.window.tv1.tree()), "New");
 }
@@ -125,7 +126,7 @@ TEST(Refresh, AParentIndexThatNamesNoNodeEndsItWithTheItemsReadSoFar) {
     w.writeMenu({{"A", "C:\\a.exe"}, {"B", "", 5}, {"C", ""}});
     w.disk.files["C:\\a.exe"] = ProgramFile("a");
     w.forget();
-    EXPECT_THROW(w.window.refresh.Load2(), InvalidIndexError);
+    EXPECT_THROW(PartsOf(w.window).refresh.Load2(), InvalidIndexError);
     EXPECT_EQ(Shape(w.window.tv1.tree()), "A");
     EXPECT_EQ(w.status.events.back(), "B");
     EXPECT_EQ(w.window.il1->count(), 0);
@@ -133,7 +134,7 @@ TEST(Refresh, AParentIndexThatNamesNoNodeEndsItWithTheItemsReadSoFar) {
 
     // The refresh that failed holds nothing back.
     w.writeMenu({{"A", "C:\\a.exe"}});
-    w.window.refresh.Load2();
+    PartsOf(w.window).refresh.Load2();
     EXPECT_EQ(w.window.pictureOf("A"), "a");
 }
 
@@ -151,10 +152,10 @@ TEST(Refresh, ARefreshAskedForInsideARunningOneRunsAfterIt) {
     w.host.whileBoxOpen = [&](const ui::HeadlessHost::Box&) {
         if (++nested > 1)
             return;
-        w.window.refresh.Load2();
+        PartsOf(w.window).refresh.Load2();
         menuTestsInside = w.disk.callsOn("file", kMenuFile);
     };
-    w.window.refresh.Load2();
+    PartsOf(w.window).refresh.Load2();
     EXPECT_EQ(menuTestsInside, 1);
     EXPECT_EQ(nested, 2);
     const std::string box = Cp("Ошибка проверки пути:"_cp) + "C:\\bad\\x.exe";
@@ -178,7 +179,7 @@ TEST(Refresh, ADeadServerCostsOneTimeoutPerRefresh) {
         w.disk.downServers = {"\\\\dead"};
         w.forget();
         for (int refresh = 1; refresh <= 2; ++refresh) {
-            w.window.refresh.Load2();
+            PartsOf(w.window).refresh.Load2();
             EXPECT_EQ(w.disk.callsOn("file", "\\\\dead\\") + w.disk.callsOn("folder", "\\\\dead\\"), refresh);
         }
         EXPECT_EQ(Shape(w.window.tv1.tree()), setupMode ? "A,B,Local,C" : "Local");
@@ -188,9 +189,9 @@ TEST(Refresh, ADeadServerCostsOneTimeoutPerRefresh) {
 TEST(Refresh, ReadsTheProgramsGlobalsOnlyFromAFileThatItRead) {
     OpenWindow w;
     w.disk.files[kMenuFile] = "[GLOBAL]\r\nCount=0\r\nIco=own.ico\r\n";
-    w.window.refresh.Load2();
+    PartsOf(w.window).refresh.Load2();
     w.disk.files.erase(kMenuFile);
-    w.window.refresh.Load2();
+    PartsOf(w.window).refresh.Load2();
     EXPECT_EQ(w.window.icoValuesRead, (std::vector<std::string>{"-", "own.ico"}));
 }
 

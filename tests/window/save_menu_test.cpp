@@ -2,6 +2,7 @@
 
 #include "core/ini_image.h"
 #include "test_window.h"
+#include "tests/common/window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ TEST(SaveMenu, ProposesTheProgramsFileInTheMenuFolderAndWritesNothingWhenCancell
         return false;
     };
     w.forget();
-    w.window.menuSave.Save2();
+    PartsOf(w.window).menuSave.Save2();
     EXPECT_EQ(proposed, "proposed.ini");
     EXPECT_EQ(folder, kMenuPath);
     EXPECT_EQ(w.disk.callsOn("write", ""), 0);
@@ -35,7 +36,7 @@ TEST(SaveMenu, WritesTheTreeAndTheProgramsGlobalsIntoTheChosenFile) {
         dialog.fileName = "C:\\menu\\copy.ini";
         return true;
     };
-    w.window.menuSave.Save2();
+    PartsOf(w.window).menuSave.Save2();
     const IniImage saved(w.disk.files.at("C:\\menu\\copy.ini"));
     EXPECT_EQ(saved.readInteger("GLOBAL", "Count", -1), 2);
     EXPECT_EQ(saved.readString("GLOBAL", "Ico", ""), "own.ico");
@@ -61,7 +62,7 @@ TEST(SaveMenu, AsksAServerAgainThatDidNotAnswerTheLastRefresh) {
         dialog.fileName = menuFile;
         return true;
     };
-    window.menuSave.Save2();
+    PartsOf(window).menuSave.Save2();
     const IniImage saved(w.disk.files.at(menuFile));
     EXPECT_EQ(saved.readInteger("GLOBAL", "UpdateInterval", -1), 15);
     EXPECT_EQ(saved.readString("GLOBAL", "Ico", ""), "own.ico");

@@ -5,6 +5,7 @@
 #include "core/cp1251.h"
 #include "test_window.h"
 #include "tests/common/late_answer.h"
+#include "tests/common/window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ template <class SlowDown> Outcome RefreshWith(SlowDown&& slowDown, int* messageR
     w.disk.failingTests.insert("C:\\broken\\x.exe");
     w.forget();
     slowDown(w);
-    w.window.refresh.Load2();
+    PartsOf(w.window).refresh.Load2();
     if (messageRuns)
         *messageRuns = w.host.processMessagesCalls;
     return {w.status.events, w.host.texts(), Shape(w.window.tv1.tree()), w.gauge.values, w.window.pictureOf("Editor")};
@@ -110,7 +111,7 @@ TEST(SlowShare, AMenuFileThatHoldsItsAnswerLetsTheWindowWorkAndRunsARefreshAsked
             gate.open();
         }
     };
-    w.window.refresh.Load2();
+    PartsOf(w.window).refresh.Load2();
     EXPECT_GE(runs, 2);
     EXPECT_EQ(shapeWhileWaiting, before);
     EXPECT_EQ(menuCallsWhileWaiting, 1);
@@ -131,7 +132,7 @@ TEST(SlowShare, AServerThatNeverAnswersDoesNotKeepTheEndingProgram) {
         if (never.held() == 1)
             w.app.terminate();
     };
-    w.window.refresh.Load2();
+    PartsOf(w.window).refresh.Load2();
     EXPECT_TRUE(w.app.terminated());
     EXPECT_EQ(never.held(), 1);
     EXPECT_EQ(Shape(w.window.tv1.tree()), before);
@@ -163,7 +164,7 @@ TEST(SlowShare, AReadGivenUpAtTheEndGoesOnWithItsOwnPathWhenTheShareAnswersLate)
         if (gate.held() == 1)
             w.app.terminate();
     };
-    w.window.refresh.Load2();
+    PartsOf(w.window).refresh.Load2();
     ASSERT_EQ(gate.held(), 1);
     gate.open();
     EXPECT_EQ(seen.await(), kMenuFile);

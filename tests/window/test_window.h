@@ -2,8 +2,10 @@
 // A main window with the plainest program hooks, over the fake services of a ProgramRig: the
 // menu file is menu.ini in the menu folder, as in the launcher.
 
+#include "core/ini_image.h"
 #include "core/settings.h"
 #include "window/about_box.h"
+#include "window/launch.h"
 #include "window/main_window.h"
 #include "window/menu_program.h"
 #include "window_rig.h"
@@ -19,7 +21,7 @@ class TestWindow : public MenuWindow, private MenuProgram {
 public:
     explicit TestWindow(ProgramRig& rig)
         : MenuWindow(rig.app, rig.services(), *this, RefreshPlace::RightPanel, rig.lookup()) {
-        tv1.onChange = [this](MenuNode* node) { launch.tv1Change(node); };
+        tv1.onChange = [this](MenuNode* node) { launch().tv1Change(node); };
     }
 
     // The creation steps: settings from start.ini, showing, the first refresh.
