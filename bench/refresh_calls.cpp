@@ -9,6 +9,7 @@
 #include "distant_file_system.h"
 #include "headless_launcher.h"
 #include "refresh_menu.h"
+#include "tests/common/window_parts.h"
 
 #include "window/icon_file_name.h"
 
@@ -76,7 +77,7 @@ bool Measure(std::size_t items, Figures& figures) {
         return false;
     }
     counted.reset();
-    figures.refreshMs = Milliseconds([&] { launcher.form.refresh.Load2(); });
+    figures.refreshMs = Milliseconds([&] { test::PartsOf(launcher.form).refresh.Load2(); });
     figures.atRefresh = CallsOf(counted);
 
     // The next logon's start, which finds the copy that this one kept.

@@ -193,7 +193,7 @@ int Time(int runs) {
         std::printf("longest wait for an answer at a refresh: %.0f ms\n", longestWait);
         // The menu file as it was: the tick checks the items again and keeps the tree.
         probe.takeLongestWaitMs();
-        form.refresh.Load2IfChanged();
+        kv::test::PartsOf(form).refresh.Load2IfChanged();
         PaintNow(app, main);
         std::printf("longest wait for an answer at a timer's tick: %.0f ms\n", probe.takeLongestWaitMs());
     }
