@@ -77,7 +77,6 @@ TreeViewPeer::TreeViewPeer(ui::TreeView& view, PeerContext& context) : WindowPee
                         (view.readOnly() ? 0 : TVS_EDITLABELS);
     createCommonControl(WC_TREEVIEWW, style, WS_EX_CLIENTEDGE);
     control_ = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd(), GCLP_WNDPROC));
-    send(TVM_SETINDENT, static_cast<WPARAM>(scale(view.indent())), 0);
     showImages();
     showWholeTree();
 }
@@ -332,6 +331,8 @@ void TreeViewPeer::showImages() const {
     const auto handle = reinterpret_cast<LPARAM>(images ? images->handle() : nullptr);
     send(TVM_SETIMAGELIST, TVSIL_NORMAL, handle);
     send(TVM_SETIMAGELIST, TVSIL_STATE, handle);
+    // The control takes an indent of its own from the width of new images: the view's comes back.
+    send(TVM_SETINDENT, static_cast<WPARAM>(scale(view_.indent())), 0);
 }
 
 MenuNode* TreeViewPeer::nodeAt(int x, int y) const {
