@@ -12,16 +12,16 @@
 
 namespace kv::bench {
 
-class DiskIconSystem : public ui::IconSystem {
+class DiskIconSystem : public sys::IconSystem {
 public:
     explicit DiskIconSystem(FileSystem& files) : files_(files) {}
 
-    ui::Icon loadFile(const std::string& path, int pixels) override;
-    ui::Icon decodeListIcon(const std::string& content, const std::string& path, int pixels) override;
-    ui::ProgramIcon firstIconOf(const std::string& file, int pixels) override;
+    sys::Icon loadFile(const std::string& path, int pixels) override;
+    sys::Icon decodeListIcon(const std::string& content, const std::string& path, int pixels) override;
+    sys::ProgramIcon firstIconOf(const std::string& file, int pixels) override;
     // The refresh writes no icon files: IconError.
-    void saveFile(const ui::Icon& icon, const std::string& path) override;
-    std::unique_ptr<ui::ImageList> newImageList(int pixels) override;
+    void saveFile(const sys::Icon& icon, const std::string& path) override;
+    std::unique_ptr<sys::ImageList> newImageList(int pixels) override;
 
 private:
     FileSystem& files_;

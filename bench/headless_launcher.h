@@ -60,7 +60,7 @@ struct HeadlessLauncher {
 
     ui::HeadlessHost host;
     ui::Application app{host, "kvilon"};
-    ui::DeadServerCache files;
+    sys::DeadServerCache files;
     DiskIconSystem icons{files};
     test::ScriptedShell shell;
     test::FakeSystemInfo system;

@@ -31,7 +31,7 @@ bool OnServer(const std::string& command) {
 // A picture of its own for every number, with a transparent border, so that no two icon files
 // are alike.
 std::string IcoFileNumber(std::size_t number) {
-    ui::IconPicture picture;
+    sys::IconPicture picture;
     const auto side = static_cast<std::size_t>(picture.side);
     for (std::size_t i = 0; i < picture.pixels(); ++i) {
         const std::size_t row = i / side;
@@ -40,7 +40,7 @@ std::string IcoFileNumber(std::size_t number) {
         const auto mixed = static_cast<std::uint32_t>((number + 1) * 2654435761u + i * 40503u);
         picture.colors[i] = picture.transparent[i] ? 0u : 0xFF000000u | (mixed & 0xFFFFFFu);
     }
-    return ui::EncodeIcoFile({picture});
+    return sys::EncodeIcoFile({picture});
 }
 
 // Every other command on a local drive, in the order of first appearance, is installed.

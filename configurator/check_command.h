@@ -21,7 +21,7 @@ namespace kv {
 bool IsCheckCommand(const std::vector<std::string>& arguments);
 
 struct CheckCommandSeams {
-    ui::DeadServerCache& files;
+    sys::DeadServerCache& files;
     std::string executablePath; // the settings file lies beside it
     const EnvLookup& environment;
     std::function<void(const std::string& line)> print;

@@ -30,15 +30,15 @@ constexpr std::string_view kDefaultIcoName = "kvilon.ico";
 constexpr int kApplicationIconPixels = 32;
 
 // The services with the identity in view in place of the system's own.
-ui::SystemServices WithIdentity(const ui::SystemServices& services, ui::IdentityService& identity) {
-    ui::SystemServices changed{services.files,    services.shell,    services.icons, services.system,
-                               services.versions, services.registry, identity};
+sys::SystemServices WithIdentity(const sys::SystemServices& services, sys::IdentityService& identity) {
+    sys::SystemServices changed{services.files,    services.shell,    services.icons, services.system,
+                                services.versions, services.registry, identity};
     return changed;
 }
 
 } // namespace
 
-TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment)
+TForm1::TForm1(ui::Application& application, const sys::SystemServices& services, EnvLookup environment)
     : IdentityInViewHolder(services.identity), MenuWindow(application, WithIdentity(services, identityInView), *this,
                                                           RefreshPlace::TopPanel, std::move(environment)),
       lbl3(&pnlTop, "lbl3"), edtUpdInter(&pnlTop, "edtUpdInter"), lbl7(&pnlTop, "lbl7"), edtIco(&pnlTop, "edtIco"),
@@ -198,7 +198,7 @@ void TForm1::CheckMenuClick() {
     // refresh.
     AskOffTheWindow(context(), [&] {
         const auto groups = [this](const std::string& group) {
-            return services().files.waiter().run(services().identity, &ui::IdentityService::groupKnown, group);
+            return services().files.waiter().run(services().identity, &sys::IdentityService::groupKnown, group);
         };
         lines = ReportLines(CheckMenuFile(menuFilePath(), services().files, context().environment, groups));
     });

@@ -25,14 +25,14 @@ namespace kv {
 
 // The identity that the window's walks ask, made before the window that is handed it.
 struct IdentityInViewHolder {
-    explicit IdentityInViewHolder(ui::IdentityService& own) : identityInView(own) {}
+    explicit IdentityInViewHolder(sys::IdentityService& own) : identityInView(own) {}
     IdentityInView identityInView;
 };
 
 class TForm1 : private IdentityInViewHolder, public MenuWindow, private MenuProgram {
 public:
     // Becomes the application's main form: closing it ends the program.
-    TForm1(ui::Application& application, const ui::SystemServices& services,
+    TForm1(ui::Application& application, const sys::SystemServices& services,
            EnvLookup environment = ProcessEnvironment);
 
     void FormCreate();

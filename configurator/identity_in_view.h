@@ -13,14 +13,14 @@
 
 namespace kv {
 
-class IdentityInView : public ui::IdentityService {
+class IdentityInView : public sys::IdentityService {
 public:
-    explicit IdentityInView(ui::IdentityService& own) : own_(own) {}
+    explicit IdentityInView(sys::IdentityService& own) : own_(own) {}
 
-    ui::IdentityService& own() { return own_; }
+    sys::IdentityService& own() { return own_; }
     // Whom the menu is shown as; none while it is this user's own view.
-    const std::optional<ui::ViewedPerson>& viewed() const { return person_; }
-    void view(std::unique_ptr<ui::IdentityService> identity, ui::ViewedPerson person) {
+    const std::optional<sys::ViewedPerson>& viewed() const { return person_; }
+    void view(std::unique_ptr<sys::IdentityService> identity, sys::ViewedPerson person) {
         other_ = std::move(identity);
         person_ = std::move(person);
     }
@@ -43,17 +43,17 @@ public:
     std::string environment(const std::string& name) override { return current().environment(name); }
     // What the system knows, and whom else it can show the menu as, are the system's own answers.
     Membership groupKnown(const std::string& group) override { return own_.groupKnown(group); }
-    std::unique_ptr<ui::IdentityService> viewedAs(const ui::ViewedPerson& person) override {
+    std::unique_ptr<sys::IdentityService> viewedAs(const sys::ViewedPerson& person) override {
         return own_.viewedAs(person);
     }
     std::vector<std::string> localUsersOffered() override { return own_.localUsersOffered(); }
 
 private:
-    ui::IdentityService& current() { return other_ ? *other_ : own_; }
+    sys::IdentityService& current() { return other_ ? *other_ : own_; }
 
-    ui::IdentityService& own_;
-    std::unique_ptr<ui::IdentityService> other_;
-    std::optional<ui::ViewedPerson> person_;
+    sys::IdentityService& own_;
+    std::unique_ptr<sys::IdentityService> other_;
+    std::optional<sys::ViewedPerson> person_;
 };
 
 } // namespace kv

@@ -18,24 +18,24 @@ using namespace kv::literals;
 namespace {
 
 int RunCheck(const std::vector<std::string>& arguments) {
-    kv::win32::RestrictDllSearchToSystemFolder();
-    kv::win32::Win32Services system;
-    const kv::ui::SystemServices services = system.services();
-    kv::win32::ParentConsole console;
+    kv::sys::win32::RestrictDllSearchToSystemFolder();
+    kv::sys::win32::Win32Services system;
+    const kv::sys::SystemServices services = system.services();
+    kv::sys::win32::ParentConsole console;
     const kv::EnvLookup environment = kv::ProcessEnvironment;
     return kv::RunCheckCommand(
         arguments, {services.files, services.system.executablePath(), environment,
-                    [&](const std::string& line) { console.writeLine(line); }, kv::ui::PoliciesIn(services.registry),
+                    [&](const std::string& line) { console.writeLine(line); }, kv::sys::PoliciesIn(services.registry),
                     [&](const std::string& group) { return services.identity.groupKnown(group); }});
 }
 
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    const std::vector<std::string> arguments = kv::win32::CommandLineArguments();
+    const std::vector<std::string> arguments = kv::sys::win32::CommandLineArguments();
     if (kv::IsCheckCommand(arguments))
         return RunCheck(arguments);
-    kv::win32::Win32Program program;
+    kv::ui::win32::Win32Program program;
     kv::ui::Application& app = program.application();
     return app.runMain([&] {
         app.setTitle(std::string("Квилон.Конфигуратор"_cp));

@@ -30,7 +30,7 @@ bool NamesAnIconFile(std::string_view caption) {
 
 class PathCheck {
 public:
-    PathCheck(ui::DeadServerCache& files, const EnvLookup& environment, Findings& out)
+    PathCheck(sys::DeadServerCache& files, const EnvLookup& environment, Findings& out)
         : files_(files), environment_(environment), out_(out) {}
 
     // An icon file that is there must be one the icon set can load; a missing one is reported
@@ -42,8 +42,8 @@ public:
                     out_.push_back(Warn(section, key, std::string("нет файла иконки "_cp) + Quoted(path)));
                 return;
             }
-            ui::ChooseIcoImage(files_.readFile(path), ui::kSmallIconPixels, path);
-        } catch (const ui::IconError&) {
+            sys::ChooseIcoImage(files_.readFile(path), sys::kSmallIconPixels, path);
+        } catch (const sys::IconError&) {
             out_.push_back(Warn(section, key, std::string("файл "_cp) + Quoted(path) + std::string(" — не иконка"_cp)));
         } catch (const std::exception& e) {
             out_.push_back(
@@ -72,7 +72,7 @@ public:
         if (!value || value->empty())
             return;
         const std::string expanded = ExpandEnvVars(*value, environment_);
-        const std::string place = ui::NetworkPlaceOf(expanded);
+        const std::string place = sys::NetworkPlaceOf(expanded);
         if (place.empty())
             return;
         auto [known, first] = answered_.try_emplace(place, true);
@@ -90,7 +90,7 @@ public:
     }
 
 private:
-    ui::DeadServerCache& files_;
+    sys::DeadServerCache& files_;
     const EnvLookup& environment_;
     Findings& out_;
     std::set<std::string> iconsSeen_;
@@ -99,7 +99,7 @@ private:
 
 } // namespace
 
-void CheckMenuPaths(const IniImage& menu, std::string_view menuFolder, ui::DeadServerCache& files,
+void CheckMenuPaths(const IniImage& menu, std::string_view menuFolder, sys::DeadServerCache& files,
                     const EnvLookup& environment, Findings& out) {
     files.reset();
     PathCheck check(files, environment, out);

@@ -13,7 +13,7 @@ namespace kv {
 
 // `menuFolder` holds the menu file, without a trailing backslash. Each network place (a server,
 // or a drive that may be mapped to one) is asked once, by the first path that lies on it.
-void CheckMenuPaths(const IniImage& menu, std::string_view menuFolder, ui::DeadServerCache& files,
+void CheckMenuPaths(const IniImage& menu, std::string_view menuFolder, sys::DeadServerCache& files,
                     const EnvLookup& environment, Findings& out);
 
 } // namespace kv

@@ -10,7 +10,7 @@
 
 namespace kv {
 
-Findings CheckMenuFile(const std::string& path, ui::DeadServerCache& files, const EnvLookup& environment,
+Findings CheckMenuFile(const std::string& path, sys::DeadServerCache& files, const EnvLookup& environment,
                        const menu_check::GroupLookup& groups) {
     using menu_check::Fail;
     using menu_check::Quoted;

@@ -13,7 +13,7 @@ namespace kv {
 
 // A file that is missing or cannot be read is the one finding, an error. The window asks `groups`
 // through the refresh's worker, like the files.
-Findings CheckMenuFile(const std::string& path, ui::DeadServerCache& files, const EnvLookup& environment,
+Findings CheckMenuFile(const std::string& path, sys::DeadServerCache& files, const EnvLookup& environment,
                        const menu_check::GroupLookup& groups);
 
 } // namespace kv

@@ -16,7 +16,7 @@ template <class Ask> bool AskOffTheWindow(MenuContext& window, Ask&& ask) {
     window.treeLock.runThenKeptCommands(window.application, [&] {
         const ScopedFlag asking = window.treeLock.hold();
         ui::Application& app = window.application;
-        const ui::CallWaiter::Session waiting = window.services.files.waiter().waitWith(
+        const sys::CallWaiter::Session waiting = window.services.files.waiter().waitWith(
             {[&app] { app.processMessages(); }, [&app] { return app.terminated(); }});
         try {
             ask();

@@ -72,7 +72,7 @@ std::string TextOfWindows(const WindowsVersion& version) {
     return std::string(name) + (version.server ? std::string(" сервер"_cp) : std::string());
 }
 
-TShowAsBox::TShowAsBox(ui::Application& application, const ui::ViewedPerson& person,
+TShowAsBox::TShowAsBox(ui::Application& application, const sys::ViewedPerson& person,
                        const std::vector<std::string>& localUsers)
     : ui::Form(application, "ShowAsBox", "TShowAsBox"), lblUser(this, "lblUser"), edtUser(this, "edtUser"),
       lblLocalUsers(this, "lblLocalUsers"), lblComputer(this, "lblComputer"), edtComputer(this, "edtComputer"),
@@ -139,7 +139,7 @@ void TShowAsBox::btnShowClick() {
         lblState.setCaption(std::string("Windows: 7, 8, 8.1, 10 или 11, можно со словом «сервер»"_cp));
         return;
     }
-    confirmed_ = ui::ViewedPerson{user, computer, *version, is64_, remote_};
+    confirmed_ = sys::ViewedPerson{user, computer, *version, is64_, remote_};
     setModalResult(ui::ModalResult::Ok);
 }
 

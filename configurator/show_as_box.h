@@ -19,10 +19,10 @@ namespace kv {
 class TShowAsBox : public ui::Form {
 public:
     // Filled with `person`; `localUsers`, when there are any, are offered under the user's name.
-    TShowAsBox(ui::Application& application, const ui::ViewedPerson& person,
+    TShowAsBox(ui::Application& application, const sys::ViewedPerson& person,
                const std::vector<std::string>& localUsers);
 
-    const std::optional<ui::ViewedPerson>& confirmed() const { return confirmed_; }
+    const std::optional<sys::ViewedPerson>& confirmed() const { return confirmed_; }
 
     void btnShowClick();
     void btn64Click();
@@ -49,7 +49,7 @@ private:
 
     bool is64_;
     bool remote_;
-    std::optional<ui::ViewedPerson> confirmed_;
+    std::optional<sys::ViewedPerson> confirmed_;
 };
 
 // The Windows of a text as the box takes it, the words of the conditions: "7", "8", "8.1", "10",

@@ -16,8 +16,8 @@
 
 namespace {
 
-using kv::ui::IcoImage;
-using kv::ui::IconPicture;
+using kv::sys::IcoImage;
+using kv::sys::IconPicture;
 
 std::uint32_t U16At(std::string_view data, std::size_t at) {
     return static_cast<unsigned char>(data[at]) | static_cast<std::uint32_t>(static_cast<unsigned char>(data[at + 1]))
@@ -63,8 +63,8 @@ Entry PlainChoice(const std::vector<Entry>& entries, int pixels) {
 
 std::optional<IcoImage> Chosen(std::string_view file, int pixels) {
     try {
-        return kv::ui::ChooseIcoImage(file, pixels, "fuzz.ico");
-    } catch (const kv::ui::IconError&) {
+        return kv::sys::ChooseIcoImage(file, pixels, "fuzz.ico");
+    } catch (const kv::sys::IconError&) {
         return std::nullopt;
     }
 }
@@ -104,9 +104,9 @@ IconPicture PlainPicture(std::string_view image) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view file(reinterpret_cast<const char*>(data), size);
-    const std::optional<IcoImage> small = Chosen(file, kv::ui::kSmallIconPixels);
-    for (const int pixels : {1, kv::ui::kSmallIconPixels, 32, 256, 1000}) {
-        const std::optional<IcoImage> image = pixels == kv::ui::kSmallIconPixels ? small : Chosen(file, pixels);
+    const std::optional<IcoImage> small = Chosen(file, kv::sys::kSmallIconPixels);
+    for (const int pixels : {1, kv::sys::kSmallIconPixels, 32, 256, 1000}) {
+        const std::optional<IcoImage> image = pixels == kv::sys::kSmallIconPixels ? small : Chosen(file, pixels);
         FUZZ_CHECK(image.has_value() == small.has_value());
         if (!image)
             continue;
@@ -116,12 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Whatever the chosen image holds, decoding it reads only its own bytes.
     if (small)
-        kv::ui::DecodeIcoImage(file, *small);
+        kv::sys::DecodeIcoImage(file, *small);
 
     std::vector<IconPicture> pictures;
-    for (const int side : kv::ui::kSavedIconPixels)
+    for (const int side : kv::sys::kSavedIconPixels)
         pictures.push_back(PictureOf(file, side));
-    const std::string written = kv::ui::EncodeIcoFile(pictures);
+    const std::string written = kv::sys::EncodeIcoFile(pictures);
     std::size_t end = 6 + 16 * pictures.size();
     for (const IconPicture& picture : pictures) {
         const std::optional<IcoImage> image = Chosen(written, picture.side);
@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(image->offset == end);
         end += image->size;
         FUZZ_CHECK(PlainPicture(std::string_view(written).substr(image->offset, image->size)) == picture);
-        FUZZ_CHECK(kv::ui::DecodeIcoImage(written, *image) == picture);
+        FUZZ_CHECK(kv::sys::DecodeIcoImage(written, *image) == picture);
     }
     FUZZ_CHECK(end == written.size());
     return 0;

@@ -30,7 +30,7 @@ std::wstring Property(MSIHANDLE install, const wchar_t* name) {
 // dialog.
 void ReportError(MSIHANDLE install, std::string_view text) {
     const MSIHANDLE record = MsiCreateRecord(0);
-    MsiRecordSetStringW(record, 0, kv::win32::Wide(text).c_str());
+    MsiRecordSetStringW(record, 0, kv::sys::win32::Wide(text).c_str());
     MsiProcessMessage(install, static_cast<INSTALLMESSAGE>(INSTALLMESSAGE_ERROR | MB_OK), record);
     MsiCloseHandle(record);
 }
@@ -42,34 +42,34 @@ void ReportError(MSIHANDLE install, std::string_view text) {
 // the one named after it, so this hands it everything it writes.
 extern "C" __declspec(dllexport) UINT __stdcall PrepareSettings(MSIHANDLE install) {
     kv::installer::InstalledSettings settings;
-    settings.folder = kv::win32::Narrow(Property(install, L"INSTALLDIR"));
-    settings.menuPath = kv::win32::Narrow(Property(install, L"MENUPATH"));
-    settings.hotkey = kv::win32::Narrow(Property(install, L"HOTKEY"));
-    settings.localCopy = kv::win32::Narrow(Property(install, L"LOCALCOPY"));
+    settings.folder = kv::sys::win32::Narrow(Property(install, L"INSTALLDIR"));
+    settings.menuPath = kv::sys::win32::Narrow(Property(install, L"MENUPATH"));
+    settings.hotkey = kv::sys::win32::Narrow(Property(install, L"HOTKEY"));
+    settings.localCopy = kv::sys::win32::Narrow(Property(install, L"LOCALCOPY"));
     if (const std::string refused = kv::installer::RefusedSettings(settings); !refused.empty()) {
         ReportError(install, refused);
         return ERROR_INSTALL_FAILURE;
     }
     try {
-        kv::win32::Win32FileSystem files;
+        kv::sys::win32::Win32FileSystem files;
         const std::string path = kv::installer::InstalledSettingsPath(settings);
         if (files.fileExists(path))
             settings.keptText = files.readFile(path);
     } catch (...) {
         return ERROR_INSTALL_FAILURE;
     }
-    const std::wstring data = kv::win32::Wide(kv::installer::InstallerData(settings));
+    const std::wstring data = kv::sys::win32::Wide(kv::installer::InstallerData(settings));
     return MsiSetPropertyW(install, L"WriteSettings", data.c_str()) == ERROR_SUCCESS ? ERROR_SUCCESS
                                                                                      : ERROR_INSTALL_FAILURE;
 }
 
 extern "C" __declspec(dllexport) UINT __stdcall WriteSettings(MSIHANDLE install) {
     const std::optional<kv::installer::InstalledSettings> settings =
-        kv::installer::ParseInstallerData(kv::win32::Narrow(Property(install, L"CustomActionData")));
+        kv::installer::ParseInstallerData(kv::sys::win32::Narrow(Property(install, L"CustomActionData")));
     if (!settings)
         return ERROR_INSTALL_FAILURE;
     try {
-        kv::win32::Win32FileSystem files;
+        kv::sys::win32::Win32FileSystem files;
         files.replaceFile(kv::installer::InstalledSettingsPath(*settings),
                           kv::installer::InstalledSettingsText(*settings));
     } catch (...) {

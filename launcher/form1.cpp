@@ -20,8 +20,8 @@ constexpr int kClockIntervalMs = 1000;
 
 } // namespace
 
-TForm1::TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment,
-               ui::GlobalHotkeys* hotkeys, ui::LocalFolder* localFolder, ui::EventLog* eventLog)
+TForm1::TForm1(ui::Application& application, const sys::SystemServices& services, EnvLookup environment,
+               sys::GlobalHotkeys* hotkeys, sys::LocalFolder* localFolder, sys::EventLog* eventLog)
     : MenuWindow(application, services, *this, RefreshPlace::RightPanel, std::move(environment)),
       btnExpandAll(&pnlRight, "btnExpandAll"), btnCollapseAll(&pnlRight, "btnCollapseAll"), btnV(&pnlRight, "btnV"),
       lblTime(&pnlRight, "lblTime"), tmrUpdate(this, "tmrUpdate", kRefreshIntervalMs),

@@ -32,9 +32,9 @@ public:
     // key of "start.ini" is not asked for. The last good copy of the menu is kept in
     // `localFolder`, which outlives the window; none keeps no copy. What the refreshes find of
     // the menu file is written to `eventLog` as it changes; none writes nothing.
-    TForm1(ui::Application& application, const ui::SystemServices& services, EnvLookup environment = ProcessEnvironment,
-           ui::GlobalHotkeys* hotkeys = nullptr, ui::LocalFolder* localFolder = nullptr,
-           ui::EventLog* eventLog = nullptr);
+    TForm1(ui::Application& application, const sys::SystemServices& services,
+           EnvLookup environment = ProcessEnvironment, sys::GlobalHotkeys* hotkeys = nullptr,
+           sys::LocalFolder* localFolder = nullptr, sys::EventLog* eventLog = nullptr);
 
     void FormCreate();
     void FormShow();
@@ -74,9 +74,9 @@ private:
     void hideToTray();
     void reportMenuFile(const MenuFileOutcome& outcome);
 
-    ui::GlobalHotkeys* hotkeys_;
+    sys::GlobalHotkeys* hotkeys_;
     std::optional<MenuCopyKeeper> copy_;
-    ui::EventLog* eventLog_;
+    sys::EventLog* eventLog_;
     MenuFileEvents menuFileEvents_;
 };
 

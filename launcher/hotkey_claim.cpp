@@ -8,7 +8,7 @@
 
 namespace kv {
 
-void ClaimHotkey(const std::string& text, ui::GlobalHotkeys& hotkeys, ui::Application& application,
+void ClaimHotkey(const std::string& text, sys::GlobalHotkeys& hotkeys, ui::Application& application,
                  std::function<void()> pressed) {
     if (text.empty())
         return;

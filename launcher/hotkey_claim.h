@@ -11,7 +11,7 @@
 namespace kv {
 
 // No text, no hotkey and no message.
-void ClaimHotkey(const std::string& text, ui::GlobalHotkeys& hotkeys, ui::Application& application,
+void ClaimHotkey(const std::string& text, sys::GlobalHotkeys& hotkeys, ui::Application& application,
                  std::function<void()> pressed);
 
 } // namespace kv

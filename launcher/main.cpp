@@ -17,17 +17,17 @@ namespace {
 
 // Ends the program at once (exit code 0) when another launcher of this logon is running and
 // has its window; the messages still carry the executable's name, since no title is set yet.
-bool AnotherLauncherAnswers(kv::win32::Win32Program& program, kv::ui::InstanceGuard& guard) {
-    const kv::ui::MarkerResult marker = guard.createMarker();
-    if (marker.state == kv::ui::MarkerState::Failed) {
-        program.application().showMessage(kv::win32::Win32SystemInfo().errorText(marker.error));
+bool AnotherLauncherAnswers(kv::ui::win32::Win32Program& program, kv::sys::InstanceGuard& guard) {
+    const kv::sys::MarkerResult marker = guard.createMarker();
+    if (marker.state == kv::sys::MarkerState::Failed) {
+        program.application().showMessage(kv::sys::win32::Win32SystemInfo().errorText(marker.error));
         return true;
     }
-    if (marker.state != kv::ui::MarkerState::AlreadyExisted)
+    if (marker.state != kv::sys::MarkerState::AlreadyExisted)
         return false;
     // The other launcher may still be starting or already ending: without its window this one
     // runs as if it were alone.
-    const kv::ui::WindowHandle window = guard.findMainWindow();
+    const kv::sys::WindowHandle window = guard.findMainWindow();
     if (!window)
         return false;
     program.application().showMessage(std::string("Приложение уже запущено!"_cp));
@@ -38,16 +38,16 @@ bool AnotherLauncherAnswers(kv::win32::Win32Program& program, kv::ui::InstanceGu
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    kv::win32::Win32Program program;
+    kv::ui::win32::Win32Program program;
     // Held, never closed, for the life of the process: the marker lives while a launcher does.
-    kv::win32::Win32InstanceGuard guard;
+    kv::sys::win32::Win32InstanceGuard guard;
     kv::ui::Application& app = program.application();
     return app.runMain([&] {
         if (AnotherLauncherAnswers(program, guard))
             return;
         app.setTitle(std::string("Квилон"_cp));
-        kv::win32::Win32LocalFolder localFolder;
-        kv::win32::Win32EventLog eventLog;
+        kv::sys::win32::Win32LocalFolder localFolder;
+        kv::sys::win32::Win32EventLog eventLog;
         kv::TForm1 form(app, program.services(), kv::ProcessEnvironment, &program.hotkeys(), &localFolder, &eventLog);
         app.host().realize(form);
         form.FormCreate();

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 // The file, line by line, CR LF after each:
@@ -264,4 +264,4 @@ std::optional<std::string> AccountAnswers::siteOf(const std::string& computer) {
     return fresh<std::string>([&] { return accounts_.site(computer); });
 }
 
-} // namespace kv::ui
+} // namespace kv::sys

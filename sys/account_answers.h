@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kv::ui {
+namespace kv::sys {
 
 // The answers kept about this user and this computer. An outer none is a question that got no
 // answer; an inner none an answer that there is nothing to tell.
@@ -85,4 +85,4 @@ private:
     std::optional<std::string> keptText_;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace kv::ui {
+namespace kv::sys {
 
 // What a question came back with: no answer at all when no controller answered; otherwise the
 // answer, none when there is nothing to tell (no account of that name, a computer in no domain).
@@ -45,4 +45,4 @@ public:
     virtual std::vector<std::string> localGroupsOf(const std::string& user) = 0;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kv::ui {
+namespace kv::sys {
 
 Membership MemberBySid(const std::optional<std::vector<SidText>>& groups, const std::string& group,
                        AccountAnswers& answers) {
@@ -43,4 +43,4 @@ AnotherUser AskAbout(const ViewedPerson& person, AccountAnswers& answers) {
     return found;
 }
 
-} // namespace kv::ui
+} // namespace kv::sys

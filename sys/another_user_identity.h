@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace kv::ui {
+namespace kv::sys {
 
 struct AnotherUser {
     ViewedPerson person;
@@ -59,4 +59,4 @@ private:
 Membership MemberBySid(const std::optional<std::vector<SidText>>& groups, const std::string& group,
                        AccountAnswers& answers);
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 // Short enough that a window whose calls wait keeps painting and moving smoothly.
@@ -202,4 +202,4 @@ void CallWaiter::await(const std::shared_ptr<Task>& task) {
     }
 }
 
-} // namespace kv::ui
+} // namespace kv::sys

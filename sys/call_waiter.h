@@ -28,7 +28,7 @@
 #include <utility>
 #include <variant>
 
-namespace kv::ui {
+namespace kv::sys {
 
 // When the program is ending while a call still has no answer, the caller gives the call and its
 // walk up with CallAbandoned; the worker is left blocked until the process ends, since a blocked
@@ -218,4 +218,4 @@ private:
     std::thread thread_;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -3,7 +3,7 @@
 #include "core/cp1251.h"
 #include "server_did_not_answer.h"
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 bool IsSeparator(char c) {
@@ -139,4 +139,4 @@ bool DeadServerCache::test(const std::string& path, Question question) {
     return answer;
 }
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kv::ui {
+namespace kv::sys {
 
 // The network place of a path, the part that one dead server takes down with it: the server of
 // a UNC path (\\server\share\..., also written \\?\UNC\server\...), or the drive of a path that
@@ -96,4 +96,4 @@ private:
     CallWaiter waiter_;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

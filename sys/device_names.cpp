@@ -2,7 +2,7 @@
 
 #include "core/cp1251.h"
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 // What Windows compares with its device names: the name up to its first dot or colon, without the
@@ -34,4 +34,4 @@ bool NamesADevice(std::string_view path) {
     return IsDeviceName(start == std::string_view::npos ? path : path.substr(start + 1));
 }
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace kv::ui {
+namespace kv::sys {
 
 // Whether one component of a path (a name, no separator) is such a device.
 bool IsDeviceName(std::string_view name);
@@ -15,4 +15,4 @@ bool IsDeviceName(std::string_view name);
 // not (a folder NUL, which no one can make).
 bool NamesADevice(std::string_view path);
 
-} // namespace kv::ui
+} // namespace kv::sys

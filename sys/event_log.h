@@ -4,7 +4,7 @@
 
 #include "core/menu_file_events.h"
 
-namespace kv::ui {
+namespace kv::sys {
 
 class EventLog {
 public:
@@ -14,4 +14,4 @@ public:
     virtual void report(const LogEvent& event) = 0;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace kv::ui {
+namespace kv::sys {
 
 class GlobalHotkeys {
 public:
@@ -16,4 +16,4 @@ public:
     virtual bool claim(const Hotkey& hotkey, std::function<void()> pressed) = 0;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 constexpr std::size_t kDirectorySize = 6;
@@ -261,4 +261,4 @@ IcoImage ChooseIcoImage(std::string_view file, int pixels, std::string_view path
     return *best;
 }
 
-} // namespace kv::ui
+} // namespace kv::sys

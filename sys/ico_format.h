@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kv::ui {
+namespace kv::sys {
 
 // A square picture, 16 by 16 unless made otherwise: colours with alpha, and the mask that says
 // which pixels let the background through. All black and opaque when made.
@@ -55,4 +55,4 @@ std::optional<IconPicture> DecodeIcoImage(std::string_view file, const IcoImage&
 // it looks the same whether a reader blends by alpha or by mask.
 IconPicture ForIcoFile(const IconPicture& decoded);
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace kv::ui {
+namespace kv::sys {
 
 IconError InvalidIconFile(std::string_view path) {
     return IconError("Invalid icon file \"" + std::string(path) + "\"");
@@ -16,4 +16,4 @@ IconError CannotAddIcon() {
     return IconError("Cannot add the icon to the image list");
 }
 
-} // namespace kv::ui
+} // namespace kv::sys

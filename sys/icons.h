@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace kv::ui {
+namespace kv::sys {
 
 // The pictures of the tree at 100 %: at another scale they are as much larger.
 inline constexpr int kSmallIconPixels = 16;
@@ -88,4 +88,4 @@ public:
     virtual std::unique_ptr<ImageList> newImageList(int pixels) = 0;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

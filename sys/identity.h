@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace kv::ui {
+namespace kv::sys {
 
 // Someone whom the configurator shows the menu as: a user on a computer, with the Windows and
 // the session that the administrator sets for them.
@@ -41,4 +41,4 @@ public:
     virtual std::vector<std::string> localUsersOffered() = 0;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of a tree: a list of square images with masks, all of one size, indexed from 0.
 
-namespace kv::ui {
+namespace kv::sys {
 
 class Icon;
 
@@ -22,4 +22,4 @@ public:
     virtual void setImageSize(int pixels) = 0;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -1,6 +1,6 @@
 #include "in_use_retry.h"
 
-namespace kv::ui {
+namespace kv::sys {
 
 Attempt RetryWhileInUse(const std::function<Attempt()>& attempt, const std::function<void(int milliseconds)>& wait) {
     Attempt result = attempt();
@@ -13,4 +13,4 @@ Attempt RetryWhileInUse(const std::function<Attempt()>& attempt, const std::func
     return result;
 }
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-namespace kv::ui {
+namespace kv::sys {
 
 enum class Attempt { Done, InUse, Failed };
 
@@ -15,4 +15,4 @@ inline constexpr std::array<int, 5> kInUseWaitsMs{0, 1, 10, 20, 40};
 // Runs `attempt` once, and again after each wait while it reports InUse; returns its last result.
 Attempt RetryWhileInUse(const std::function<Attempt()>& attempt, const std::function<void(int milliseconds)>& wait);
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace kv::ui {
+namespace kv::sys {
 
 enum class MarkerState { Created, AlreadyExisted, Failed };
 
@@ -30,4 +30,4 @@ public:
     virtual void bringForward(WindowHandle window) = 0;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kv::ui {
+namespace kv::sys {
 
 class LocalFolder {
 public:
@@ -38,4 +38,4 @@ public:
     virtual std::string nowText() = 0;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 // How much of old pixel `from` each new pixel of a row covers, in units of which an old pixel is
@@ -82,4 +82,4 @@ std::optional<IconPicture> PictureAt(std::string_view file, int pixels, std::str
     return picture;
 }
 
-} // namespace kv::ui
+} // namespace kv::sys

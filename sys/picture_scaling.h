@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-namespace kv::ui {
+namespace kv::sys {
 
 // The picture at `side` by `side` pixels. Each new pixel takes the old ones that it covers, each
 // by the share of it that it covers and by its opacity, so that a picture reduced stays clear at
@@ -21,4 +21,4 @@ IconPicture ScalePicture(const IconPicture& picture, int side);
 // that we decode (DecodeIcoImage). InvalidIconFile(path) when the file is no valid icon.
 std::optional<IconPicture> PictureAt(std::string_view file, int pixels, std::string_view path);
 
-} // namespace kv::ui
+} // namespace kv::sys

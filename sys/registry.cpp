@@ -1,6 +1,6 @@
 #include "registry.h"
 
-namespace kv::ui {
+namespace kv::sys {
 
 PolicyLookup PoliciesIn(Registry& registry) {
     return [&registry](PolicyScope scope, std::string_view name) {
@@ -10,4 +10,4 @@ PolicyLookup PoliciesIn(Registry& registry) {
     };
 }
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace kv::ui {
+namespace kv::sys {
 
 enum class RegistryRoot { LocalMachine, CurrentUser };
 
@@ -23,4 +23,4 @@ public:
 // HKEY_CURRENT_USER. The registry outlives the lookup.
 PolicyLookup PoliciesIn(Registry& registry);
 
-} // namespace kv::ui
+} // namespace kv::sys

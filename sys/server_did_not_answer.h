@@ -1,7 +1,7 @@
 #pragma once
 #include "core/errors.h"
 
-namespace kv::ui {
+namespace kv::sys {
 
 // A file test on a network path that got no answer from the server (unreachable, timed out,
 // gone). A file system raises it instead of answering "no such file", so that a caller can tell
@@ -10,4 +10,4 @@ class ServerDidNotAnswer : public PlatformError {
     using PlatformError::PlatformError;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace kv::ui {
+namespace kv::sys {
 
 class Shell {
 public:
@@ -18,4 +18,4 @@ public:
     virtual std::uint32_t open(WindowHandle owner, const std::string& file, const std::string& parameters) = 0;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

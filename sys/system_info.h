@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace kv::ui {
+namespace kv::sys {
 
 class SystemInfo {
 public:
@@ -23,4 +23,4 @@ public:
     virtual std::string errorText(std::uint32_t code) = 0;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

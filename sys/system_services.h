@@ -10,7 +10,7 @@
 #include "system_info.h"
 #include "version_info.h"
 
-namespace kv::ui {
+namespace kv::sys {
 
 class DeadServerCache;
 
@@ -27,4 +27,4 @@ struct SystemServices {
     IdentityService& identity;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace kv::ui {
+namespace kv::sys {
 
 struct FileVersionInfo {
     // "1.2.2.1": the file version of the fixed part; empty when there is none.
@@ -24,4 +24,4 @@ public:
 // by ".": no leading zeros, no fixed width.
 std::string FileVersionText(std::uint32_t mostSignificant, std::uint32_t leastSignificant);
 
-} // namespace kv::ui
+} // namespace kv::sys

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace kv::ui {
+namespace kv::sys {
 
 struct WindowHandle {
     std::uintptr_t value = 0;
@@ -12,4 +12,4 @@ struct WindowHandle {
     bool operator==(const WindowHandle&) const = default;
 };
 
-} // namespace kv::ui
+} // namespace kv::sys

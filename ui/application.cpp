@@ -6,7 +6,7 @@ namespace kv::ui {
 
 Application::Application(Host& host, std::string defaultTitle) : host_(host), title_(std::move(defaultTitle)) {}
 
-void Application::setIcon(Icon icon) {
+void Application::setIcon(sys::Icon icon) {
     icon_ = std::move(icon);
     host_.applicationIconChanged();
 }

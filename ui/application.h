@@ -23,8 +23,8 @@ public:
     const std::string& title() const { return title_; }
     void setTitle(std::string title) { title_ = std::move(title); }
     // The program's icon: on the taskbar and on every window that has none of its own.
-    const Icon& icon() const { return icon_; }
-    void setIcon(Icon icon);
+    const sys::Icon& icon() const { return icon_; }
+    void setIcon(sys::Icon icon);
 
     // The simple message box: no icon, one OK button, the title as caption.
     void showMessage(const std::string& text) const;
@@ -50,7 +50,7 @@ public:
 private:
     Host& host_;
     std::string title_;
-    Icon icon_;
+    sys::Icon icon_;
     Form* mainForm_ = nullptr;
     bool terminated_ = false;
 };

@@ -16,12 +16,12 @@ void Form::setMinimumSize(int width, int height) {
     notify(Property::MinimumSize);
 }
 
-void Form::setIcon(Icon icon) {
+void Form::setIcon(sys::Icon icon) {
     icon_ = std::move(icon);
     notify(Property::Icon);
 }
 
-const Icon& Form::shownIcon() const {
+const sys::Icon& Form::shownIcon() const {
     return icon_.empty() ? application_.icon() : icon_;
 }
 

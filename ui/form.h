@@ -35,9 +35,9 @@ public:
     PopupMenu* popupMenu() const { return popupMenu_; }
     void setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
     // The window's own icon; a form without one shows the application's.
-    const Icon& icon() const { return icon_; }
-    void setIcon(Icon icon);
-    const Icon& shownIcon() const;
+    const sys::Icon& icon() const { return icon_; }
+    void setIcon(sys::Icon icon);
+    const sys::Icon& shownIcon() const;
 
     // Showing and hiding raise onShow and onHide when the visibility really changes.
     void show();
@@ -90,7 +90,7 @@ private:
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     WindowState windowState_ = WindowState::Normal;
     PopupMenu* popupMenu_ = nullptr;
-    Icon icon_;
+    sys::Icon icon_;
     Control* activeControl_ = nullptr;
     bool modal_ = false;
     ModalResult modalResult_ = ModalResult::None;

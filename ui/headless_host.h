@@ -28,8 +28,8 @@ public:
     ModalResult showModal(Form& form) override;
     void processMessages() override;
     void realize(Form&) override {}
-    WindowHandle windowOf(const Form& form) const override {
-        return windowOfForm ? windowOfForm(form) : WindowHandle{};
+    sys::WindowHandle windowOf(const Form& form) const override {
+        return windowOfForm ? windowOfForm(form) : sys::WindowHandle{};
     }
     // A shown form is in front: headless runs have no other windows.
     bool inFront(const Form& form) const override { return form.visible(); }
@@ -53,7 +53,7 @@ public:
     std::function<void(Form&)> insideModal;
     std::function<void()> whileProcessingMessages;
     // Stands in for the real windows that headless forms lack; none gives every form none.
-    std::function<WindowHandle(const Form&)> windowOfForm;
+    std::function<sys::WindowHandle(const Form&)> windowOfForm;
 };
 
 } // namespace kv::ui

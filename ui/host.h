@@ -27,7 +27,7 @@ public:
     virtual void realize(Form& form) = 0;
     // The real window of a form, which owns what the system shows on the form's behalf; none
     // for a form without one.
-    virtual WindowHandle windowOf(const Form& form) const = 0;
+    virtual sys::WindowHandle windowOf(const Form& form) const = 0;
     // Whether the form is shown in front of every other window, with the keyboard.
     virtual bool inFront(const Form& form) const = 0;
     // Runs the message loop until the application ends.

@@ -10,14 +10,14 @@ class Image : public Control {
 public:
     using Control::Control;
     ControlKind kind() const override { return ControlKind::Image; }
-    const Icon& icon() const { return icon_; }
-    void setIcon(Icon icon) {
+    const sys::Icon& icon() const { return icon_; }
+    void setIcon(sys::Icon icon) {
         icon_ = std::move(icon);
         notify(Property::Icon);
     }
 
 private:
-    Icon icon_;
+    sys::Icon icon_;
 };
 
 } // namespace kv::ui

@@ -17,8 +17,8 @@ public:
     ControlKind kind() const override { return ControlKind::TrayIcon; }
     Form& owner() const { return owner_; }
     // The picture in the notification area.
-    const Icon& icon() const { return icon_; }
-    void setIcon(Icon icon) {
+    const sys::Icon& icon() const { return icon_; }
+    void setIcon(sys::Icon icon) {
         icon_ = std::move(icon);
         notify(Property::Icon);
     }
@@ -32,7 +32,7 @@ public:
 
 private:
     Form& owner_;
-    Icon icon_;
+    sys::Icon icon_;
 };
 
 } // namespace kv::ui

@@ -10,13 +10,16 @@
 #include <string>
 #include <unordered_set>
 
+namespace kv::sys {
+class ImageList;
+} // namespace kv::sys
+
 namespace kv::ui {
 
 enum class MouseButton { Left, Right, Middle };
 // The keys of the tree that the windows act on; the control keeps its own handling of the rest.
 enum class TreeKey { Enter, Escape, Backspace, Up, Down, F5 };
 
-class ImageList;
 class PopupMenu;
 
 class TreeView : public Control, private TreeObserver {
@@ -51,8 +54,8 @@ public:
 
     // The pictures of the nodes, by their image indexes; the list belongs to whoever set it and
     // must outlive the tree's use of it.
-    ImageList* images() const { return images_; }
-    void setImages(ImageList* images) {
+    sys::ImageList* images() const { return images_; }
+    void setImages(sys::ImageList* images) {
         images_ = images;
         notify(Property::Icon);
     }
@@ -114,7 +117,7 @@ private:
     MenuNode* selected_ = nullptr;
     TreeViewPeer* treePeer_ = nullptr;
     PopupMenu* popupMenu_ = nullptr;
-    ImageList* images_ = nullptr;
+    sys::ImageList* images_ = nullptr;
     // While the peer deletes, moves or clears items, the real control reports selection changes
     // of its own, to nodes that may be on their way out: those echoes are dropped, so that
     // nothing reads a released record and a move raises no selection change.

@@ -54,9 +54,9 @@ void TAboutBox::ShowSettingSources(const Settings& settings) {
                                (byFile.empty() ? "" : "; start.ini: " + byFile));
 }
 
-void TAboutBox::ShowFileVersion(ui::VersionInfoReader& reader, const std::string& executablePath) {
+void TAboutBox::ShowFileVersion(sys::VersionInfoReader& reader, const std::string& executablePath) {
     try {
-        const ui::FileVersionInfo info = reader.read(executablePath);
+        const sys::FileVersionInfo info = reader.read(executablePath);
         if (info.valuesFound > 0)
             Version.setCaption(std::string("Версия "_cp) + info.fileVersionText);
     } catch (...) {

@@ -22,7 +22,7 @@ public:
 
     // The configurator shows the file version of its own executable instead of the fixed line,
     // when the executable carries one; otherwise, and on any error, the line stays as it was.
-    void ShowFileVersion(ui::VersionInfoReader& reader, const std::string& executablePath);
+    void ShowFileVersion(sys::VersionInfoReader& reader, const std::string& executablePath);
     // "Политика: MenuPath; start.ini: Hotkey, LocalCopy": which of the three settings that a policy
     // may set came from one, computer's or user's, and which from "start.ini" or its defaults.
     void ShowSettingSources(const Settings& settings);

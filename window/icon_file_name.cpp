@@ -39,7 +39,7 @@ bool StaysInIconFolder(std::string_view caption) {
         while (end < caption.size() && !IsSeparator(caption[end]))
             ++end;
         const std::string_view component = caption.substr(start, end - start);
-        if (GoesUp(component) || ui::IsDeviceName(component))
+        if (GoesUp(component) || sys::IsDeviceName(component))
             return false;
         start = end + 1;
     }

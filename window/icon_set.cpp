@@ -45,7 +45,7 @@ bool InASubfolder(std::string_view name) {
 // subfolder of it, and every name when the folder cannot be listed, is tested on its own.
 class IconFolderFiles {
 public:
-    IconFolderFiles(ui::DeadServerCache& files, const std::string& folder, KeptIconFiles* kept)
+    IconFolderFiles(sys::DeadServerCache& files, const std::string& folder, KeptIconFiles* kept)
         : files_(files), folder_(folder), kept_(kept) {}
 
     struct Found {
@@ -83,7 +83,7 @@ public:
     }
 
 private:
-    ui::DeadServerCache& files_;
+    sys::DeadServerCache& files_;
     const std::string& folder_;
     KeptIconFiles* kept_;
     bool asked_ = false;
@@ -100,14 +100,14 @@ struct IconSet::Gathered {
     using File = std::pair<const std::string, std::optional<ReadIcon>>;
     struct Picture {
         const File* file = nullptr;
-        const ui::Icon* program = nullptr;
+        const sys::Icon* program = nullptr;
     };
     // By name, none for a name without a file.
     std::map<std::string, std::optional<ReadIcon>> files;
     // The icon files in the order in which they were first used.
     std::vector<File*> used;
     // By the command as it is written.
-    std::map<std::string, ui::Icon> programs;
+    std::map<std::string, sys::Icon> programs;
     Picture standard;
     std::vector<Picture> nodes;
     // The error of the step after the last one gathered: the standard icon's when `nodes` is
@@ -144,7 +144,7 @@ void IconSet::LoadIcoFrom(const IconSource& source, IconFiles* used, KeptIconFil
 
 IconSet::Gathered IconSet::gather(const IconFileReader& read, int pixels) {
     Gathered gathered;
-    const ui::SystemServices& services = window_.services;
+    const sys::SystemServices& services = window_.services;
     const auto file = [&](const std::string& name) -> const Gathered::File* {
         auto [known, added] = gathered.files.try_emplace(name);
         if (added) {
@@ -166,9 +166,9 @@ IconSet::Gathered IconSet::gather(const IconFileReader& read, int pixels) {
         auto [known, added] = gathered.programs.try_emplace(command);
         if (added) {
             // A program on a share may take its time to give its icon, like any file there.
-            ui::ProgramIcon program =
-                services.files.waiter().run(services.icons, &ui::IconSystem::firstIconOf, command, pixels);
-            if (program.kind == ui::ProgramIconKind::Icon)
+            sys::ProgramIcon program =
+                services.files.waiter().run(services.icons, &sys::IconSystem::firstIconOf, command, pixels);
+            if (program.kind == sys::ProgramIconKind::Icon)
                 known->second = std::move(program.icon);
         }
         if (!known->second.empty())
@@ -198,10 +198,10 @@ void IconSet::loadWith(const IconFileReader& read, IconFiles* used) {
     Gathered gathered;
     window_.services.files.waiter().runWhole([&] { gathered = gather(read, pixels); });
     // Each icon file is decoded once, for every node that shows it.
-    std::map<const Gathered::File*, ui::Icon> decoded;
-    const auto pictureOf = [&](const Gathered::Picture& picture) -> ui::Icon {
+    std::map<const Gathered::File*, sys::Icon> decoded;
+    const auto pictureOf = [&](const Gathered::Picture& picture) -> sys::Icon {
         if (!picture.file)
-            return picture.program ? *picture.program : ui::Icon();
+            return picture.program ? *picture.program : sys::Icon();
         auto [known, added] = decoded.try_emplace(picture.file);
         if (added) {
             const ReadIcon& icon = *picture.file->second;
@@ -215,12 +215,12 @@ void IconSet::loadWith(const IconFileReader& read, IconFiles* used) {
         window_.il1.add(pictureOf(gathered.standard));
     MenuTree& tree = window_.tv1.tree();
     std::size_t at = 0;
-    ui::CallWaiter& waiter = window_.services.files.waiter();
+    sys::CallWaiter& waiter = window_.services.files.waiter();
     WalkWithProgress(tree, window_.stat1, window_.g1, [&](MenuNode& node) {
         waiter.letMessagesRunNowAndThen();
         if (at == gathered.nodes.size())
             std::rethrow_exception(gathered.error);
-        const ui::Icon picture = pictureOf(gathered.nodes[at++]);
+        const sys::Icon picture = pictureOf(gathered.nodes[at++]);
         if (!picture.empty()) {
             const int index = window_.il1.add(picture);
             tree.setImages(node, index, index);
@@ -254,7 +254,7 @@ void IconSet::save() {
     const ScopedFlag saving = window_.treeLock.hold();
     const std::string iconFolder = IconFolderOf(window_.settings.MenuPath);
     std::string path;
-    ui::Icon working;
+    sys::Icon working;
     WalkWithProgress(window_.tv1.tree(), window_.stat1, window_.g1, [&](const MenuNode& node) {
         window_.application.processMessages();
         if (!StaysInIconFolder(node.caption()))

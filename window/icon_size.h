@@ -8,7 +8,7 @@
 namespace kv {
 
 constexpr int IconPixelsAt(int dpi) {
-    return ui::ScalePixels(ui::kSmallIconPixels, dpi);
+    return ui::ScalePixels(sys::kSmallIconPixels, dpi);
 }
 
 } // namespace kv

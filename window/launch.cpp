@@ -53,7 +53,7 @@ void Launch::tv1DblClick() {
     stat1.setColor(ui::Color::Fixed(0, 0, 255));
     stat1.setText(std::string("Запускаем: "_cp) + run.Name);
     // What the shell has to say about the launch comes up in front of the window that asked.
-    const ui::WindowHandle owner = app.host().windowOf(window_.tv1.form());
+    const sys::WindowHandle owner = app.host().windowOf(window_.tv1.form());
     // The shell may run a message loop while it works (a timer may even refresh the tree), so
     // nothing of the record is read after the call.
     std::exception_ptr fault;

@@ -51,7 +51,7 @@ const MenuWindow::SharedButton MenuWindow::kSharedButtons[] = {
 };
 
 struct MenuWindow::Parts {
-    Parts(MenuWindow& window, const ui::SystemServices& systemServices, MenuProgram& program, EnvLookup lookup)
+    Parts(MenuWindow& window, const sys::SystemServices& systemServices, MenuProgram& program, EnvLookup lookup)
         : services(systemServices), environment(std::move(lookup)),
           context(window.application(), services, environment, settings, window.SetupMode, window.tv1, *window.il1,
                   window.stat1, window.g1, window.dlgSave1, window.dlgOpen1, window.treeLock),
@@ -59,7 +59,7 @@ struct MenuWindow::Parts {
           launch(context, program), menuSave(context, program), editing(context), legacyList(context, refresh),
           keys(context, program, filter, window.btnLoad) {}
 
-    ui::SystemServices services;
+    sys::SystemServices services;
     EnvLookup environment;
     Settings settings;
     MenuContext context;
@@ -75,7 +75,7 @@ struct MenuWindow::Parts {
     TreeKeys keys;
 };
 
-MenuWindow::MenuWindow(ui::Application& application, const ui::SystemServices& services, MenuProgram& program,
+MenuWindow::MenuWindow(ui::Application& application, const sys::SystemServices& services, MenuProgram& program,
                        RefreshPlace refreshPlace, EnvLookup environment)
     : ui::Form(application, "Form1", "TForm1"), pnlTop(this, "pnlTop"), pnlCenter(this, "pnlCenter"),
       pnlRight(this, "pnlRight"), lblComp(&pnlTop, "lblComp"), lblUser(&pnlTop, "lblUser"), tv1(&pnlCenter, "tv1"),
@@ -138,7 +138,7 @@ bool MenuWindow::LocalCopy() const {
     return parts_->settings.LocalCopy;
 }
 
-const ui::SystemServices& MenuWindow::services() const {
+const sys::SystemServices& MenuWindow::services() const {
     return parts_->services;
 }
 
@@ -175,14 +175,14 @@ LegacyList& MenuWindow::legacyList() {
 }
 
 void MenuWindow::CreateWindowContent(std::string_view defaultMenuFileName) {
-    const ui::SystemServices& services = parts_->services;
+    const sys::SystemServices& services = parts_->services;
     lblUser.setCaption(std::string("Пользователь: "_cp) + services.system.userName());
     lblComp.setCaption(std::string("Компьютер: "_cp) + services.system.computerName());
     try {
         ui::Application& app = application();
         parts_->settings = LoadSettings({services.files, services.system.executablePath(), defaultMenuFileName,
                                          [&app](const std::string& text) { app.showMessage(text); },
-                                         [&app] { app.terminate(); }, ui::PoliciesIn(services.registry)});
+                                         [&app] { app.terminate(); }, sys::PoliciesIn(services.registry)});
         show();
         paintNow();
         refresh().Load2();

@@ -49,10 +49,13 @@
 #include <vector>
 
 // Only named here: the parts are made and used in main_window.cpp and by those who include them.
-namespace kv::ui {
-class Application;
+namespace kv::sys {
 class ImageList;
 struct SystemServices;
+} // namespace kv::sys
+
+namespace kv::ui {
+class Application;
 } // namespace kv::ui
 
 namespace kv {
@@ -81,7 +84,7 @@ public:
 
     // `services` and `environment` outlive the window; so does `program`, which is the derived
     // TForm1 itself.
-    MenuWindow(ui::Application& application, const ui::SystemServices& services, MenuProgram& program,
+    MenuWindow(ui::Application& application, const sys::SystemServices& services, MenuProgram& program,
                RefreshPlace refreshPlace, EnvLookup environment = ProcessEnvironment);
     ~MenuWindow() override;
 
@@ -120,7 +123,7 @@ public:
     // The buttons that only setup mode shows, in the order in which it switches them.
     std::vector<ui::Button*> setupButtons();
 
-    std::unique_ptr<ui::ImageList> il1;
+    std::unique_ptr<sys::ImageList> il1;
     ui::FileDialog dlgSave1;
     ui::FileDialog dlgOpen1;
     bool SetupMode = false;
@@ -138,7 +141,7 @@ protected:
     // the first refresh, whose errors are dropped silently: the window stays with what it got.
     void CreateWindowContent(std::string_view defaultMenuFileName);
 
-    const ui::SystemServices& services() const;
+    const sys::SystemServices& services() const;
     // For the parts that only one program has.
     MenuContext& context();
 

@@ -19,14 +19,14 @@ namespace kv {
 
 struct MenuContext {
     ui::Application& application;
-    ui::SystemServices services;
+    sys::SystemServices services;
     // Where %NAME% references of the items find their values.
     const EnvLookup& environment;
     // Filled once, when the window is created.
     const Settings& settings;
     const bool& SetupMode;
     ui::TreeView& tv1;
-    ui::ImageList& il1;
+    sys::ImageList& il1;
     ui::StatusBar& stat1;
     ui::Gauge& g1;
     ui::FileDialog& dlgSave1;

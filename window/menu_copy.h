@@ -37,14 +37,14 @@ public:
         std::string hash;
         std::int64_t changed;
     };
-    CopiedIcons(ui::LocalFolder& folder, std::string subfolder, std::map<std::string, Entry> entries)
+    CopiedIcons(sys::LocalFolder& folder, std::string subfolder, std::map<std::string, Entry> entries)
         : folder_(folder), subfolder_(std::move(subfolder)), entries_(std::move(entries)) {}
 
     // Read from the local folder; none also when the copy's file is gone or differs from its list.
     std::optional<std::string> unchanged(const std::string& name, const FileStamp& stamp) override;
 
 private:
-    ui::LocalFolder& folder_;
+    sys::LocalFolder& folder_;
     std::string subfolder_;
     // By the folded name within the icon folder.
     std::map<std::string, Entry> entries_;
@@ -52,7 +52,7 @@ private:
 
 class MenuCopyKeeper {
 public:
-    explicit MenuCopyKeeper(ui::LocalFolder& folder) : folder_(folder) {}
+    explicit MenuCopyKeeper(sys::LocalFolder& folder) : folder_(folder) {}
 
     // Keeps `menu` as the copy of `menuFile` with the icon files given, and the stamps they have;
     // an icon file that cannot be written is left out, and the copy's nodes show image 0 in its
@@ -69,7 +69,7 @@ private:
     std::optional<IniImage> listOf(const std::string& subfolder, const std::string& menuFile);
     std::optional<MenuCopy> loadFrom(const std::string& subfolder, const std::string& menuFile);
 
-    ui::LocalFolder& folder_;
+    sys::LocalFolder& folder_;
 };
 
 // The stable stem of the names of the subfolders that hold the copies of a menu file: the same

@@ -52,8 +52,8 @@ void MenuRefresh::refresh(Reading reading) {
 
 std::optional<MenuRefresh::CopyToKeep> MenuRefresh::walk(Reading reading) {
     const ScopedFlag running = window_.treeLock.hold();
-    ui::DeadServerCache& files = window_.services.files;
-    const ui::DeadServerCache::Refresh remembering = files.refreshing();
+    sys::DeadServerCache& files = window_.services.files;
+    const sys::DeadServerCache::Refresh remembering = files.refreshing();
     // The calls wait for their answers off the window's thread, which goes on painting, moving,
     // hiding to the tray and answering the tray icon; the commands that would change the tree
     // meanwhile are kept back by the lock held above.
@@ -62,7 +62,7 @@ std::optional<MenuRefresh::CopyToKeep> MenuRefresh::walk(Reading reading) {
     // ending begins (the first, when no settings file could be made) is its last act, and runs to
     // its end as it always did, however long its steps take on a loaded machine.
     const bool endingBefore = app.terminated();
-    const ui::CallWaiter::Session waiting = files.waiter().waitWith(
+    const sys::CallWaiter::Session waiting = files.waiter().waitWith(
         {[&app] { app.processMessages(); }, [&app, endingBefore] { return !endingBefore && app.terminated(); }});
     try {
         return rebuild(reading);
@@ -138,7 +138,7 @@ void MenuRefresh::showMenu(const IniImage& menu, const IconSource& icons, IconFi
     ClearMenuTree();
     shown_ = true;
     try {
-        ui::CallWaiter& waiter = window_.services.files.waiter();
+        sys::CallWaiter& waiter = window_.services.files.waiter();
         ReadMenuItems(menu, tree, [this, &waiter](const std::string& name) {
             window_.stat1.setText(name);
             waiter.letMessagesRunNowAndThen();
@@ -164,7 +164,7 @@ void MenuRefresh::showMenu(const IniImage& menu, const IconSource& icons, IconFi
 
 void MenuRefresh::recheckAvailability(const IniImage& menu) {
     MenuTree offered;
-    ui::CallWaiter& waiter = window_.services.files.waiter();
+    sys::CallWaiter& waiter = window_.services.files.waiter();
     ReadMenuItems(menu, offered, [&waiter](const std::string&) { waiter.letMessagesRunNowAndThen(); });
     std::vector<std::string> messages;
     if (!window_.SetupMode)
@@ -187,7 +187,7 @@ void MenuRefresh::prune(MenuTree& tree, const MessageSink& message) {
 }
 
 UnavailableSteps MenuRefresh::findUnavailable(MenuTree& tree) {
-    ui::CallWaiter& waiter = window_.services.files.waiter();
+    sys::CallWaiter& waiter = window_.services.files.waiter();
     WaitedIdentity identity(window_.services.identity, waiter);
     // The whole walk is one piece for the worker: the tests of a large menu cost one hand-off, not
     // one each; what they found changes the tree and shows its messages here afterwards.

@@ -16,7 +16,7 @@ namespace kv {
 
 class WaitedIdentity : public Identity {
 public:
-    WaitedIdentity(ui::IdentityService& service, ui::CallWaiter& waiter) : service_(service), waiter_(waiter) {}
+    WaitedIdentity(sys::IdentityService& service, sys::CallWaiter& waiter) : service_(service), waiter_(waiter) {}
 
     std::string userName() override;
     Membership userInGroup(const std::string& group) override;
@@ -39,8 +39,8 @@ private:
         return *slot;
     }
 
-    ui::IdentityService& service_;
-    ui::CallWaiter& waiter_;
+    sys::IdentityService& service_;
+    sys::CallWaiter& waiter_;
     std::optional<std::string> userName_, computerName_;
     std::optional<std::optional<std::string>> userDn_, computerDn_, site_;
     std::optional<std::optional<WindowsVersion>> version_;

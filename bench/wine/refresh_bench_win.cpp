@@ -101,7 +101,7 @@ void MarkServerTrace(const wchar_t* name) {
 
 // "start.ini" beside this program, naming the menu folder.
 void WriteStartIniHere(kv::FileSystem& files, const std::string& menuFolder) {
-    std::string programFolder = kv::FolderOf(kv::win32::Win32SystemInfo().executablePath());
+    std::string programFolder = kv::FolderOf(kv::sys::win32::Win32SystemInfo().executablePath());
     programFolder.pop_back();
     kv::bench::WriteStartIni(files, programFolder, menuFolder);
 }
@@ -137,7 +137,7 @@ int PrepareGroups(std::size_t count, bool nested, const std::string& menuFolder)
 }
 
 int Time(int runs) {
-    kv::win32::Win32Program program;
+    kv::ui::win32::Win32Program program;
     kv::ui::Application& app = program.application();
     app.setTitle(std::string("Квилон"_cp));
     // The programs of the menu lie in its folder, which the window reads from start.ini.
@@ -147,11 +147,11 @@ int Time(int runs) {
     });
     window = &form;
     app.host().realize(form);
-    const HWND main = kv::win32::WindowOf(form);
+    const HWND main = kv::ui::win32::WindowOf(form);
     kv::bench::AnswerProbe probe(main);
     form.FormCreate();
 
-    const HWND tree = kv::win32::WindowOf(form.tv1);
+    const HWND tree = kv::ui::win32::WindowOf(form.tv1);
     const DWORD deadline = GetTickCount() + kShowDeadlineMs;
     while (!IsWindowVisible(main) || ItemsInControl(tree) != form.tv1.tree().count()) {
         if (static_cast<LONG>(GetTickCount() - deadline) > 0) {

@@ -21,11 +21,11 @@
 
 #include <type_traits>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
-using ui::Reply;
-using ui::SidText;
+using sys::Reply;
+using sys::SidText;
 
 // The errors that mean that no controller answered, rather than that it had nothing to tell.
 bool NoOneAnswered(DWORD error) {
@@ -249,4 +249,4 @@ std::vector<std::string> Win32Accounts::localGroupsOf(const std::string& user) {
     });
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

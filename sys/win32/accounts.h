@@ -7,27 +7,27 @@
 // error that says that no controller answered; any other failure is an answer that there is
 // nothing to tell.
 //
-// These calls may wait on a domain controller: they are asked through ui::AccountAnswers, on the
+// These calls may wait on a domain controller: they are asked through sys::AccountAnswers, on the
 // refresh's worker thread, never on a window's thread.
 
 #include "sys/accounts.h"
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
-class Win32Accounts : public ui::Accounts {
+class Win32Accounts : public sys::Accounts {
 public:
-    ui::Reply<ui::SidText> accountSid(const std::string& name) override;
-    ui::Reply<std::vector<ui::SidText>> accountGroups(const ui::SidText& account) override;
-    ui::Reply<std::string> accountDn(const ui::SidText& account) override;
-    ui::Reply<std::string> ownUserDn() override;
-    ui::Reply<std::string> ownComputerDn() override;
-    ui::Reply<std::string> site(const std::string& computer) override;
+    sys::Reply<sys::SidText> accountSid(const std::string& name) override;
+    sys::Reply<std::vector<sys::SidText>> accountGroups(const sys::SidText& account) override;
+    sys::Reply<std::string> accountDn(const sys::SidText& account) override;
+    sys::Reply<std::string> ownUserDn() override;
+    sys::Reply<std::string> ownComputerDn() override;
+    sys::Reply<std::string> site(const std::string& computer) override;
     bool joinedToDomain() override;
     std::vector<std::string> localUsers() override;
     std::vector<std::string> localGroupsOf(const std::string& user) override;
 };
 
 // The text of a SID ("S-1-5-32-544"), as SIDs travel; empty when it cannot be told.
-ui::SidText SidTextOf(void* sid);
+sys::SidText SidTextOf(void* sid);
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

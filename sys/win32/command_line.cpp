@@ -6,7 +6,7 @@
 
 #include <shellapi.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 std::vector<std::string> CommandLineArguments() {
     std::vector<std::string> arguments;
@@ -20,4 +20,4 @@ std::vector<std::string> CommandLineArguments() {
     return arguments;
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

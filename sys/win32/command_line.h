@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 std::vector<std::string> CommandLineArguments();
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

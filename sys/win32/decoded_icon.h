@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
-class DecodedIcon : public ui::IconData {
+class DecodedIcon : public sys::IconData {
 public:
     DecodedIcon(std::string content, std::string path, int side, ListPicture picture)
         : content_(std::move(content)), path_(std::move(path)), side_(side), picture_(std::move(picture)) {}
@@ -30,14 +30,14 @@ private:
 
 // The icon of an icon file's content, with its picture at `pixels`; InvalidIconFile(path) when
 // the content is no valid icon.
-inline ui::Icon MakeDecodedIcon(const std::string& content, const std::string& path, int pixels) {
-    return ui::Icon(std::make_shared<const DecodedIcon>(content, path, pixels, ListPictureOf(content, pixels, path)));
+inline sys::Icon MakeDecodedIcon(const std::string& content, const std::string& path, int pixels) {
+    return sys::Icon(std::make_shared<const DecodedIcon>(content, path, pixels, ListPictureOf(content, pixels, path)));
 }
 
 // The picture that we decoded for an Icon; null for any other.
-inline const ui::IconPicture* DecodedPictureOf(const ui::Icon& icon) {
+inline const sys::IconPicture* DecodedPictureOf(const sys::Icon& icon) {
     const auto* data = icon.as<DecodedIcon>();
     return data && data->picture().decoded ? &*data->picture().decoded : nullptr;
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 struct FreeLocalMemory {
@@ -29,4 +29,4 @@ std::string SystemErrorText(DWORD code) {
 SystemCallFailed::SystemCallFailed(std::string_view call, DWORD code)
     : std::runtime_error(std::string(call) + ": " + SystemErrorText(code)) {}
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

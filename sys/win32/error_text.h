@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 // The system's message for an error code in the user's language, as Windows-1251, without the
 // line break that ends it; empty for a code the system has no message for.
@@ -18,4 +18,4 @@ public:
     SystemCallFailed(std::string_view call, DWORD code);
 };
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

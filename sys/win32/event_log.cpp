@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 WORD TypeOf(EventLevel level) {
@@ -45,4 +45,4 @@ void Win32EventLog::report(const LogEvent& event) {
                  strings.data(), nullptr);
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -6,11 +6,11 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 inline constexpr wchar_t kEventSource[] = L"Kvilon";
 
-class Win32EventLog : public ui::EventLog {
+class Win32EventLog : public sys::EventLog {
 public:
     Win32EventLog() = default;
     ~Win32EventLog() override;
@@ -24,4 +24,4 @@ private:
     bool opened_ = false;
 };
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -1,7 +1,7 @@
 #include "file_replace.h"
 
 #include "core/temporary_files.h"
-#include "handles.h"
+#include "kernel_and_icon_handles.h"
 #include "retry.h"
 #include "text.h"
 #include "whole_file.h"
@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstdint>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 // What a replaced file keeps of its attributes; the rename brings the temporary's own. The
@@ -68,7 +68,7 @@ bool MoveOver(const std::wstring& from, const std::wstring& to) {
     return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
 }
 
-// How many times the waits of ui::RetryWhileInUse (71 ms in all) are gone through for the rename:
+// How many times the waits of sys::RetryWhileInUse (71 ms in all) are gone through for the rename:
 // a launcher holds the file only for the milliseconds of a read, so even many launchers that read
 // at once leave a moment without a reader long before the second is over.
 constexpr int kRenameRounds = 14;
@@ -138,4 +138,4 @@ void RemoveStaleTemporaries(const std::string& folder) {
     } while (FindNextFileW(search.get(), &entry));
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 // Writes `content` to a temporary file beside `target` and moves it over the target, which keeps
 // its hidden, system and not-indexed attributes (`targetAttributes`, INVALID_FILE_ATTRIBUTES for
@@ -19,4 +19,4 @@ bool WriteInPlace(const std::string& target, DWORD targetAttributes, std::string
 // its separator. Whatever fails in it is left as it is.
 void RemoveStaleTemporaries(const std::string& folder);
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -4,7 +4,7 @@
 #include "core/zero_in_path.h"
 #include "error_text.h"
 #include "file_replace.h"
-#include "handles.h"
+#include "kernel_and_icon_handles.h"
 #include "network_errors.h"
 #include "retry.h"
 #include "sys/device_names.h"
@@ -15,7 +15,7 @@
 
 #include <optional>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 // A reader may meet the file held by a writer that puts a new one in place, and, when a writer
@@ -32,7 +32,7 @@ std::optional<DWORD> AttributesOf(const std::string& path) {
         return attributes;
     const DWORD error = GetLastError();
     if (ServerGaveNoAnswer(error))
-        throw ui::ServerDidNotAnswer(SystemErrorText(error));
+        throw sys::ServerDidNotAnswer(SystemErrorText(error));
     return std::nullopt;
 }
 
@@ -55,7 +55,7 @@ FileStamp StampOf(DWORD sizeHigh, DWORD sizeLow, const FILETIME& lastWrite) {
 
 bool Win32FileSystem::fileExists(const std::string& path) {
     // Windows answers for a device name as for a file; what reads it may never see it end.
-    if (ui::NamesADevice(path))
+    if (sys::NamesADevice(path))
         return false;
     const std::optional<DWORD> attributes = AttributesOf(path);
     return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
@@ -67,7 +67,7 @@ bool Win32FileSystem::folderExists(const std::string& path) {
 }
 
 std::optional<FileStamp> Win32FileSystem::stampOf(const std::string& path) {
-    if (HoldsAZero(path) || ui::NamesADevice(path))
+    if (HoldsAZero(path) || sys::NamesADevice(path))
         return std::nullopt;
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data) ||
@@ -91,7 +91,7 @@ std::optional<std::vector<ListedFile>> Win32FileSystem::listFiles(const std::str
     if (found == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (ServerGaveNoAnswer(error))
-            throw ui::ServerDidNotAnswer(SystemErrorText(error));
+            throw sys::ServerDidNotAnswer(SystemErrorText(error));
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
             return std::vector<ListedFile>{};
         return std::nullopt;
@@ -107,7 +107,7 @@ std::optional<std::vector<ListedFile>> Win32FileSystem::listFiles(const std::str
     if (error == ERROR_NO_MORE_FILES)
         return listed;
     if (ServerGaveNoAnswer(error))
-        throw ui::ServerDidNotAnswer(SystemErrorText(error));
+        throw sys::ServerDidNotAnswer(SystemErrorText(error));
     return std::nullopt;
 }
 
@@ -115,7 +115,7 @@ std::string Win32FileSystem::readFile(const std::string& path) {
     if (HoldsAZero(path))
         throw CannotOpenFile(ZerosShown(path), SystemErrorText(ERROR_FILE_NOT_FOUND));
     // Opening a serial port may itself never return.
-    if (ui::NamesADevice(path))
+    if (sys::NamesADevice(path))
         throw CannotOpenFile(path, SystemErrorText(ERROR_BAD_DEVICE));
     const std::wstring name = Wide(path);
     UniqueHandle file;
@@ -148,4 +148,4 @@ void Win32FileSystem::replaceFile(const std::string& path, std::string_view cont
     sweeps_.sweepFolderOf(path, RemoveStaleTemporaries);
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -12,13 +12,13 @@
 // what it found keeps device names away. A path that holds a zero character is no file to any
 // call (COM1\0x.ico would reach the system as COM1).
 //
-// The file and folder tests and the listing raise ui::ServerDidNotAnswer when the server of a network path gave
-// no answer; wrap this file system in a ui::DeadServerCache, which turns that into "no such
+// The file and folder tests and the listing raise sys::ServerDidNotAnswer when the server of a network path gave
+// no answer; wrap this file system in a sys::DeadServerCache, which turns that into "no such
 // file" and spares the other paths of that server the same wait.
 
 #include "core/file_system.h"
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 class Win32FileSystem : public FileSystem {
 public:
@@ -38,4 +38,4 @@ private:
     TemporarySweeps sweeps_;
 };
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

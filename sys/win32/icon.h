@@ -1,12 +1,12 @@
 #pragma once
 // The pictures of the Win32 icon system: real icons of the window system, owned one to one.
 
-#include "handles.h"
+#include "kernel_and_icon_handles.h"
 #include "sys/icons.h"
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
-class Win32Icon : public ui::IconData {
+class Win32Icon : public sys::IconData {
 public:
     // `side` is the icon's size when the maker knows it, 0 otherwise. `larger` is the same
     // picture at the larger size of the icon files that the saving writes, where the icon is
@@ -26,14 +26,14 @@ private:
 };
 
 // Hands a new icon over to an Icon, which releases it with its last copy.
-inline ui::Icon MakeIcon(UniqueIcon icon, int side = 0, UniqueIcon larger = {}) {
-    return ui::Icon(std::make_shared<const Win32Icon>(std::move(icon), side, std::move(larger)));
+inline sys::Icon MakeIcon(UniqueIcon icon, int side = 0, UniqueIcon larger = {}) {
+    return sys::Icon(std::make_shared<const Win32Icon>(std::move(icon), side, std::move(larger)));
 }
 
 // The icon behind an Icon; null for an empty Icon or one that another icon system made.
-inline HICON HandleOf(const ui::Icon& icon) {
+inline HICON HandleOf(const sys::Icon& icon) {
     const auto* data = icon.as<Win32Icon>();
     return data ? data->handle() : nullptr;
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

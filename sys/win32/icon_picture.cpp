@@ -1,16 +1,16 @@
 #include "icon_picture.h"
 
-#include "handles.h"
+#include "kernel_and_icon_handles.h"
 #include "sys/icons.h"
 #include "sys/picture_scaling.h"
 
 #include <vector>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
-ui::IconError Unreadable() {
-    return ui::IconError("The pixels of the icon cannot be read");
+sys::IconError Unreadable() {
+    return sys::IconError("The pixels of the icon cannot be read");
 }
 
 // The two bitmaps of an icon, owned: GetIconInfo hands out copies.
@@ -54,7 +54,7 @@ std::vector<std::uint32_t> PixelsOf(HDC dc, HBITMAP bitmap, int width, int heigh
 
 } // namespace
 
-ui::IconPicture PictureOf(HICON icon, int side) {
+sys::IconPicture PictureOf(HICON icon, int side) {
     IconBitmaps bitmaps = BitmapsOf(icon);
     // Read at its own size and scaled by us; only an icon that is not square is left to the
     // system to make square.
@@ -77,12 +77,12 @@ ui::IconPicture PictureOf(HICON icon, int side) {
         monochrome ? std::vector<std::uint32_t>(mask.begin() + static_cast<std::ptrdiff_t>(pixels), mask.end())
                    : PixelsOf(dc.get(), bitmaps.color.get(), own, own);
 
-    ui::IconPicture picture(own);
+    sys::IconPicture picture(own);
     for (std::size_t i = 0; i < pixels; ++i) {
         picture.transparent[i] = (mask[i] & 0xFFFFFFu) != 0;
         picture.colors[i] = colors[i];
     }
-    return ui::ScalePicture(ui::ForIcoFile(picture), side);
+    return sys::ScalePicture(sys::ForIcoFile(picture), side);
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

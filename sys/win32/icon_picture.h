@@ -6,11 +6,11 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 // The icon's colours and mask at `side` by `side` pixels (an icon of another size is scaled).
 // Colours without alpha get it from the mask, so that the picture looks the same whether a
 // reader blends by alpha or by mask. IconError when the icon's bitmaps cannot be read.
-ui::IconPicture PictureOf(HICON icon, int side = ui::kSmallIconPixels);
+sys::IconPicture PictureOf(HICON icon, int side = sys::kSmallIconPixels);
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -14,33 +14,33 @@
 
 #include <shlobj.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 namespace {
 
-constexpr int kLargerSavedPixels = *std::prev(std::end(ui::kSavedIconPixels));
+constexpr int kLargerSavedPixels = *std::prev(std::end(sys::kSavedIconPixels));
 
 // The icon's picture at `side`, as an icon file keeps it, made of the best that it holds for
 // that size.
-ui::IconPicture SavedPictureOf(const ui::Icon& icon, int side) {
+sys::IconPicture SavedPictureOf(const sys::Icon& icon, int side) {
     if (const auto* file = icon.as<DecodedIcon>()) {
         const ListPicture picture = ListPictureOf(file->content(), side, file->path());
-        return picture.decoded ? ui::ForIcoFile(*picture.decoded) : PictureOf(picture.system.get(), side);
+        return picture.decoded ? sys::ForIcoFile(*picture.decoded) : PictureOf(picture.system.get(), side);
     }
     const auto* system = icon.as<Win32Icon>();
     if (!system)
-        throw ui::IconError("The icon holds no picture");
+        throw sys::IconError("The icon holds no picture");
     return PictureOf(system->handleFor(side), side);
 }
 
 } // namespace
 
-ui::Icon Win32IconSystem::loadFile(const std::string& path, int pixels) {
+sys::Icon Win32IconSystem::loadFile(const std::string& path, int pixels) {
     const std::string file = files_.readFile(path);
-    return MakeIcon(SystemIconOf(file, ui::ChooseIcoImage(file, pixels, path), pixels, path), pixels);
+    return MakeIcon(SystemIconOf(file, sys::ChooseIcoImage(file, pixels, path), pixels, path), pixels);
 }
 
-ui::Icon Win32IconSystem::decodeListIcon(const std::string& content, const std::string& path, int pixels) {
+sys::Icon Win32IconSystem::decodeListIcon(const std::string& content, const std::string& path, int pixels) {
     return MakeDecodedIcon(content, path, pixels);
 }
 
@@ -57,29 +57,29 @@ HRESULT ExtractFirstIcon(const std::wstring& file, int pixels, UniqueIcon& icon)
 
 } // namespace
 
-ui::ProgramIcon Win32IconSystem::firstIconOf(const std::string& file, int pixels) {
+sys::ProgramIcon Win32IconSystem::firstIconOf(const std::string& file, int pixels) {
     // Two readings where the sizes differ: asked for both at once, the system makes the second
     // of the image that it chose for the first.
     const std::wstring name = Wide(file);
     UniqueIcon icon;
     const HRESULT result = ExtractFirstIcon(name, pixels, icon);
     if (result != S_OK)
-        return {result == S_FALSE ? ui::ProgramIconKind::None : ui::ProgramIconKind::NotProgram, {}};
+        return {result == S_FALSE ? sys::ProgramIconKind::None : sys::ProgramIconKind::NotProgram, {}};
     UniqueIcon saved;
     if (pixels < kLargerSavedPixels)
         ExtractFirstIcon(name, kLargerSavedPixels, saved);
-    return {ui::ProgramIconKind::Icon, MakeIcon(std::move(icon), pixels, std::move(saved))};
+    return {sys::ProgramIconKind::Icon, MakeIcon(std::move(icon), pixels, std::move(saved))};
 }
 
-void Win32IconSystem::saveFile(const ui::Icon& icon, const std::string& path) {
-    std::vector<ui::IconPicture> pictures;
-    for (const int side : ui::kSavedIconPixels)
+void Win32IconSystem::saveFile(const sys::Icon& icon, const std::string& path) {
+    std::vector<sys::IconPicture> pictures;
+    for (const int side : sys::kSavedIconPixels)
         pictures.push_back(SavedPictureOf(icon, side));
-    files_.replaceFile(path, ui::EncodeIcoFile(pictures));
+    files_.replaceFile(path, sys::EncodeIcoFile(pictures));
 }
 
-std::unique_ptr<ui::ImageList> Win32IconSystem::newImageList(int pixels) {
+std::unique_ptr<sys::ImageList> Win32IconSystem::newImageList(int pixels) {
     return std::make_unique<Win32ImageList>(pixels);
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

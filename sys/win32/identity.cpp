@@ -7,7 +7,7 @@
 #include "identity.h"
 
 #include "core/environment.h"
-#include "handles.h"
+#include "kernel_and_icon_handles.h"
 #include "sys/another_user_identity.h"
 #include "system_info.h"
 #include "system_library.h"
@@ -15,12 +15,12 @@
 // after windows.h, which it builds on
 #include <iphlpapi.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 // The groups of the process token, nested groups of the domain included: the logon put them
 // there. Deny-only groups count too: the user is a member, whatever the token lets them do.
-std::vector<ui::SidText> ProcessTokenGroups() {
+std::vector<sys::SidText> ProcessTokenGroups() {
     HANDLE token = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
         return {};
@@ -28,7 +28,7 @@ std::vector<ui::SidText> ProcessTokenGroups() {
     DWORD size = 0;
     GetTokenInformation(token, TokenGroups, nullptr, 0, &size);
     std::vector<unsigned char> buffer(size);
-    std::vector<ui::SidText> sids;
+    std::vector<sys::SidText> sids;
     if (!size || !GetTokenInformation(token, TokenGroups, buffer.data(), size, &size))
         return sids;
     const auto* groups = reinterpret_cast<const TOKEN_GROUPS*>(buffer.data());
@@ -51,7 +51,7 @@ std::string Win32Identity::computerName() {
     return Win32SystemInfo().computerName();
 }
 
-std::vector<ui::SidText> Win32Identity::tokenGroups() {
+std::vector<sys::SidText> Win32Identity::tokenGroups() {
     const std::lock_guard<std::mutex> guard(lock_);
     if (!tokenGroups_)
         tokenGroups_ = ProcessTokenGroups();
@@ -59,18 +59,18 @@ std::vector<ui::SidText> Win32Identity::tokenGroups() {
 }
 
 Membership Win32Identity::userInGroup(const std::string& group) {
-    return ui::MemberBySid(tokenGroups(), group, answers_);
+    return sys::MemberBySid(tokenGroups(), group, answers_);
 }
 
 Membership Win32Identity::groupKnown(const std::string& group) {
-    const std::optional<std::optional<ui::SidText>> sid = answers_.sidOf(group);
+    const std::optional<std::optional<sys::SidText>> sid = answers_.sidOf(group);
     if (!sid)
         return Membership::Unknown;
     return *sid ? Membership::Yes : Membership::No;
 }
 
 Membership Win32Identity::computerInGroup(const std::string& group) {
-    return ui::MemberBySid(answers_.ownComputerGroups(computerName()), group, answers_);
+    return sys::MemberBySid(answers_.ownComputerGroups(computerName()), group, answers_);
 }
 
 std::optional<std::string> Win32Identity::userDistinguishedName() {
@@ -85,8 +85,8 @@ std::optional<std::string> Win32Identity::site() {
     return answers_.ownSite();
 }
 
-std::unique_ptr<ui::IdentityService> Win32Identity::viewedAs(const ui::ViewedPerson& person) {
-    return std::make_unique<ui::AnotherUserIdentity>(ui::AskAbout(person, answers_), answers_, *this);
+std::unique_ptr<sys::IdentityService> Win32Identity::viewedAs(const sys::ViewedPerson& person) {
+    return std::make_unique<sys::AnotherUserIdentity>(sys::AskAbout(person, answers_), answers_, *this);
 }
 
 std::vector<std::string> Win32Identity::localUsersOffered() {
@@ -157,4 +157,4 @@ std::string Win32Identity::environment(const std::string& name) {
     return ProcessEnvironment(name);
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -2,7 +2,7 @@
 // The identity from the system: the user and the groups of the process token, the computer, the
 // Windows version, the session and the IPv4 addresses from local calls (iphlpapi loaded at its
 // first use from the system folder); the units, the site, the computer's groups and the SIDs of
-// the groups named in conditions from the domain (Win32Accounts), through ui::AccountAnswers:
+// the groups named in conditions from the domain (Win32Accounts), through sys::AccountAnswers:
 // each asked at most once per start, none asked again once a controller gave no answer, the last
 // answers kept in the program's local folder for a start without the network.
 //
@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
-class Win32Identity : public ui::IdentityService {
+class Win32Identity : public sys::IdentityService {
 public:
     std::string userName() override;
     Membership userInGroup(const std::string& group) override;
@@ -35,17 +35,17 @@ public:
     std::vector<Ipv4Address> ipv4Addresses() override;
     std::string environment(const std::string& name) override;
     Membership groupKnown(const std::string& group) override;
-    std::unique_ptr<ui::IdentityService> viewedAs(const ui::ViewedPerson& person) override;
+    std::unique_ptr<sys::IdentityService> viewedAs(const sys::ViewedPerson& person) override;
     std::vector<std::string> localUsersOffered() override;
 
 private:
-    std::vector<ui::SidText> tokenGroups();
+    std::vector<sys::SidText> tokenGroups();
 
     Win32Accounts accounts_;
     Win32LocalFolder folder_;
-    ui::AccountAnswers answers_{accounts_, &folder_};
+    sys::AccountAnswers answers_{accounts_, &folder_};
     std::mutex lock_;
-    std::optional<std::vector<ui::SidText>> tokenGroups_;
+    std::optional<std::vector<sys::SidText>> tokenGroups_;
 };
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

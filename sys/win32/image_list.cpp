@@ -1,13 +1,13 @@
 #include "image_list.h"
 
 #include "decoded_icon.h"
-#include "handles.h"
 #include "icon.h"
 #include "icon_picture.h"
+#include "kernel_and_icon_handles.h"
 
 #include <new>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 Win32ImageList::Win32ImageList(int pixels)
     : list_(ImageList_Create(pixels, pixels, ILC_COLOR32 | ILC_MASK, 0, 16)), side_(pixels) {
@@ -21,7 +21,7 @@ namespace {
 // The picture's colours and mask as the two bitmaps of one image; -1 when the system cannot make
 // them. A decoded picture is added without the icon handle and the drawing surfaces that adding
 // an icon costs.
-int AddPicture(HIMAGELIST list, const ui::IconPicture& picture) {
+int AddPicture(HIMAGELIST list, const sys::IconPicture& picture) {
     // Mask rows are padded to whole 16-bit words, the first pixel the highest bit of the first byte.
     const auto rowBytes = static_cast<std::size_t>((picture.side + 15) / 16 * 2);
     std::vector<unsigned char> maskBits(rowBytes * static_cast<std::size_t>(picture.side));
@@ -43,7 +43,7 @@ int AddListPicture(HIMAGELIST list, const ListPicture& picture) {
 
 } // namespace
 
-int Win32ImageList::addImage(const ui::Icon& icon) {
+int Win32ImageList::addImage(const sys::Icon& icon) {
     if (const auto* file = icon.as<DecodedIcon>()) {
         if (file->side() == side_)
             return AddListPicture(list_.get(), file->picture());
@@ -58,17 +58,17 @@ int Win32ImageList::addImage(const ui::Icon& icon) {
     return AddPicture(list_.get(), PictureOf(system->handleFor(side_), side_));
 }
 
-int Win32ImageList::add(const ui::Icon& icon) {
+int Win32ImageList::add(const sys::Icon& icon) {
     const int index = addImage(icon);
     if (index < 0)
-        throw ui::CannotAddIcon();
+        throw sys::CannotAddIcon();
     icons_.push_back(icon);
     return index;
 }
 
-ui::Icon Win32ImageList::iconAt(int index) const {
+sys::Icon Win32ImageList::iconAt(int index) const {
     if (index < 0 || index >= count())
-        throw ui::NoImageAtIndex(index);
+        throw sys::NoImageAtIndex(index);
     return icons_[static_cast<std::size_t>(index)];
 }
 
@@ -85,20 +85,20 @@ void Win32ImageList::setImageSize(int pixels) {
     // Emptied by the call.
     ImageList_SetIconSize(list_.get(), pixels, pixels);
     side_ = pixels;
-    for (const ui::Icon& icon : icons_) {
+    for (const sys::Icon& icon : icons_) {
         int index = -1;
         try {
             index = addImage(icon);
-        } catch (const ui::IconError&) {
+        } catch (const sys::IconError&) {
         }
         // An image that cannot be made at the new size leaves a clear one, so that the images after
         // it keep their indexes.
         if (index < 0) {
-            ui::IconPicture clear(pixels);
+            sys::IconPicture clear(pixels);
             clear.transparent.assign(clear.pixels(), true);
             AddPicture(list_.get(), clear);
         }
     }
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

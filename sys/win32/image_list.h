@@ -9,7 +9,7 @@
 // after windows.h, which it builds on
 #include <commctrl.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 struct DestroyImageList {
     void operator()(HIMAGELIST list) const { ImageList_Destroy(list); }
@@ -17,12 +17,12 @@ struct DestroyImageList {
 using UniqueImageList = Unique<HIMAGELIST, DestroyImageList>;
 
 // Square pictures in 32-bit colour with masks, for Win32 icons.
-class Win32ImageList : public ui::ImageList {
+class Win32ImageList : public sys::ImageList {
 public:
-    explicit Win32ImageList(int pixels = ui::kSmallIconPixels);
+    explicit Win32ImageList(int pixels = sys::kSmallIconPixels);
 
-    int add(const ui::Icon& icon) override;
-    ui::Icon iconAt(int index) const override;
+    int add(const sys::Icon& icon) override;
+    sys::Icon iconAt(int index) const override;
     void clear() override;
     int count() const override;
     int imageSize() const override { return side_; }
@@ -34,12 +34,12 @@ public:
 
 private:
     // Adds the icon's picture at the list's size; -1 when the system cannot.
-    int addImage(const ui::Icon& icon);
+    int addImage(const sys::Icon& icon);
 
     UniqueImageList list_;
     int side_;
     // What each image was made of, by its index.
-    std::vector<ui::Icon> icons_;
+    std::vector<sys::Icon> icons_;
 };
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

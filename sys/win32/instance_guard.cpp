@@ -1,11 +1,11 @@
 #include "instance_guard.h"
 
-#include "handles.h"
+#include "kernel_and_icon_handles.h"
 #include "window_handle.h"
 
 #include <string>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 // The file name of a process's executable, without its folder; empty when it cannot be read.
@@ -32,20 +32,20 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
 Win32InstanceGuard::Win32InstanceGuard(std::wstring markerName, std::wstring mainWindowClass)
     : markerName_(std::move(markerName)), mainWindowClass_(std::move(mainWindowClass)) {}
 
-ui::MarkerResult Win32InstanceGuard::createMarker() {
+sys::MarkerResult Win32InstanceGuard::createMarker() {
     // Backed by the paging file and never mapped: only its existence counts. The handle is
     // deliberately never closed, so that the marker lives exactly as long as this process (the
     // system closes it at the end), whatever becomes of this object.
     const HANDLE marker = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READONLY, 0, 32, markerName_.c_str());
     const DWORD error = GetLastError();
     if (marker == nullptr)
-        return {ui::MarkerState::Failed, error};
+        return {sys::MarkerState::Failed, error};
     if (error == ERROR_ALREADY_EXISTS)
-        return {ui::MarkerState::AlreadyExisted, 0};
-    return {ui::MarkerState::Created, 0};
+        return {sys::MarkerState::AlreadyExisted, 0};
+    return {sys::MarkerState::Created, 0};
 }
 
-ui::WindowHandle Win32InstanceGuard::findMainWindow() {
+sys::WindowHandle Win32InstanceGuard::findMainWindow() {
     // The configurator's main window has the class too: the window wanted is the first one of a
     // process that runs the executable this process runs.
     const std::wstring ownName = ImageNameOf(GetCurrentProcessId());
@@ -59,7 +59,7 @@ ui::WindowHandle Win32InstanceGuard::findMainWindow() {
     return {};
 }
 
-void Win32InstanceGuard::bringForward(ui::WindowHandle window) {
+void Win32InstanceGuard::bringForward(sys::WindowHandle window) {
     const HWND hwnd = ToHwnd(window);
     if (IsIconic(hwnd))
         ShowWindow(hwnd, SW_RESTORE);
@@ -68,4 +68,4 @@ void Win32InstanceGuard::bringForward(ui::WindowHandle window) {
     SetForegroundWindow(hwnd);
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -3,24 +3,24 @@
 #include "sys/icons.h"
 #include "sys/picture_scaling.h"
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
-UniqueIcon SystemIconOf(const std::string& content, const ui::IcoImage& image, int pixels, const std::string& path) {
+UniqueIcon SystemIconOf(const std::string& content, const sys::IcoImage& image, int pixels, const std::string& path) {
     // The call only reads the image, whatever its parameter says.
     UniqueIcon icon(CreateIconFromResourceEx(reinterpret_cast<BYTE*>(const_cast<char*>(content.data()) + image.offset),
                                              static_cast<DWORD>(image.size), TRUE, 0x00030000, pixels, pixels,
                                              LR_DEFAULTCOLOR));
     if (!icon)
-        throw ui::InvalidIconFile(path);
+        throw sys::InvalidIconFile(path);
     return icon;
 }
 
 ListPicture ListPictureOf(const std::string& content, int pixels, const std::string& path) {
     ListPicture picture;
-    picture.decoded = ui::PictureAt(content, pixels, path);
+    picture.decoded = sys::PictureAt(content, pixels, path);
     if (!picture.decoded)
-        picture.system = SystemIconOf(content, ui::ChooseIcoImage(content, pixels, path), pixels, path);
+        picture.system = SystemIconOf(content, sys::ChooseIcoImage(content, pixels, path), pixels, path);
     return picture;
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

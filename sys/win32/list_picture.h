@@ -1,19 +1,19 @@
 #pragma once
 // The picture that an image list makes of an icon file's content at one size.
 
-#include "handles.h"
+#include "kernel_and_icon_handles.h"
 #include "sys/ico_format.h"
 
 #include <optional>
 #include <string>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 // Decoded, and scaled to the size where the file holds none of it, by us where the chosen image
 // is a simple one (no icon handle, no drawing surface); else the system's icon of that image,
 // made at the size.
 struct ListPicture {
-    std::optional<ui::IconPicture> decoded;
+    std::optional<sys::IconPicture> decoded;
     UniqueIcon system;
 };
 
@@ -23,6 +23,6 @@ ListPicture ListPictureOf(const std::string& content, int pixels, const std::str
 
 // The system's icon of one image of an icon file, at `pixels`; InvalidIconFile(path) when the
 // system cannot make one of it.
-UniqueIcon SystemIconOf(const std::string& content, const ui::IcoImage& image, int pixels, const std::string& path);
+UniqueIcon SystemIconOf(const std::string& content, const sys::IcoImage& image, int pixels, const std::string& path);
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -5,13 +5,13 @@
 
 #include "core/errors.h"
 #include "error_text.h"
-#include "handles.h"
+#include "kernel_and_icon_handles.h"
 #include "text.h"
 #include "whole_file.h"
 
 #include <cwchar>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 constexpr wchar_t kProgramFolder[] = L"kvilon";
@@ -193,4 +193,4 @@ std::string DateTimeText(LCID locale, const SYSTEMTIME& moment) {
     return Narrow(Formatted(locale, moment, true) + L' ' + Formatted(locale, moment, false));
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -8,9 +8,9 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
-class Win32LocalFolder : public ui::LocalFolder {
+class Win32LocalFolder : public sys::LocalFolder {
 public:
     // The program's folder is made in `parent`; in the user's local application data when none
     // is given.
@@ -36,4 +36,4 @@ private:
 // A moment as that locale writes it: its short date, a blank, its time with the seconds.
 std::string DateTimeText(LCID locale, const SYSTEMTIME& moment);
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

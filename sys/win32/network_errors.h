@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 // Whether an error of a file test on a network path means that its server gave no answer
 // (unreachable, timed out, gone), as opposed to answering that the path names nothing or may
@@ -21,4 +21,4 @@ inline bool ServerGaveNoAnswer(DWORD error) {
     }
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

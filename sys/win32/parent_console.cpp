@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 ParentConsole::ParentConsole() {
     // A handle inherited from the starter: a redirection, or a console it handed down.
@@ -38,4 +38,4 @@ void ParentConsole::writeLine(std::string_view line) {
     WriteFile(out_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

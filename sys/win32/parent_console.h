@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 class ParentConsole {
 public:
@@ -26,4 +26,4 @@ private:
     bool opened_ = false;  // out_ was opened here and is closed with the object
 };
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

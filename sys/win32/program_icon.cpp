@@ -2,9 +2,9 @@
 
 #include "icon.h"
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
-ui::Icon ProgramIcon() {
+sys::Icon ProgramIcon() {
     // Not shared (no LR_SHARED), so the icon is ours to destroy with its last copy.
     auto* icon = static_cast<HICON>(
         LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
@@ -13,4 +13,4 @@ ui::Icon ProgramIcon() {
     return MakeIcon(UniqueIcon(icon));
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -8,7 +8,7 @@
 #include <cwchar>
 #include <vector>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 struct CloseKey {
@@ -18,10 +18,10 @@ using KeyHandle = Unique<HKEY, CloseKey>;
 
 } // namespace
 
-std::optional<PolicyValue> Win32Registry::value(ui::RegistryRoot root, const std::string& key,
+std::optional<PolicyValue> Win32Registry::value(sys::RegistryRoot root, const std::string& key,
                                                 const std::string& name) {
     HKEY opened = nullptr;
-    if (RegOpenKeyExW(root == ui::RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER,
+    if (RegOpenKeyExW(root == sys::RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER,
                       Wide(key).c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
         return std::nullopt;
     const KeyHandle owned(opened);
@@ -52,4 +52,4 @@ std::optional<PolicyValue> Win32Registry::value(ui::RegistryRoot root, const std
     return PolicyValue(Narrow(std::wstring_view(text.data(), std::wcslen(text.data()))));
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -4,11 +4,11 @@
 
 #include "sys/registry.h"
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
-class Win32Registry : public ui::Registry {
+class Win32Registry : public sys::Registry {
 public:
-    std::optional<PolicyValue> value(ui::RegistryRoot root, const std::string& key, const std::string& name) override;
+    std::optional<PolicyValue> value(sys::RegistryRoot root, const std::string& key, const std::string& name) override;
 };
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

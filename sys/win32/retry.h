@@ -1,12 +1,12 @@
 #pragma once
 // Win32 file calls that fail for a moment while another program holds the file, tried again
-// with the waits of ui::RetryWhileInUse.
+// with the waits of sys::RetryWhileInUse.
 
 #include "sys/in_use_retry.h"
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 // The errors of a file that another program holds open for a moment.
 inline bool HeldByAnother(DWORD error) {
@@ -26,15 +26,15 @@ inline bool HeldByAnother(DWORD error) {
 // its error for one that may pass; the system's error code of the last failure is left in
 // `error`.
 template <class Call> bool CallRetryingWhile(bool (*passing)(DWORD), Call call, DWORD& error) {
-    const ui::Attempt result = ui::RetryWhileInUse(
+    const sys::Attempt result = sys::RetryWhileInUse(
         [&] {
             if (call())
-                return ui::Attempt::Done;
+                return sys::Attempt::Done;
             error = GetLastError();
-            return passing(error) ? ui::Attempt::InUse : ui::Attempt::Failed;
+            return passing(error) ? sys::Attempt::InUse : sys::Attempt::Failed;
         },
         [](int milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); });
-    return result == ui::Attempt::Done;
+    return result == sys::Attempt::Done;
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

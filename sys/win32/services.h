@@ -1,6 +1,6 @@
 #pragma once
 // The system services of a Windows program, made once by its main routine on the window thread
-// and handed to its main window as ui::SystemServices.
+// and handed to its main window as sys::SystemServices.
 
 #include "file_system.h"
 #include "sys/dead_server_cache.h"
@@ -12,7 +12,7 @@
 #include "sys/win32/system_info.h"
 #include "sys/win32/version_info.h"
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 class Win32Services {
 public:
@@ -20,11 +20,11 @@ public:
     Win32Services(const Win32Services&) = delete;
     Win32Services& operator=(const Win32Services&) = delete;
 
-    ui::SystemServices services() { return {files_, shell_, icons_, system_, versions_, registry_, identity_}; }
+    sys::SystemServices services() { return {files_, shell_, icons_, system_, versions_, registry_, identity_}; }
 
 private:
     Win32FileSystem disk_;
-    ui::DeadServerCache files_{disk_};
+    sys::DeadServerCache files_{disk_};
     Win32Shell shell_;
     Win32IconSystem icons_{files_};
     Win32SystemInfo system_;
@@ -33,4 +33,4 @@ private:
     Win32Identity identity_;
 };
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -6,7 +6,7 @@
 #include <objbase.h>
 #include <shellapi.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 Win32Shell::Win32Shell()
     // A thread that already runs another kind of apartment keeps it; the shell copes with that.
@@ -17,7 +17,7 @@ Win32Shell::~Win32Shell() {
         CoUninitialize();
 }
 
-std::uint32_t Win32Shell::open(ui::WindowHandle owner, const std::string& file, const std::string& parameters) {
+std::uint32_t Win32Shell::open(sys::WindowHandle owner, const std::string& file, const std::string& parameters) {
     const std::wstring wideFile = Wide(file);
     const std::wstring wideParameters = Wide(parameters);
     const HINSTANCE result =
@@ -26,4 +26,4 @@ std::uint32_t Win32Shell::open(ui::WindowHandle owner, const std::string& file, 
     return static_cast<std::uint32_t>(reinterpret_cast<INT_PTR>(result));
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -10,7 +10,7 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 // Asks `get(buffer, &size)` for a name into a buffer of `size` characters. Should the name not
 // fit, the call says so (GetUserNameW with ERROR_INSUFFICIENT_BUFFER, GetComputerNameW with
@@ -33,4 +33,4 @@ template <class Get> std::optional<std::string> SizedName(Get get, DWORD size) {
     return std::nullopt;
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

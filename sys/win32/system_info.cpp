@@ -10,7 +10,7 @@
 // after windows.h, which it builds on
 #include <lmcons.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 std::string Win32SystemInfo::userName() {
     return SizedName([](wchar_t* buffer, DWORD* size) { return GetUserNameW(buffer, size) != FALSE; }, UNLEN + 1)
@@ -59,4 +59,4 @@ std::string Win32SystemInfo::errorText(std::uint32_t code) {
     return SystemErrorText(code);
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

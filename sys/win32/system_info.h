@@ -1,9 +1,9 @@
 #pragma once
 #include "sys/system_info.h"
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
-class Win32SystemInfo : public ui::SystemInfo {
+class Win32SystemInfo : public sys::SystemInfo {
 public:
     std::string userName() override;
     std::string computerName() override;
@@ -12,4 +12,4 @@ public:
     std::string errorText(std::uint32_t code) override;
 };
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

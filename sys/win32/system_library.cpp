@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 // Windows 8 and later have it, Windows 7 SP1 only with update KB2533623, which also brings the
@@ -45,4 +45,4 @@ HMODULE LoadSystemLibraryByPath(const wchar_t* fileName) {
     return LoadLibraryExW((folder + L'\\' + fileName).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 // From now on a DLL loaded by its bare name, by us or by a system DLL on our behalf, comes from
 // the system folder; where the loader cannot be told so (Windows 7 without update KB2533623),
@@ -30,4 +30,4 @@ template <typename Function> Function* SystemFunction(HMODULE library, const cha
     return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

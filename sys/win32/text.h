@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "the W functions take UTF-16");
 
@@ -20,4 +20,4 @@ inline std::string Narrow(std::wstring_view text) {
     return Utf16ToCp1251(std::u16string(text.begin(), text.end()));
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

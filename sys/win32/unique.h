@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 template <class Handle, class Release> class Unique {
 public:
@@ -32,4 +32,4 @@ private:
     Handle handle_{};
 };
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 // version.dll is not one that Windows always takes from its own folder: loaded at first use.
@@ -31,7 +31,7 @@ const VersionFunctions& Version() {
 
 } // namespace
 
-ui::FileVersionInfo Win32VersionInfoReader::read(const std::string& path) {
+sys::FileVersionInfo Win32VersionInfoReader::read(const std::string& path) {
     const VersionFunctions& version = Version();
     // Without the DLL the file reads as one without version information.
     if (!version.size || !version.read || !version.query)
@@ -45,12 +45,12 @@ ui::FileVersionInfo Win32VersionInfoReader::read(const std::string& path) {
     if (!version.read(file.c_str(), 0, size, block.data()))
         return {};
 
-    ui::FileVersionInfo info;
+    sys::FileVersionInfo info;
     void* value = nullptr;
     UINT length = 0;
     if (version.query(block.data(), L"\\", &value, &length) && length >= sizeof(VS_FIXEDFILEINFO)) {
         const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
-        info.fileVersionText = ui::FileVersionText(fixed->dwFileVersionMS, fixed->dwFileVersionLS);
+        info.fileVersionText = sys::FileVersionText(fixed->dwFileVersionMS, fixed->dwFileVersionLS);
         ++info.valuesFound;
     }
     if (version.query(block.data(), L"\\VarFileInfo\\Translation", &value, &length) && length > 0)
@@ -58,4 +58,4 @@ ui::FileVersionInfo Win32VersionInfoReader::read(const std::string& path) {
     return info;
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

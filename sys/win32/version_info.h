@@ -1,11 +1,11 @@
 #pragma once
 #include "sys/version_info.h"
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
-class Win32VersionInfoReader : public ui::VersionInfoReader {
+class Win32VersionInfoReader : public sys::VersionInfoReader {
 public:
-    ui::FileVersionInfo read(const std::string& path) override;
+    sys::FileVersionInfo read(const std::string& path) override;
 };
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 UniqueHandle OpenToReadWhole(const std::wstring& path) {
     return OwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
@@ -51,4 +51,4 @@ bool WriteWhole(HANDLE file, std::string_view content, DWORD& error) {
     return true;
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -2,14 +2,14 @@
 // A file's whole content: the one opening and reading and the one writing loop that the file
 // system and the local folder share.
 
-#include "handles.h"
+#include "kernel_and_icon_handles.h"
 
 #include <string>
 #include <string_view>
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 // Opens a file to be read whole, front to back, beside other readers and a deletion; an empty
 // owner when it cannot, with the system's error code in GetLastError.
@@ -23,4 +23,4 @@ bool ReadWhole(HANDLE file, std::string& content, DWORD& error);
 // Writes a whole buffer; false with the system's error code when it cannot.
 bool WriteWhole(HANDLE file, std::string_view content, DWORD& error);
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

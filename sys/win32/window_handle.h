@@ -3,14 +3,14 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
-inline HWND ToHwnd(ui::WindowHandle window) {
+inline HWND ToHwnd(sys::WindowHandle window) {
     return reinterpret_cast<HWND>(window.value);
 }
 
-inline ui::WindowHandle FromHwnd(HWND window) {
+inline sys::WindowHandle FromHwnd(HWND window) {
     return {reinterpret_cast<std::uintptr_t>(window)};
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -1,10 +1,10 @@
 #include "write_access.h"
 
-#include "handles.h"
+#include "kernel_and_icon_handles.h"
 
 #include <vector>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 bool OnThisComputer(const std::wstring& path) {
@@ -66,4 +66,4 @@ DWORD WhyNotReplaceable(const std::wstring& path, DWORD attributes) {
     return ERROR_SUCCESS;
 }
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

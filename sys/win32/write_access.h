@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 // Why the existing file at `path`, which has these attributes, is not to be replaced, or
 // ERROR_SUCCESS. A folder and a file with the read-only attribute are refused, and so is a file on
@@ -16,4 +16,4 @@ namespace kv::win32 {
 // not show (groups of the server, an administrator's full token): its answer to the rename counts.
 DWORD WhyNotReplaceable(const std::wstring& path, DWORD attributes);
 
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -13,12 +13,12 @@
 
 namespace kv::test {
 
-class FakeAccounts : public ui::Accounts {
+class FakeAccounts : public sys::Accounts {
 public:
     bool silent = false;
-    std::map<std::string, ui::SidText> sids; // by the folded name
-    std::map<ui::SidText, std::vector<ui::SidText>> groups;
-    std::map<ui::SidText, std::string> dns;
+    std::map<std::string, sys::SidText> sids; // by the folded name
+    std::map<sys::SidText, std::vector<sys::SidText>> groups;
+    std::map<sys::SidText, std::string> dns;
     std::map<std::string, std::string> sites; // by the folded computer name, "" for this one
     std::optional<std::string> userDn, computerDn;
     bool joined = true;
@@ -27,18 +27,18 @@ public:
 
     std::vector<std::string> asked;
 
-    ui::Reply<ui::SidText> accountSid(const std::string& name) override {
+    sys::Reply<sys::SidText> accountSid(const std::string& name) override {
         return reply("sid " + name, Found(sids, FoldedText(name)));
     }
-    ui::Reply<std::vector<ui::SidText>> accountGroups(const ui::SidText& account) override {
+    sys::Reply<std::vector<sys::SidText>> accountGroups(const sys::SidText& account) override {
         return reply("groups " + account, Found(groups, account));
     }
-    ui::Reply<std::string> accountDn(const ui::SidText& account) override {
+    sys::Reply<std::string> accountDn(const sys::SidText& account) override {
         return reply("dn " + account, Found(dns, account));
     }
-    ui::Reply<std::string> ownUserDn() override { return reply("userDn", userDn); }
-    ui::Reply<std::string> ownComputerDn() override { return reply("computerDn", computerDn); }
-    ui::Reply<std::string> site(const std::string& computer) override {
+    sys::Reply<std::string> ownUserDn() override { return reply("userDn", userDn); }
+    sys::Reply<std::string> ownComputerDn() override { return reply("computerDn", computerDn); }
+    sys::Reply<std::string> site(const std::string& computer) override {
         return reply("site " + computer, Found(sites, FoldedText(computer)));
     }
     bool joinedToDomain() override { return joined; }
@@ -57,9 +57,9 @@ private:
             return std::nullopt;
         return found->second;
     }
-    template <class T> ui::Reply<T> reply(std::string question, std::optional<T> answer) {
+    template <class T> sys::Reply<T> reply(std::string question, std::optional<T> answer) {
         asked.push_back(std::move(question));
-        return silent ? ui::Reply<T>::Silent() : ui::Reply<T>::Of(std::move(answer));
+        return silent ? sys::Reply<T>::Silent() : sys::Reply<T>::Of(std::move(answer));
     }
 };
 

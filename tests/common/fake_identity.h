@@ -15,7 +15,7 @@
 
 namespace kv::test {
 
-class FakeIdentity : public ui::IdentityService {
+class FakeIdentity : public sys::IdentityService {
 public:
     std::string user = "ivanov";
     std::string computer = "PC-01";
@@ -69,7 +69,7 @@ public:
     }
     // The user as `others` tells of them, on the computer and with the system given; a user it
     // does not know is in no group. The networks and the variables are this one's.
-    std::unique_ptr<ui::IdentityService> viewedAs(const ui::ViewedPerson& person) override {
+    std::unique_ptr<sys::IdentityService> viewedAs(const sys::ViewedPerson& person) override {
         note("viewedAs " + person.user + " " + person.computer);
         auto viewed = std::make_unique<FakeIdentity>();
         viewed->user = person.user;

@@ -16,18 +16,18 @@ inline const std::map<int, std::uint32_t> kColorOfSide = {
     {16, 0xFFC00000u}, {20, 0xFF00A000u}, {24, 0xFF0000E0u}, {32, 0xFFE0E000u}, {48, 0xFF00E0E0u},
 };
 
-inline ui::IconPicture Filled(int side, std::uint32_t color) {
-    ui::IconPicture picture(side);
+inline sys::IconPicture Filled(int side, std::uint32_t color) {
+    sys::IconPicture picture(side);
     picture.colors.assign(picture.pixels(), color);
     return picture;
 }
 
 // An icon file with one opaque 32-bit image of each side, in its colour, in the order given.
 inline std::string FileOfSides(const std::vector<int>& sides) {
-    std::vector<ui::IconPicture> pictures;
+    std::vector<sys::IconPicture> pictures;
     for (const int side : sides)
         pictures.push_back(Filled(side, kColorOfSide.at(side)));
-    return ui::EncodeIcoFile(pictures);
+    return sys::EncodeIcoFile(pictures);
 }
 
 // The sizes of the tree's pictures at 100, 125, 150 and 200 %.

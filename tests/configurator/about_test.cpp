@@ -15,17 +15,17 @@ namespace {
 
 struct AboutCase {
     const char* name;
-    std::optional<ui::FileVersionInfo> info; // none: the reader fails
+    std::optional<sys::FileVersionInfo> info; // none: the reader fails
     std::string line;
 };
 
 const std::string kFixedLine = Cp("Версия 1.1.8.3 от 11/09/2012"_cp);
 
 const AboutCase kAboutCases[] = {
-    {"FileVersion", ui::FileVersionInfo{"1.2.2.1", 2}, Cp("Версия 1.2.2.1"_cp)},
-    {"NoLeadingZerosNoFixedWidth", ui::FileVersionInfo{"10.0.0.255", 2}, Cp("Версия 10.0.0.255"_cp)},
-    {"NoVersionInformation", ui::FileVersionInfo{"", 0}, kFixedLine},
-    {"TranslationTableWithoutFixedPart", ui::FileVersionInfo{"", 1}, Cp("Версия "_cp)},
+    {"FileVersion", sys::FileVersionInfo{"1.2.2.1", 2}, Cp("Версия 1.2.2.1"_cp)},
+    {"NoLeadingZerosNoFixedWidth", sys::FileVersionInfo{"10.0.0.255", 2}, Cp("Версия 10.0.0.255"_cp)},
+    {"NoVersionInformation", sys::FileVersionInfo{"", 0}, kFixedLine},
+    {"TranslationTableWithoutFixedPart", sys::FileVersionInfo{"", 1}, Cp("Версия "_cp)},
     {"ReaderFails", std::nullopt, kFixedLine},
 };
 
@@ -37,7 +37,7 @@ TEST_P(ConfiguratorAbout, ShowsTheVersionOfItsOwnExecutable) {
     c.versions.answer = [&a](const std::string& path) {
         // Any other file's version would be the wrong one to show.
         if (path != kExecutable)
-            return ui::FileVersionInfo{"0.0.0.0", 2};
+            return sys::FileVersionInfo{"0.0.0.0", 2};
         if (!a.info)
             throw std::runtime_error("The specified resource type cannot be found in the image file.");
         return *a.info;

@@ -14,7 +14,7 @@ namespace {
 const std::string kOtherMenu = "C:\\other\\menu.ini";
 const std::string kStandardIcon = kIconFolder + std::string("стандарт.ico"_cp);
 const std::string kApplicationIcon = "C:\\menu\\kvilon.ico";
-const std::string kIcon = ui::EncodeIcoFile({ui::IconPicture()});
+const std::string kIcon = sys::EncodeIcoFile({sys::IconPicture()});
 
 const std::vector<Item> kGoodMenu = {{"Tools", ""}, {"Editor", "C:\\Windows\\notepad.exe", 0}};
 
@@ -53,7 +53,7 @@ struct CheckRig : ProgramRig {
         result.exitCode =
             RunCheckCommand(arguments, {files, "C:\\kvilon\\kvilon_config.exe", variables,
                                         [&](const std::string& line) { result.lines.push_back(Cp1251ToUtf8(line)); },
-                                        ui::PoliciesIn(registry),
+                                        sys::PoliciesIn(registry),
                                         [&](const std::string& group) { return identity.groupKnown(group); }});
         return result;
     }
@@ -212,9 +212,9 @@ TEST(CheckCommand, SaysWhereEachSettingCameFromAndChecksThePolicysMenu) {
     CheckRig rig;
     rig.disk.files["C:\\kvilon\\start.ini"] = "[main]\r\nMenuPath=C:\\menu\r\nHotkey=Ctrl+F\r\n";
     rig.disk.files["\\\\srv\\menu\\menu.ini"] = MenuIni({{"Only", "C:\\x.exe", 0}});
-    rig.registry.setPolicy(ui::RegistryRoot::LocalMachine, "MenuPath", std::string("\\\\srv\\menu"));
-    rig.registry.setPolicy(ui::RegistryRoot::CurrentUser, "MenuPath", std::string("C:\\user"));
-    rig.registry.setPolicy(ui::RegistryRoot::CurrentUser, "LocalCopy", std::uint32_t{0});
+    rig.registry.setPolicy(sys::RegistryRoot::LocalMachine, "MenuPath", std::string("\\\\srv\\menu"));
+    rig.registry.setPolicy(sys::RegistryRoot::CurrentUser, "MenuPath", std::string("C:\\user"));
+    rig.registry.setPolicy(sys::RegistryRoot::CurrentUser, "LocalCopy", std::uint32_t{0});
     const CheckRun run = rig.run({"/check"});
     ASSERT_GE(run.lines.size(), 4u);
     EXPECT_EQ(

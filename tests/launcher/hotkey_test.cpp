@@ -15,7 +15,7 @@ namespace {
 
 // The system's registry of hotkeys: some keys held by other programs, and the presses of the
 // keys that the launcher holds.
-class FakeHotkeys : public ui::GlobalHotkeys {
+class FakeHotkeys : public sys::GlobalHotkeys {
 public:
     bool claim(const Hotkey& hotkey, std::function<void()> pressed) override {
         claims.push_back(hotkey);

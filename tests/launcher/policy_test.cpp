@@ -20,8 +20,8 @@ TEST(LauncherPolicies, TheComputersMenuFolderIsReadInsteadOfTheFilesOne) {
     Launcher l(std::vector<Item>{{"FromFile", ""}});
     l.disk.folders.insert(kPolicyMenuPath);
     l.disk.files[kPolicyMenuFile] = MenuIni({{"FromPolicy", ""}});
-    l.registry.setPolicy(ui::RegistryRoot::LocalMachine, "MenuPath", kPolicyMenuPath);
-    l.registry.setPolicy(ui::RegistryRoot::CurrentUser, "MenuPath", kMenuPath);
+    l.registry.setPolicy(sys::RegistryRoot::LocalMachine, "MenuPath", kPolicyMenuPath);
+    l.registry.setPolicy(sys::RegistryRoot::CurrentUser, "MenuPath", kMenuPath);
     l.start();
     EXPECT_EQ(Shape(l.form.tv1.tree()), "FromPolicy");
     EXPECT_EQ(l.form.MenuPath(), kPolicyMenuPath);
@@ -34,7 +34,7 @@ TEST(LauncherPolicies, TheComputersMenuFolderIsReadInsteadOfTheFilesOne) {
 TEST(LauncherPolicies, TheLastGoodCopyIsTurnedOffByTheUsersPolicy) {
     Launcher l(std::vector<Item>{{"Tools", ""}});
     l.disk.files["C:\\kvilon\\start.ini"] += "LocalCopy=1\r\n";
-    l.registry.setPolicy(ui::RegistryRoot::CurrentUser, "LocalCopy", std::uint32_t{0});
+    l.registry.setPolicy(sys::RegistryRoot::CurrentUser, "LocalCopy", std::uint32_t{0});
     l.start();
     EXPECT_EQ(Shape(l.form.tv1.tree()), "Tools");
     EXPECT_FALSE(l.form.LocalCopy());
@@ -44,12 +44,12 @@ TEST(LauncherPolicies, TheLastGoodCopyIsTurnedOffByTheUsersPolicy) {
 TEST(LauncherPolicies, TheAboutBoxNamesTheSettingsThatAPolicySets) {
     const struct {
         const char* name;
-        std::vector<std::pair<ui::RegistryRoot, std::string>> policies;
+        std::vector<std::pair<sys::RegistryRoot, std::string>> policies;
         std::string line; // UTF-8
     } cases[] = {
         {"none", {}, "Настройки: start.ini"},
         {"the user's key",
-         {{ui::RegistryRoot::CurrentUser, "Hotkey"}},
+         {{sys::RegistryRoot::CurrentUser, "Hotkey"}},
          "Политика: Hotkey; start.ini: MenuPath, LocalCopy"},
     };
     for (const auto& c : cases) {

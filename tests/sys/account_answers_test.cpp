@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 using test::FakeAccounts;
@@ -216,4 +216,4 @@ TEST(DomainAnswersFile, ReadsBackWhatItWroteAndNothingElse) {
 }
 
 } // namespace
-} // namespace kv::ui
+} // namespace kv::sys

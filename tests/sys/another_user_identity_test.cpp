@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 using test::FakeAccounts;
@@ -88,4 +88,4 @@ TEST(AnotherUserIdentity, ASilentDomainLeavesTheirGroupsUnknownAndIsNotAskedAgai
 }
 
 } // namespace
-} // namespace kv::ui
+} // namespace kv::sys

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 // A service of the program whose call waits for its server and then makes a call of its own
@@ -142,4 +142,4 @@ TEST(CallWaiter, APieceGivenUpAtTheEndLeavesTheWindowsMemoryAlone) {
 }
 
 } // namespace
-} // namespace kv::ui
+} // namespace kv::sys

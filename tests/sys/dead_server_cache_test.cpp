@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 // A file system on which some network places are down: a test of a path there raises
@@ -296,4 +296,4 @@ TEST(DeadServerCache, ACallGivenUpAtTheEndGoesOnWithItsOwnPathAndContent) {
 }
 
 } // namespace
-} // namespace kv::ui
+} // namespace kv::sys

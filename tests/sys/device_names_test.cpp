@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 // Only the last component of a path decides: Windows opens C:\NUL\menu.ini as a file in a
@@ -17,4 +17,4 @@ TEST(DeviceNames, KnowsThePathsThatNameADevice) {
 }
 
 } // namespace
-} // namespace kv::ui
+} // namespace kv::sys

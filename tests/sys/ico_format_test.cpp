@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 std::uint32_t U16At(const std::string& data, std::size_t at) {
@@ -264,4 +264,4 @@ TEST(ForIcoFile, GivesColoursWithoutAlphaTheirAlphaFromTheMask) {
 }
 
 } // namespace
-} // namespace kv::ui
+} // namespace kv::sys

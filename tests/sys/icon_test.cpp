@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 struct Picture : IconData {
@@ -55,4 +55,4 @@ TEST(IconErrors, AreErrorsOfThePlatformWithTheirOwnTexts) {
 }
 
 } // namespace
-} // namespace kv::ui
+} // namespace kv::sys

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 TEST(RetryWhileInUse, WaitsTheScheduleOnlyWhileTheFileIsInUse) {
@@ -34,4 +34,4 @@ TEST(RetryWhileInUse, WaitsTheScheduleOnlyWhileTheFileIsInUse) {
 }
 
 } // namespace
-} // namespace kv::ui
+} // namespace kv::sys

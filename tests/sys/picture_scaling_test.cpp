@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace kv::ui {
+namespace kv::sys {
 
 void PrintTo(const IconPicture& picture, std::ostream* out) {
     *out << picture.side << " by " << picture.side << ":" << std::hex;
@@ -177,4 +177,4 @@ TEST(EncodeIcoFile, WritesThePicturesOfEverySavedSizeAsImagesThatReadBack) {
 }
 
 } // namespace
-} // namespace kv::ui
+} // namespace kv::sys

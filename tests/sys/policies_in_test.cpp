@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 class AskedRegistry : public Registry {
@@ -29,4 +29,4 @@ TEST(PoliciesIn, AsksTheComputersKeyAndTheUsers) {
 }
 
 } // namespace
-} // namespace kv::ui
+} // namespace kv::sys

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kv::ui {
+namespace kv::sys {
 namespace {
 
 TEST(FileVersionText, WritesTheFourPartsInDecimalWithoutLeadingZeros) {
@@ -20,4 +20,4 @@ TEST(FileVersionText, WritesTheFourPartsInDecimalWithoutLeadingZeros) {
 }
 
 } // namespace
-} // namespace kv::ui
+} // namespace kv::sys

@@ -19,10 +19,10 @@
 namespace kv::ui {
 namespace {
 
-struct Picture : IconData {};
+struct Picture : sys::IconData {};
 
-Icon NewIcon() {
-    return Icon(std::make_shared<const Picture>());
+sys::Icon NewIcon() {
+    return sys::Icon(std::make_shared<const Picture>());
 }
 
 using test::RecordingPeer;
@@ -33,10 +33,10 @@ public:
     int iconChanges = 0;
 };
 
-class NoImages : public ImageList {
+class NoImages : public sys::ImageList {
 public:
-    int add(const Icon&) override { return 0; }
-    Icon iconAt(int) const override { return {}; }
+    int add(const sys::Icon&) override { return 0; }
+    sys::Icon iconAt(int) const override { return {}; }
     void clear() override {}
     int count() const override { return 0; }
     int imageSize() const override { return 16; }
@@ -51,12 +51,12 @@ struct Window {
 
 TEST(FormIcon, IsItsOwnOrElseTheApplicationsWhichTellsTheHostWhenItChanges) {
     Window w;
-    const Icon program = NewIcon();
+    const sys::Icon program = NewIcon();
     w.application.setIcon(program);
     EXPECT_EQ(w.host.iconChanges, 1);
     EXPECT_EQ(w.form.shownIcon(), program);
 
-    const Icon own = NewIcon();
+    const sys::Icon own = NewIcon();
     w.form.setIcon(own);
     EXPECT_EQ(w.form.shownIcon(), own);
     w.application.setIcon(NewIcon());

@@ -27,7 +27,7 @@ std::string StatusText(HWND bar) {
     wchar_t text[256] = {};
     // The simple panel answers as part 0.
     SendMessageW(bar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text));
-    return win32::Narrow(text);
+    return sys::win32::Narrow(text);
 }
 
 TEST_F(ChildControls, ShowTheCaptionsOfTheirControls) {
@@ -88,7 +88,7 @@ TEST_F(ChildControls, ButtonsAreDefaultOrWrappingAsTheirControlsSay) {
 
 TEST_F(ChildControls, WhatTheUserTypesBecomesTheEditsText) {
     for (const std::string_view typed : {"25"_cp, "двадцать пять"_cp, ""_cp}) {
-        SetWindowTextW(window(w.form.edtInterval), win32::Wide(typed).c_str());
+        SetWindowTextW(window(w.form.edtInterval), sys::win32::Wide(typed).c_str());
         EXPECT_EQ(w.form.edtInterval.text(), typed);
     }
 }

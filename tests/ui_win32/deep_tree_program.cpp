@@ -56,7 +56,7 @@ int Run(const std::wstring& step, int depth) {
     const auto found = Steps().find(step);
     if (found == Steps().end() || depth < 2)
         return kv::test::kDeepTreeUsage;
-    kv::win32::Win32Host host;
+    kv::ui::win32::Win32Host host;
     kv::ui::Application application(host, "deep tree");
     kv::test::SampleForm form(application);
     application.setMainForm(form);
@@ -66,7 +66,7 @@ int Run(const std::wstring& step, int depth) {
     MenuTree& tree = form.tv1.tree();
     found->second(tree, FillChain(tree, depth));
     form.paintNow();
-    const auto items = SendMessageW(kv::win32::WindowOf(form.tv1), TVM_GETCOUNT, 0, 0);
+    const auto items = SendMessageW(kv::ui::win32::WindowOf(form.tv1), TVM_GETCOUNT, 0, 0);
     return static_cast<std::size_t>(items) == tree.count() ? kv::test::kDeepTreeShown : kv::test::kDeepTreeDiffers;
 }
 

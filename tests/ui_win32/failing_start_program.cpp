@@ -6,7 +6,7 @@
 #include <string>
 
 int main() {
-    kv::win32::Win32Program program;
+    kv::ui::win32::Win32Program program;
     kv::ui::Application& app = program.application();
     return app.runMain([&] {
         kv::ui::Form form(app, "Form1", std::string());

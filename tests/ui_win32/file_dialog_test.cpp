@@ -30,7 +30,7 @@ protected:
         w.form.tmrTime.setActive(true);
     }
     static void choose(HWND dialog, const char* file) {
-        SetDlgItemTextW(dialog, cmb13, win32::Wide(file).c_str());
+        SetDlgItemTextW(dialog, cmb13, sys::win32::Wide(file).c_str());
         PostMessageW(dialog, WM_COMMAND, IDOK, 0);
     }
 

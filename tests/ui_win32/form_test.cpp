@@ -83,7 +83,7 @@ TEST_F(FormWindow, FollowsASecondLauncherThatShowsItAndHidesAgainWhenTheProgramS
         w.form.onHide = [&] { ++hides; };
 
         EXPECT_TRUE(FromAnotherThread(w.host, [&] {
-            win32::Win32InstanceGuard().bringForward(win32::FromHwnd(form()));
+            sys::win32::Win32InstanceGuard().bringForward(sys::win32::FromHwnd(form()));
         })) << way.name;
         EXPECT_TRUE(IsWindowVisible(form())) << way.name;
         EXPECT_FALSE(IsIconic(form())) << way.name;
@@ -173,17 +173,17 @@ TEST_F(FormWindow, TellsTheFormWhenTheUserMinimisesIt) {
 }
 
 TEST_F(FormWindow, ShowsItsOwnIconOrElseTheApplications) {
-    const ui::Icon program = SystemIcon(MAKEINTRESOURCEW(32516));
-    const ui::Icon own = SystemIcon(MAKEINTRESOURCEW(32515));
+    const sys::Icon program = SystemIcon(MAKEINTRESOURCEW(32516));
+    const sys::Icon own = SystemIcon(MAKEINTRESOURCEW(32515));
     const auto shown = [&] { return reinterpret_cast<HICON>(SendMessageW(form(), WM_GETICON, ICON_BIG, 0)); };
     w.application.setIcon(program);
-    EXPECT_EQ(shown(), win32::HandleOf(program));
+    EXPECT_EQ(shown(), sys::win32::HandleOf(program));
     w.form.setIcon(own);
-    EXPECT_EQ(shown(), win32::HandleOf(own));
+    EXPECT_EQ(shown(), sys::win32::HandleOf(own));
     w.application.setIcon(SystemIcon(MAKEINTRESOURCEW(32512)));
-    EXPECT_EQ(shown(), win32::HandleOf(own));
+    EXPECT_EQ(shown(), sys::win32::HandleOf(own));
     w.form.setIcon({});
-    EXPECT_EQ(shown(), win32::HandleOf(w.application.icon()));
+    EXPECT_EQ(shown(), sys::win32::HandleOf(w.application.icon()));
 }
 
 TEST_F(FormWindow, AnErrorOfAHandlerIsReportedAndDoesNotReachTheWindowSystem) {
@@ -208,13 +208,13 @@ TEST_F(FormWindow, AnErrorOfAHandlerIsReportedAndDoesNotReachTheWindowSystem) {
 }
 
 TEST(DialogForm, HasAFixedBorderWithoutMinimiseOrMaximise) {
-    win32::Win32Host host;
+    ui::win32::Win32Host host;
     ui::Application application(host, TestTitle());
     ui::Form dialog(application, "AboutBox", "TKvTestDialog");
     dialog.setBorderStyle(ui::BorderStyle::Dialog);
     dialog.setBounds({0, 0, 296, 210});
     host.realize(dialog);
-    const HWND window = win32::WindowOf(dialog);
+    const HWND window = ui::win32::WindowOf(dialog);
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
     EXPECT_FALSE(style & WS_THICKFRAME);
     EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX));

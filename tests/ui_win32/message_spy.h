@@ -12,7 +12,7 @@
 
 namespace kv::test {
 
-class MessageSpy : public win32::MessageHandler {
+class MessageSpy : public ui::win32::MessageHandler {
 public:
     using Heard = std::function<void(UINT message, WPARAM wParam, LPARAM lParam)>;
 
@@ -28,7 +28,7 @@ public:
 private:
     const ui::Application& application_;
     Heard heard_;
-    win32::Subclass hook_;
+    ui::win32::Subclass hook_;
 };
 
 } // namespace kv::test

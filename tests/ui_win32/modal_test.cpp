@@ -225,7 +225,7 @@ TEST_F(ModalLoops, TheFocusComesBackToTheActiveControl) {
 }
 
 TEST(MessageLoop, ReturnsAtOnceWhenTheEndWasAskedForBeforeItRan) {
-    win32::Win32Host host;
+    ui::win32::Win32Host host;
     ui::Application application(host, TestTitle());
     application.terminate();
     host.processMessages();

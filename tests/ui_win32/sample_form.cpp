@@ -14,8 +14,8 @@ std::string Text(std::string_view cp1251) {
 
 } // namespace
 
-ui::Icon SystemIcon(const wchar_t* id) {
-    return win32::MakeIcon(win32::UniqueIcon(CopyIcon(LoadIconW(nullptr, id))));
+sys::Icon SystemIcon(const wchar_t* id) {
+    return sys::win32::MakeIcon(sys::win32::UniqueIcon(CopyIcon(LoadIconW(nullptr, id))));
 }
 
 SampleForm::SampleForm(ui::Application& application)

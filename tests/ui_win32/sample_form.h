@@ -53,10 +53,10 @@ public:
     std::vector<std::string> menuChoices;
     ui::Timer tmrTime;
     ui::TrayIcon trayIcon;
-    win32::Win32ImageList il1;
+    sys::win32::Win32ImageList il1;
 };
 
 // A system icon of the window system's own, as an icon of the Win32 icon system.
-ui::Icon SystemIcon(const wchar_t* id);
+sys::Icon SystemIcon(const wchar_t* id);
 
 } // namespace kv::test

@@ -15,7 +15,7 @@
 using namespace kv::literals;
 
 int main(int argc, char** argv) {
-    kv::win32::Win32Host host;
+    kv::ui::win32::Win32Host host;
     kv::ui::Application application(host, "sample");
     application.setIcon(kv::test::SystemIcon(MAKEINTRESOURCEW(32516)));
     kv::test::SampleForm form(application);

@@ -25,9 +25,9 @@ struct SampleWindow {
     SampleWindow();
     ~SampleWindow();
 
-    HWND window(const ui::Control& control) const { return win32::WindowOf(control); }
+    HWND window(const ui::Control& control) const { return ui::win32::WindowOf(control); }
 
-    win32::Win32Host host;
+    ui::win32::Win32Host host;
     ui::Application application{host, TestTitle()};
     SampleForm form{application};
 };

@@ -23,7 +23,7 @@ protected:
     std::string asked() const {
         wchar_t text[64] = {};
         SendMessageW(bar(), SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text));
-        return win32::Narrow(text);
+        return sys::win32::Narrow(text);
     }
     // Sets the texts "1" to "200" one after the other, as a refresh names the items it reads.
     void setTexts() {
@@ -37,7 +37,7 @@ protected:
     int paints = 0;
     MessageSpy spy{bar(), w.application, [this](UINT message, WPARAM, LPARAM lParam) {
                        if (message == SB_SETTEXTW)
-                           given.push_back(std::stoi(win32::Narrow(reinterpret_cast<const wchar_t*>(lParam))));
+                           given.push_back(std::stoi(sys::win32::Narrow(reinterpret_cast<const wchar_t*>(lParam))));
                        paints += message == WM_PAINT;
                    }};
 };

@@ -56,7 +56,7 @@ const wchar_t* OwnClass() {
 }
 
 // Handles one message with its own answer, and writes down every message it hears.
-class Hook : public win32::MessageHandler {
+class Hook : public ui::win32::MessageHandler {
 public:
     Hook(const ui::Application& application, UINT handled, LRESULT answer, std::vector<const Hook*>& heard)
         : application_(application), handled_(handled), answer_(answer), heard_(heard) {}
@@ -105,8 +105,8 @@ protected:
     }
     // The older one handles the first message, the newer one the second.
     void hookBoth() {
-        older = std::make_unique<win32::Subclass>(window, olderHook);
-        newer = std::make_unique<win32::Subclass>(window, newerHook);
+        older = std::make_unique<ui::win32::Subclass>(window, olderHook);
+        newer = std::make_unique<ui::win32::Subclass>(window, newerHook);
     }
     LRESULT send(UINT message) const { return SendMessageW(window, message, 0, 0); }
     WNDPROC procedure() const { return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)); }
@@ -117,7 +117,7 @@ protected:
     Hook olderHook{application, kFirst, 11, heard};
     Hook newerHook{application, kSecond, 22, heard};
     HWND window = nullptr;
-    std::unique_ptr<win32::Subclass> older, newer;
+    std::unique_ptr<ui::win32::Subclass> older, newer;
 };
 
 TEST_F(Hooks, HearTheMessagesNewestFirstAndLeaveTheRestToTheWindow) {

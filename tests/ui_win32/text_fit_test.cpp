@@ -22,7 +22,7 @@ namespace {
 int ExtentInOwnFont(HWND window, const std::string& text) {
     const HDC dc = GetDC(window);
     const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    const std::wstring wide = win32::Wide(text);
+    const std::wstring wide = sys::win32::Wide(text);
     SIZE extent{};
     GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
     SelectObject(dc, previous);
@@ -31,7 +31,7 @@ int ExtentInOwnFont(HWND window, const std::string& text) {
 }
 
 TEST(FormsMadeReal, GrowWhatTheirFontsMakeTooWideAndKeepWhatFits) {
-    win32::Win32Host host;
+    ui::win32::Win32Host host;
     ui::Application application{host, TestTitle()};
     ui::Form form(application, "fitted", "KvTestFitted");
     form.setBounds({0, 0, 300, 120});
@@ -52,10 +52,10 @@ TEST(FormsMadeReal, GrowWhatTheirFontsMakeTooWideAndKeepWhatFits) {
 
     host.realize(form);
 
-    const auto width = [](const ui::Control& control) { return PlaceInParent(win32::WindowOf(control)).width; };
-    EXPECT_GE(width(wide), ExtentInOwnFont(win32::WindowOf(wide), wide.caption()));
-    EXPECT_GE(width(clock), ExtentInOwnFont(win32::WindowOf(clock), clock.roomFor()));
-    EXPECT_GE(width(button), ExtentInOwnFont(win32::WindowOf(button), button.caption()) +
+    const auto width = [](const ui::Control& control) { return PlaceInParent(ui::win32::WindowOf(control)).width; };
+    EXPECT_GE(width(wide), ExtentInOwnFont(ui::win32::WindowOf(wide), wide.caption()));
+    EXPECT_GE(width(clock), ExtentInOwnFont(ui::win32::WindowOf(clock), clock.roomFor()));
+    EXPECT_GE(width(button), ExtentInOwnFont(ui::win32::WindowOf(button), button.caption()) +
                                  ui::ScalePixels(ui::kButtonFramePixels, host.dpi()) - 1);
     EXPECT_EQ(width(fits), ui::ScalePixels(200, host.dpi()));
 }

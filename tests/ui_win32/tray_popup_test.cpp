@@ -23,7 +23,7 @@ protected:
         NOTIFYICONDATAW icon{};
         icon.cbSize = sizeof icon;
         icon.hWnd = form();
-        icon.uID = win32::kTrayIconId;
+        icon.uID = ui::win32::kTrayIconId;
         return Shell_NotifyIconW(NIM_MODIFY, &icon) != FALSE;
     }
 
@@ -39,7 +39,7 @@ TEST_F(TrayAndMenus, TheIconIsInTheTrayAndALeftClickOnItIsTheTraysClick) {
         int clicks;
     } cases[] = {{WM_LBUTTONDOWN, 0}, {WM_LBUTTONUP, 1}, {WM_RBUTTONUP, 1}, {WM_MOUSEMOVE, 1}, {WM_LBUTTONUP, 2}};
     for (const auto& c : cases) {
-        SendMessageW(form(), win32::kTrayIconMessage, win32::kTrayIconId, c.mouse);
+        SendMessageW(form(), ui::win32::kTrayIconMessage, ui::win32::kTrayIconId, c.mouse);
         EXPECT_EQ(clicks, c.clicks) << "mouse message " << c.mouse;
     }
 }
@@ -48,7 +48,7 @@ TEST_F(TrayAndMenus, TheIconComesBackWhenTheTaskbarStartsAgain) {
     NOTIFYICONDATAW icon{};
     icon.cbSize = sizeof icon;
     icon.hWnd = form();
-    icon.uID = win32::kTrayIconId;
+    icon.uID = ui::win32::kTrayIconId;
     ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &icon)) << "as if the taskbar had gone";
     EXPECT_FALSE(inTray());
     SendMessageW(form(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);

@@ -30,9 +30,9 @@ TEST(TreePictures, AreOfTheSizeOfTheScreensScaleAndShownWhole) {
     const int pixels = IconPixelsAt(w.host.dpi());
     EXPECT_EQ(pixels, ui::ScalePixels(16, ExpectedDpi()));
 
-    win32::Win32FileSystem files;
-    win32::Win32IconSystem icons{files};
-    const std::unique_ptr<ui::ImageList> list = icons.newImageList(pixels);
+    sys::win32::Win32FileSystem files;
+    sys::win32::Win32IconSystem icons{files};
+    const std::unique_ptr<sys::ImageList> list = icons.newImageList(pixels);
     // A file of three sizes: 100, 150 and 200 % take their own image.
     list->add(icons.decodeListIcon(FileOfSides({16, 24, 32}), "a.ico", pixels));
     w.form.tv1.setImages(list.get());

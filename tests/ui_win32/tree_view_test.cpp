@@ -6,7 +6,7 @@
 #include "win32_probe.h"
 
 #include "core/cp1251.h"
-#include "sys/win32/handles.h"
+#include "sys/win32/kernel_and_icon_handles.h"
 #include "sys/win32/text.h"
 
 #include <commctrl.h>
@@ -262,7 +262,7 @@ TEST_F(TreeControl, EditsCaptionsInPlaceOnlyWhenNotReadOnly) {
             reinterpret_cast<HWND>(SendMessageW(tree(), TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(item("B"))));
         EXPECT_EQ(editor == nullptr, edit.readOnly);
         if (editor) {
-            SetWindowTextW(editor, win32::Wide(Utf8ToCp1251("Новое имя")).c_str());
+            SetWindowTextW(editor, sys::win32::Wide(Utf8ToCp1251("Новое имя")).c_str());
             SendMessageW(tree(), TVM_ENDEDITLABELNOW, FALSE, 0);
         }
         EXPECT_EQ(b->caption(), Utf8ToCp1251(edit.caption));
@@ -345,7 +345,7 @@ public:
     }
 
 private:
-    win32::UniqueHandle process_;
+    sys::win32::UniqueHandle process_;
 };
 
 TEST(DeepTreeControl, IsTakenApartWithoutEndingTheProgram) {
@@ -355,7 +355,7 @@ TEST(DeepTreeControl, IsTakenApartWithoutEndingTheProgram) {
     for (const std::wstring& step : steps)
         runs.emplace_back(step);
     for (std::size_t i = 0; i < runs.size(); ++i)
-        EXPECT_EQ(runs[i].outcome(), "shown") << win32::Narrow(steps[i]);
+        EXPECT_EQ(runs[i].outcome(), "shown") << sys::win32::Narrow(steps[i]);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ HTREEITEM FindFrom(HWND tree, HTREEITEM first, const std::string& text) {
 std::string WindowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return win32::Narrow(text);
+    return sys::win32::Narrow(text);
 }
 
 ui::Rect PlaceInParent(HWND window) {
@@ -111,7 +111,7 @@ std::string ItemText(HWND tree, HTREEITEM item) {
     query.pszText = text;
     query.cchTextMax = 260;
     SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
-    return win32::Narrow(text);
+    return sys::win32::Narrow(text);
 }
 
 std::string TreeItems(HWND tree) {
@@ -142,7 +142,7 @@ bool ItemHasChildren(HWND tree, HTREEITEM item) {
 }
 
 HWND FindMessageBox(const std::string& caption) {
-    const HWND box = FindWindowExW(nullptr, nullptr, L"#32770", win32::Wide(caption).c_str());
+    const HWND box = FindWindowExW(nullptr, nullptr, L"#32770", sys::win32::Wide(caption).c_str());
     return box && OfThisProcess(box) && IsWindowVisible(box) ? box : nullptr;
 }
 

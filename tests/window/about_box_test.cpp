@@ -41,8 +41,8 @@ TEST(AboutBox, ShowsTheProductInAFixedCentredDialog) {
 TEST(AboutBox, ShowsACopyOfTheApplicationsIcon) {
     ProgramRig rig;
     auto program = std::make_shared<const FakeIconData>("kvilon");
-    const std::weak_ptr<const ui::IconData> programAlive = program;
-    rig.app.setIcon(ui::Icon(std::move(program)));
+    const std::weak_ptr<const sys::IconData> programAlive = program;
+    rig.app.setIcon(sys::Icon(std::move(program)));
     {
         TAboutBox box(rig.app, 298, 213);
         EXPECT_EQ(PictureOf(box.ProgramIcon.icon()), "kvilon");
@@ -97,25 +97,25 @@ TEST(AboutBox, ShowsTheExecutablesFileVersionWhenItCarriesOne) {
     const std::string fixed = Cp("Версия 1.1.8.3 от 11/09/2012"_cp);
     const struct {
         const char* name;
-        std::function<ui::FileVersionInfo(const std::string&)> read;
+        std::function<sys::FileVersionInfo(const std::string&)> read;
         std::string line;
     } cases[] = {
         {"fixed part",
          [](const std::string&) {
-             return ui::FileVersionInfo{"1.2.2.1", 2};
+             return sys::FileVersionInfo{"1.2.2.1", 2};
          },
          Cp("Версия "_cp) + "1.2.2.1"},
         {"translation table only",
          [](const std::string&) {
-             return ui::FileVersionInfo{"", 1};
+             return sys::FileVersionInfo{"", 1};
          },
          Cp("Версия "_cp)},
         {"no version information",
          [](const std::string&) {
-             return ui::FileVersionInfo{"9.9.9.9", 0};
+             return sys::FileVersionInfo{"9.9.9.9", 0};
          },
          fixed},
-        {"unreadable", [](const std::string&) -> ui::FileVersionInfo { throw std::runtime_error("bad"); }, fixed},
+        {"unreadable", [](const std::string&) -> sys::FileVersionInfo { throw std::runtime_error("bad"); }, fixed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

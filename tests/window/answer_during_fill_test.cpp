@@ -109,7 +109,7 @@ struct LongRefresh : OpenWindow {
         return {status.events, host.texts(), Shape(window.tv1.tree()), gauge.values};
     }
 
-    static constexpr auto kWorkSlice = ui::CallWaiter::kWorkSlice;
+    static constexpr auto kWorkSlice = sys::CallWaiter::kWorkSlice;
     // What each test does when the messages run.
     std::function<void()> onMessages;
     std::atomic<int> answers{0};
@@ -143,7 +143,7 @@ TEST(AnswerDuringFill, TheMessagesRunOnceASliceOfWorkAndTheRefreshStaysTheSame) 
     ASSERT_GE(runs.size(), 10u);
     std::chrono::steady_clock::time_point last{};
     for (const auto at : runs) {
-        EXPECT_LE(at - last, ui::CallWaiter::kWorkSlice + 2 * kAnswer);
+        EXPECT_LE(at - last, sys::CallWaiter::kWorkSlice + 2 * kAnswer);
         last = at;
     }
     EXPECT_TRUE(std::any_of(nodesAtRuns.begin(), nodesAtRuns.end(),

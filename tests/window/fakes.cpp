@@ -30,7 +30,7 @@ bool MemoryFileSystem::test(const char* operation, const std::string& path) {
         beforeAnswer(path);
     for (const std::string& server : downServers)
         if (StartsWith(path, server + "\\"))
-            throw ui::ServerDidNotAnswer("The network path was not found.");
+            throw sys::ServerDidNotAnswer("The network path was not found.");
     if (failingTests.contains(path))
         throw std::runtime_error("The device is not ready.");
     return true;
@@ -38,7 +38,7 @@ bool MemoryFileSystem::test(const char* operation, const std::string& path) {
 
 bool MemoryFileSystem::fileExists(const std::string& path) {
     // As the Windows file system, which takes no device for a file and does not ask the system.
-    if (ui::NamesADevice(path))
+    if (sys::NamesADevice(path))
         return false;
     return test("file", path) && files.contains(path);
 }
@@ -148,11 +148,11 @@ void MemoryLocalFolder::removeSubfolder(const std::string& name) {
     std::erase_if(files_.files, [&](const auto& entry) { return within(entry.first); });
 }
 
-ui::Icon FakeIcon(const std::string& picture) {
-    return ui::Icon(std::make_shared<const FakeIconData>(picture));
+sys::Icon FakeIcon(const std::string& picture) {
+    return sys::Icon(std::make_shared<const FakeIconData>(picture));
 }
 
-std::string PictureOf(const ui::Icon& icon) {
+std::string PictureOf(const sys::Icon& icon) {
     const auto* data = icon.as<FakeIconData>();
     return data ? data->picture : std::string();
 }
@@ -164,48 +164,48 @@ std::string ProgramFile(const std::string& picture) {
     return "EXE:" + picture;
 }
 
-int FakeImageList::add(const ui::Icon& icon) {
+int FakeImageList::add(const sys::Icon& icon) {
     if (icon.empty())
-        throw ui::CannotAddIcon();
+        throw sys::CannotAddIcon();
     icons.push_back(icon);
     return count() - 1;
 }
 
-ui::Icon FakeImageList::iconAt(int index) const {
+sys::Icon FakeImageList::iconAt(int index) const {
     if (index < 0 || index >= count())
-        throw ui::NoImageAtIndex(index);
+        throw sys::NoImageAtIndex(index);
     return icons[static_cast<std::size_t>(index)];
 }
 
-ui::Icon FakeIconSystem::loadFile(const std::string& path, int pixels) {
+sys::Icon FakeIconSystem::loadFile(const std::string& path, int pixels) {
     return decodeListIcon(files_.readFile(path), path, pixels);
 }
 
-ui::Icon FakeIconSystem::decodeListIcon(const std::string& content, const std::string& path, int pixels) {
+sys::Icon FakeIconSystem::decodeListIcon(const std::string& content, const std::string& path, int pixels) {
     sizesAsked.push_back(pixels);
     if (!StartsWith(content, "ICO:"))
-        throw ui::InvalidIconFile(path);
+        throw sys::InvalidIconFile(path);
     return FakeIcon(content.substr(4));
 }
 
-ui::ProgramIcon FakeIconSystem::firstIconOf(const std::string& file, int pixels) {
+sys::ProgramIcon FakeIconSystem::firstIconOf(const std::string& file, int pixels) {
     programsAsked.push_back(file);
     sizesAsked.push_back(pixels);
     const auto found = files_.files.find(file);
     if (found == files_.files.end() || !StartsWith(found->second, "EXE:"))
-        return {ui::ProgramIconKind::NotProgram, {}};
+        return {sys::ProgramIconKind::NotProgram, {}};
     if (found->second == kProgramWithoutIcon)
-        return {ui::ProgramIconKind::None, {}};
-    return {ui::ProgramIconKind::Icon, FakeIcon(found->second.substr(4))};
+        return {sys::ProgramIconKind::None, {}};
+    return {sys::ProgramIconKind::Icon, FakeIcon(found->second.substr(4))};
 }
 
-void FakeIconSystem::saveFile(const ui::Icon& icon, const std::string& path) {
+void FakeIconSystem::saveFile(const sys::Icon& icon, const std::string& path) {
     if (icon.as<FakeIconData>() == nullptr)
-        throw ui::IconError("no picture");
+        throw sys::IconError("no picture");
     files_.replaceFile(path, IcoFile(PictureOf(icon)));
 }
 
-std::uint32_t ScriptedShell::open(ui::WindowHandle owner, const std::string& file, const std::string& parameters) {
+std::uint32_t ScriptedShell::open(sys::WindowHandle owner, const std::string& file, const std::string& parameters) {
     calls.push_back({owner, file, parameters});
     return answer();
 }

@@ -77,7 +77,7 @@ private:
 };
 
 // The program's local folder, L:\local\kvilon\, inside the memory file system.
-class MemoryLocalFolder : public ui::LocalFolder {
+class MemoryLocalFolder : public sys::LocalFolder {
 public:
     static inline const std::string kRoot = "L:\\local\\kvilon\\";
     explicit MemoryLocalFolder(MemoryFileSystem& files) : files_(files) {}
@@ -98,45 +98,47 @@ private:
 };
 
 // An icon of the fake icon system: a picture name.
-class FakeIconData : public ui::IconData {
+class FakeIconData : public sys::IconData {
 public:
     explicit FakeIconData(std::string name) : picture(std::move(name)) {}
     std::string picture;
 };
 
-ui::Icon FakeIcon(const std::string& picture);
+sys::Icon FakeIcon(const std::string& picture);
 // The picture name of an icon; empty for an empty icon.
-std::string PictureOf(const ui::Icon& icon);
+std::string PictureOf(const sys::Icon& icon);
 
 // Contents of fake files: an icon file, a program with an icon, a program without one.
 std::string IcoFile(const std::string& picture);
 std::string ProgramFile(const std::string& picture);
 inline const std::string kProgramWithoutIcon = "EXE:";
 
-class FakeImageList : public ui::ImageList {
+class FakeImageList : public sys::ImageList {
 public:
-    explicit FakeImageList(int pixels = ui::kSmallIconPixels) : side(pixels) {}
-    int add(const ui::Icon& icon) override;
-    ui::Icon iconAt(int index) const override;
+    explicit FakeImageList(int pixels = sys::kSmallIconPixels) : side(pixels) {}
+    int add(const sys::Icon& icon) override;
+    sys::Icon iconAt(int index) const override;
     void clear() override { icons.clear(); }
     int count() const override { return static_cast<int>(icons.size()); }
     int imageSize() const override { return side; }
     void setImageSize(int pixels) override { side = pixels; }
-    std::vector<ui::Icon> icons;
+    std::vector<sys::Icon> icons;
     int side;
 };
 
 // Reads and writes icon files through the memory file system, as the Win32 icon system reads
 // and writes through its file system. The first icon of a program is looked up without a call.
 // The sizes that pictures were asked at are kept, in order.
-class FakeIconSystem : public ui::IconSystem {
+class FakeIconSystem : public sys::IconSystem {
 public:
     explicit FakeIconSystem(MemoryFileSystem& files) : files_(files) {}
-    ui::Icon loadFile(const std::string& path, int pixels) override;
-    ui::Icon decodeListIcon(const std::string& content, const std::string& path, int pixels) override;
-    ui::ProgramIcon firstIconOf(const std::string& file, int pixels) override;
-    void saveFile(const ui::Icon& icon, const std::string& path) override;
-    std::unique_ptr<ui::ImageList> newImageList(int pixels) override { return std::make_unique<FakeImageList>(pixels); }
+    sys::Icon loadFile(const std::string& path, int pixels) override;
+    sys::Icon decodeListIcon(const std::string& content, const std::string& path, int pixels) override;
+    sys::ProgramIcon firstIconOf(const std::string& file, int pixels) override;
+    void saveFile(const sys::Icon& icon, const std::string& path) override;
+    std::unique_ptr<sys::ImageList> newImageList(int pixels) override {
+        return std::make_unique<FakeImageList>(pixels);
+    }
 
     std::vector<int> sizesAsked;
 
@@ -147,21 +149,21 @@ private:
     MemoryFileSystem& files_;
 };
 
-class ScriptedShell : public ui::Shell {
+class ScriptedShell : public sys::Shell {
 public:
     struct Call {
-        ui::WindowHandle owner;
+        sys::WindowHandle owner;
         std::string file;
         std::string parameters;
     };
-    std::uint32_t open(ui::WindowHandle owner, const std::string& file, const std::string& parameters) override;
+    std::uint32_t open(sys::WindowHandle owner, const std::string& file, const std::string& parameters) override;
 
     // The answer to every call; 42 is what the shell answers for a started program.
     std::function<std::uint32_t()> answer = [] { return 42u; };
     std::vector<Call> calls;
 };
 
-class FakeSystemInfo : public ui::SystemInfo {
+class FakeSystemInfo : public sys::SystemInfo {
 public:
     std::string userName() override { return user; }
     std::string computerName() override { return computer; }
@@ -175,16 +177,16 @@ public:
     std::string time = "9:05:07";
 };
 
-class FakeVersionReader : public ui::VersionInfoReader {
+class FakeVersionReader : public sys::VersionInfoReader {
 public:
-    ui::FileVersionInfo read(const std::string& path) override { return answer(path); }
-    std::function<ui::FileVersionInfo(const std::string&)> answer = [](const std::string&) {
-        return ui::FileVersionInfo{};
+    sys::FileVersionInfo read(const std::string& path) override { return answer(path); }
+    std::function<sys::FileVersionInfo(const std::string&)> answer = [](const std::string&) {
+        return sys::FileVersionInfo{};
     };
 };
 
 // The events written, in order; with `failing` set, every write fails.
-class RecordingEventLog : public ui::EventLog {
+class RecordingEventLog : public sys::EventLog {
 public:
     void report(const LogEvent& event) override {
         if (failing)
@@ -196,18 +198,18 @@ public:
 };
 
 // The registry as group policy leaves it: the values of each key by name.
-class FakeRegistry : public ui::Registry {
+class FakeRegistry : public sys::Registry {
 public:
-    std::optional<PolicyValue> value(ui::RegistryRoot root, const std::string& key, const std::string& name) override {
+    std::optional<PolicyValue> value(sys::RegistryRoot root, const std::string& key, const std::string& name) override {
         const auto it = values.find({root, key, name});
         return it == values.end() ? std::nullopt : std::optional<PolicyValue>(it->second);
     }
     // A value of the programs' policy key.
-    void setPolicy(ui::RegistryRoot root, const std::string& name, PolicyValue value) {
+    void setPolicy(sys::RegistryRoot root, const std::string& name, PolicyValue value) {
         values[{root, std::string(kPolicyKey), name}] = std::move(value);
     }
 
-    std::map<std::tuple<ui::RegistryRoot, std::string, std::string>, PolicyValue> values;
+    std::map<std::tuple<sys::RegistryRoot, std::string, std::string>, PolicyValue> values;
 };
 
 } // namespace kv::test

@@ -105,7 +105,7 @@ TEST(LoadIco, ADamagedIconFileEndsTheLoadingAtItsNode) {
                                                                        {"C:\\a.exe", ProgramFile("a")},
                                                                        {IconFileOf("B"), "damaged"},
                                                                        {"C:\\c.exe", ProgramFile("c")}});
-    EXPECT_THROW(PartsOf(w.window).refresh.Load2(), ui::IconError);
+    EXPECT_THROW(PartsOf(w.window).refresh.Load2(), sys::IconError);
     EXPECT_EQ(w.window.pictureOf("A"), "a");
     EXPECT_EQ(FindNode(w.window.tv1.tree(), "B")->imageIndex(), 0);
     EXPECT_EQ(FindNode(w.window.tv1.tree(), "C")->imageIndex(), 0);
@@ -187,7 +187,7 @@ TEST(SaveIcons, StopsAtTheFirstNodeThatCannotBeWritten) {
         {"no icon folder", [](SavedIcons& w) { w.disk.folders.erase("C:\\menu\\ico"); },
          [](MenuWindow& window) { EXPECT_THROW(PartsOf(window).iconSet.btnSaveIcoClick(), FileCreateError); }, 1},
         {"no picture in the list", [](SavedIcons& w) { w.window.il1->clear(); },
-         [](MenuWindow& window) { EXPECT_THROW(PartsOf(window).iconSet.btnSaveIcoClick(), ui::IconError); }, 0},
+         [](MenuWindow& window) { EXPECT_THROW(PartsOf(window).iconSet.btnSaveIcoClick(), sys::IconError); }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

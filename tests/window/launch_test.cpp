@@ -39,13 +39,13 @@ struct LaunchWindow : OpenWindow {
 TEST(Launch, OpensTheExpandedCommandWithItsExpandedParameters) {
     LaunchWindow w;
     w.host.windowOfForm = [&w](const ui::Form& form) {
-        return &form == &w.window ? ui::WindowHandle{0x77} : ui::WindowHandle{};
+        return &form == &w.window ? sys::WindowHandle{0x77} : sys::WindowHandle{};
     };
     w.launch("Editor");
     w.launch("Plain");
     w.launch("Blank");
     ASSERT_EQ(w.shell.calls.size(), 3u);
-    EXPECT_EQ(w.shell.calls[0].owner, ui::WindowHandle{0x77});
+    EXPECT_EQ(w.shell.calls[0].owner, sys::WindowHandle{0x77});
     EXPECT_EQ(w.shell.calls[0].file, "C:\\apps\\editor.exe");
     EXPECT_EQ(w.shell.calls[0].parameters, "D:\\docs\\a.txt /s");
     EXPECT_EQ(w.shell.calls[1].file, "C:\\plain.exe");

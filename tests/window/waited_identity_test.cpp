@@ -18,7 +18,7 @@ TEST(WaitedIdentity, AsksEachQuestionOnceAWalkWhateverTheCaseOfItsName) {
     test::FakeIdentity service;
     service.userGroups = {FoldedText(std::string("Бухгалтерия"_cp))};
     service.variables = {{"ROLE", "kassa"}};
-    ui::CallWaiter waiter;
+    sys::CallWaiter waiter;
     WaitedIdentity identity(service, waiter);
     for (int walk = 0; walk < 2; ++walk) {
         EXPECT_EQ(identity.computerName(), "PC-01");

@@ -51,14 +51,14 @@ MenuNode* FindNode(const MenuTree& tree, const std::string& caption);
 struct ProgramRig {
     ProgramRig();
 
-    ui::SystemServices services() { return {files, shell, icons, system, versions, registry, identity}; }
+    sys::SystemServices services() { return {files, shell, icons, system, versions, registry, identity}; }
     EnvLookup lookup() const;
     void writeMenu(const std::vector<Item>& items) { disk.files[kMenuFile] = MenuIni(items); }
 
     ui::HeadlessHost host;
     ui::Application app{host, "kvilon"};
     MemoryFileSystem disk;
-    ui::DeadServerCache files{disk};
+    sys::DeadServerCache files{disk};
     ScriptedShell shell;
     FakeIconSystem icons{disk};
     FakeSystemInfo system;

@@ -55,7 +55,7 @@ struct TestForm {
 
     // The files are the real ones: the list tests write into a folder of their own.
     StdFileSystem disk;
-    ui::DeadServerCache files{disk};
+    sys::DeadServerCache files{disk};
     MemoryFileSystem iconDisk;
     FakeIconSystem icons{iconDisk};
     ScriptedShell shell;

@@ -1,7 +1,7 @@
 #include "child_modes.h"
 
-#include "sys/win32/handles.h"
 #include "sys/win32/instance_guard.h"
+#include "sys/win32/kernel_and_icon_handles.h"
 
 #include <stdexcept>
 
@@ -14,19 +14,19 @@ namespace {
 constexpr DWORD kChildDeadlineMs = 120000;
 
 int CreateMarker(const std::wstring& name) {
-    switch (win32::Win32InstanceGuard(name, L"").createMarker().state) {
-    case ui::MarkerState::Created:
+    switch (sys::win32::Win32InstanceGuard(name, L"").createMarker().state) {
+    case sys::MarkerState::Created:
         return kMarkerCreatedExit;
-    case ui::MarkerState::AlreadyExisted:
+    case sys::MarkerState::AlreadyExisted:
         return kMarkerExistedExit;
-    case ui::MarkerState::Failed:
+    case sys::MarkerState::Failed:
         break;
     }
     return kMarkerFailedExit;
 }
 
 int RecordArguments(wchar_t** arguments, int count) {
-    const win32::UniqueHandle file = win32::OwnFile(
+    const sys::win32::UniqueHandle file = sys::win32::OwnFile(
         CreateFileW(arguments[0], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)
         return 1;
@@ -61,8 +61,8 @@ int RunTestProgram(const std::wstring& arguments) {
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(self, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         throw std::runtime_error("cannot start the test program again");
-    const win32::UniqueHandle processHandle(process.hProcess);
-    const win32::UniqueHandle threadHandle(process.hThread);
+    const sys::win32::UniqueHandle processHandle(process.hProcess);
+    const sys::win32::UniqueHandle threadHandle(process.hThread);
     if (WaitForSingleObject(process.hProcess, kChildDeadlineMs) != WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 1);
         throw std::runtime_error("the second test process did not end");

@@ -4,7 +4,7 @@
 #include "core/errors.h"
 #include "sys/dead_server_cache.h"
 #include "sys/win32/error_text.h"
-#include "sys/win32/handles.h"
+#include "sys/win32/kernel_and_icon_handles.h"
 #include "sys/win32/network_errors.h"
 #include "sys/win32/text.h"
 #include "test_support.h"
@@ -27,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 // A reader of another program that holds the file open with the given sharing.
@@ -427,10 +427,10 @@ TEST(ServerGaveNoAnswer, TellsADeadServerFromAnAnswerThatNothingIsThere) {
 
 TEST(Win32FileSystem, AnUnreachableNetworkPathCountsAsMissing) {
     Win32FileSystem disk;
-    ui::DeadServerCache files(disk);
+    sys::DeadServerCache files(disk);
     EXPECT_FALSE(files.fileExists(R"(\\kv-no-such-server\share\app.exe)"));
     EXPECT_FALSE(files.folderExists(R"(\\kv-no-such-server\share)"));
 }
 
 } // namespace
-} // namespace kv::win32
+} // namespace kv::sys::win32

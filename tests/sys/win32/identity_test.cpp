@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 TEST(Win32Identity, NamesTheUserTheComputerAndTheSystem) {
@@ -91,8 +91,8 @@ TEST(Win32Identity, OffersThisComputersUsersAndShowsOneOfThemWithTheirLocalGroup
     const std::vector<std::string> users = identity.localUsersOffered();
     EXPECT_NE(std::find(users.begin(), users.end(), identity.userName()), users.end());
 
-    const ui::ViewedPerson person{identity.userName(), "KASSA-07", {6, 1, 7601, false}, false, true};
-    const std::unique_ptr<ui::IdentityService> viewed = identity.viewedAs(person);
+    const sys::ViewedPerson person{identity.userName(), "KASSA-07", {6, 1, 7601, false}, false, true};
+    const std::unique_ptr<sys::IdentityService> viewed = identity.viewedAs(person);
     EXPECT_EQ(viewed->userName(), identity.userName());
     EXPECT_EQ(viewed->computerName(), "KASSA-07");
     EXPECT_FALSE(viewed->is64Bit());
@@ -103,4 +103,4 @@ TEST(Win32Identity, OffersThisComputersUsersAndShowsOneOfThemWithTheirLocalGroup
 }
 
 } // namespace
-} // namespace kv::win32
+} // namespace kv::sys::win32

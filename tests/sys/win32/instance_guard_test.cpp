@@ -10,18 +10,18 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 TEST(Win32InstanceGuard, TheFirstProcessCreatesTheMarkerAndTheNextFindsIt) {
     const std::wstring name = test::NameOfThisRun(L"KvTestMarker");
     Win32InstanceGuard guard(name, L"");
-    const ui::MarkerResult first = guard.createMarker();
-    EXPECT_EQ(first.state, ui::MarkerState::Created);
+    const sys::MarkerResult first = guard.createMarker();
+    EXPECT_EQ(first.state, sys::MarkerState::Created);
 
     EXPECT_EQ(test::RunTestProgram(std::wstring(test::kCreateMarker) + L" " + name), test::kMarkerExistedExit)
         << "a second process";
-    EXPECT_EQ(guard.createMarker().state, ui::MarkerState::AlreadyExisted) << "this process again";
+    EXPECT_EQ(guard.createMarker().state, sys::MarkerState::AlreadyExisted) << "this process again";
     EXPECT_EQ(test::RunTestProgram(std::wstring(test::kCreateMarker) + L" " + name + L"-other"),
               test::kMarkerCreatedExit)
         << "another name";
@@ -32,13 +32,13 @@ TEST(Win32InstanceGuard, AnotherKindOfObjectUnderTheNameIsAFailureWithTheSystems
     const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, name.c_str());
     ASSERT_NE(event, nullptr);
 
-    const ui::MarkerResult result = Win32InstanceGuard(name, L"").createMarker();
+    const sys::MarkerResult result = Win32InstanceGuard(name, L"").createMarker();
 
-    EXPECT_EQ(result.state, ui::MarkerState::Failed);
+    EXPECT_EQ(result.state, sys::MarkerState::Failed);
     EXPECT_NE(result.error, 0u);
     EXPECT_FALSE(Win32SystemInfo().errorText(result.error).empty());
     CloseHandle(event);
 }
 
 } // namespace
-} // namespace kv::win32
+} // namespace kv::sys::win32

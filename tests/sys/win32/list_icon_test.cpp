@@ -5,9 +5,9 @@
 #include "sys/ico_format.h"
 #include "sys/win32/decoded_icon.h"
 #include "sys/win32/file_system.h"
-#include "sys/win32/handles.h"
 #include "sys/win32/icon_system.h"
 #include "sys/win32/image_list.h"
+#include "sys/win32/kernel_and_icon_handles.h"
 #include "test_support.h"
 #include "tests/common/ico_file_builder.h"
 #include "tests/common/icon_size_cases.h"
@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 using test::PutU16;
@@ -205,7 +205,7 @@ protected:
 
 // The bytes of the image of an icon file that suits `pixels`.
 std::string ImageBytes(const std::string& file, int pixels) {
-    const ui::IcoImage image = ui::ChooseIcoImage(file, pixels, "a.ico");
+    const sys::IcoImage image = sys::ChooseIcoImage(file, pixels, "a.ico");
     return file.substr(image.offset, image.size);
 }
 
@@ -226,12 +226,12 @@ TEST_F(ListIconTest, APictureInTheImageListIsTheOneTheSystemMakesOfTheFile) {
         {"1-bit", {{16, 1}}, false},
     };
     Win32ImageList system;
-    const std::unique_ptr<ui::ImageList> ours = icons.newImageList(ui::kSmallIconPixels);
+    const std::unique_ptr<sys::ImageList> ours = icons.newImageList(sys::kSmallIconPixels);
     for (const auto& c : cases) {
         const std::string path = folder.file(std::string(c.name) + ".ico");
         std::string file = IcoFileOf(c.images);
         test::WriteFileDirectly(path, file);
-        const ui::IcoImage chosen = ui::ChooseIcoImage(file, ui::kSmallIconPixels, path);
+        const sys::IcoImage chosen = sys::ChooseIcoImage(file, sys::kSmallIconPixels, path);
         // What adding the system's icon of the file gives.
         const UniqueIcon icon(CreateIconFromResourceEx(reinterpret_cast<BYTE*>(file.data() + chosen.offset),
                                                        static_cast<DWORD>(chosen.size), TRUE, 0x00030000, 16, 16,
@@ -239,7 +239,7 @@ TEST_F(ListIconTest, APictureInTheImageListIsTheOneTheSystemMakesOfTheFile) {
         ASSERT_TRUE(icon) << c.name;
         const int expected = ImageList_AddIcon(system.handle(), icon.get());
 
-        const ui::Icon loaded = icons.decodeListIcon(file, path, ui::kSmallIconPixels);
+        const sys::Icon loaded = icons.decodeListIcon(file, path, sys::kSmallIconPixels);
         EXPECT_EQ(DecodedPictureOf(loaded) != nullptr, c.decodedByUs) << c.name;
         EXPECT_EQ(ours->add(loaded), expected) << c.name;
         const auto* list = dynamic_cast<const Win32ImageList*>(ours.get());
@@ -247,7 +247,7 @@ TEST_F(ListIconTest, APictureInTheImageListIsTheOneTheSystemMakesOfTheFile) {
 
         // Written back, its 16-pixel image is the one of the system's icon.
         icons.saveFile(loaded, folder.file("ours.ico"));
-        icons.saveFile(icons.loadFile(path, ui::kSmallIconPixels), folder.file("system.ico"));
+        icons.saveFile(icons.loadFile(path, sys::kSmallIconPixels), folder.file("system.ico"));
         EXPECT_EQ(ImageBytes(files.readFile(folder.file("ours.ico")), 16),
                   ImageBytes(files.readFile(folder.file("system.ico")), 16))
             << c.name;
@@ -275,7 +275,7 @@ bool Shows(const Win32ImageList& list, int index, std::uint32_t color) {
 
 TEST_F(ListIconTest, AListOfEverySizeTakesTheImageOfItsSizeElseTheNearestLargerElseTheLargestSmaller) {
     for (const int side : test::kListSides) {
-        const std::unique_ptr<ui::ImageList> made = icons.newImageList(side);
+        const std::unique_ptr<sys::ImageList> made = icons.newImageList(side);
         const auto& list = dynamic_cast<const Win32ImageList&>(*made);
         EXPECT_EQ(SideOf(list), side);
         for (std::size_t i = 0; i < std::size(test::kSizeCases); ++i) {
@@ -326,16 +326,16 @@ TEST_F(ListIconTest, TheSavedFileHoldsTheSixteenAndThirtyTwoPixelPicturesOfTheBe
     };
     for (const int listSide : test::kListSides) {
         for (const auto& c : cases) {
-            const ui::Icon icon = icons.decodeListIcon(test::FileOfSides(c.sides), "a.ico", listSide);
+            const sys::Icon icon = icons.decodeListIcon(test::FileOfSides(c.sides), "a.ico", listSide);
             const std::string path = folder.file("saved.ico");
             icons.saveFile(icon, path);
             const std::string saved = files.readFile(path);
-            EXPECT_EQ(saved, ui::EncodeIcoFile({test::Filled(16, test::kColorOfSide.at(c.chosen16)),
-                                                test::Filled(32, test::kColorOfSide.at(c.chosen32))}))
+            EXPECT_EQ(saved, sys::EncodeIcoFile({test::Filled(16, test::kColorOfSide.at(c.chosen16)),
+                                                 test::Filled(32, test::kColorOfSide.at(c.chosen32))}))
                 << c.sides.size() << " images from " << c.sides.front() << ", the list at " << listSide;
         }
     }
 }
 
 } // namespace
-} // namespace kv::win32
+} // namespace kv::sys::win32

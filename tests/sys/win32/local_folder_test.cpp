@@ -20,7 +20,7 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 using test::NameOfThisRun;
@@ -246,4 +246,4 @@ TEST(Win32LocalFolder, WritesItsTimeAsTheUsersLocaleWritesDateAndTime) {
 }
 
 } // namespace
-} // namespace kv::win32
+} // namespace kv::sys::win32

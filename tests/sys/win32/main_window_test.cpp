@@ -1,6 +1,6 @@
 #include "sys/win32/instance_guard.h"
 
-#include "sys/win32/handles.h"
+#include "sys/win32/kernel_and_icon_handles.h"
 #include "sys/win32/window_handle.h"
 #include "test_support.h"
 
@@ -10,7 +10,7 @@
 
 // These tests create windows and so need a display: they run on an X display of their own.
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 // A top-level window of a class of this test's own, like a launcher's main window.
@@ -84,4 +84,4 @@ TEST_F(MainWindowTest, IsShownWhenHiddenAndRestoredWhenMinimised) {
 }
 
 } // namespace
-} // namespace kv::win32
+} // namespace kv::sys::win32

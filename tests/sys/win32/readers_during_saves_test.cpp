@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 // Every read during the saves meets a whole menu, the old one or the new one: never no file and
@@ -79,4 +79,4 @@ TEST(Win32FileSystem, ReadersMeetTheOldFileOrTheNewWhileItIsReplaced) {
 }
 
 } // namespace
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 // A key under HKEY_CURRENT_USER that no other run meets, removed when the test ends.
@@ -58,7 +58,9 @@ TEST(Win32Registry, ReadsTextsAndNumbersAndNothingElse) {
     key.set(L"Binary", REG_BINARY, "\1\0\0\0", 4);
 
     Win32Registry registry;
-    const auto read = [&](const char* name) { return registry.value(ui::RegistryRoot::CurrentUser, key.name(), name); };
+    const auto read = [&](const char* name) {
+        return registry.value(sys::RegistryRoot::CurrentUser, key.name(), name);
+    };
     EXPECT_EQ(read("Text"), PolicyValue(std::string("\\\\Сервер\\menu"_cp)));
     EXPECT_EQ(read("text"), PolicyValue(std::string("\\\\Сервер\\menu"_cp))); // names in any case
     EXPECT_EQ(read("Empty"), PolicyValue(std::string()));
@@ -68,9 +70,9 @@ TEST(Win32Registry, ReadsTextsAndNumbersAndNothingElse) {
     EXPECT_EQ(read("Expandable"), std::nullopt);
     EXPECT_EQ(read("Binary"), std::nullopt);
     EXPECT_EQ(read("Missing"), std::nullopt);
-    EXPECT_EQ(registry.value(ui::RegistryRoot::CurrentUser, key.name() + "\\Missing", "Text"), std::nullopt);
-    EXPECT_EQ(registry.value(ui::RegistryRoot::LocalMachine, key.name(), "Text"), std::nullopt);
+    EXPECT_EQ(registry.value(sys::RegistryRoot::CurrentUser, key.name() + "\\Missing", "Text"), std::nullopt);
+    EXPECT_EQ(registry.value(sys::RegistryRoot::LocalMachine, key.name(), "Text"), std::nullopt);
 }
 
 } // namespace
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -10,7 +10,7 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 constexpr std::uint32_t kFileNotFound = 2;
@@ -64,4 +64,4 @@ TEST(Win32Shell, ReportsWhatIsMissingByTheShellsCodes) {
 }
 
 } // namespace
-} // namespace kv::win32
+} // namespace kv::sys::win32

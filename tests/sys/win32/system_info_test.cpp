@@ -9,7 +9,7 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 bool HasDigit(const std::string& text) {
@@ -50,4 +50,4 @@ TEST(Win32SystemInfo, GivesTheSystemsTextForAnErrorWithoutTheLineBreak) {
 }
 
 } // namespace
-} // namespace kv::win32
+} // namespace kv::sys::win32

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 constexpr const wchar_t* kBesideProbe = L"beside_probe.dll";
@@ -74,4 +74,4 @@ TEST(SystemLibrary, AfterRestrictingTheSearchABareNameFindsOnlyTheSystemFolders)
 }
 
 } // namespace
-} // namespace kv::win32
+} // namespace kv::sys::win32

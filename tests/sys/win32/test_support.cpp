@@ -41,20 +41,20 @@ TestFolder::TestFolder() {
                                 std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
     if (!CreateDirectoryW(folder.c_str(), nullptr))
         throw std::runtime_error("cannot create the test folder");
-    path_ = win32::Narrow(folder);
+    path_ = sys::win32::Narrow(folder);
 }
 
 TestFolder::~TestFolder() {
-    RemoveTree(win32::Wide(path_));
+    RemoveTree(sys::win32::Wide(path_));
 }
 
 std::string TestFolder::listing() const {
     std::vector<std::string> names;
     WIN32_FIND_DATAW entry;
-    const HANDLE search = FindFirstFileW(win32::Wide(path_ + "\\*").c_str(), &entry);
+    const HANDLE search = FindFirstFileW(sys::win32::Wide(path_ + "\\*").c_str(), &entry);
     if (search != INVALID_HANDLE_VALUE) {
         do {
-            const std::string name = win32::Narrow(entry.cFileName);
+            const std::string name = sys::win32::Narrow(entry.cFileName);
             if (name != "." && name != "..")
                 names.push_back(name);
         } while (FindNextFileW(search, &entry));
@@ -68,7 +68,7 @@ std::string TestFolder::listing() const {
 }
 
 void WriteFileDirectly(const std::string& path, const std::string& content) {
-    const HANDLE file = CreateFileW(win32::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    const HANDLE file = CreateFileW(sys::win32::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         throw std::runtime_error("cannot write a test file");
@@ -80,7 +80,7 @@ void WriteFileDirectly(const std::string& path, const std::string& content) {
 }
 
 std::string BesideTestProgram(const std::string& name) {
-    const std::string self = win32::Win32SystemInfo().executablePath();
+    const std::string self = sys::win32::Win32SystemInfo().executablePath();
     return self.substr(0, self.rfind('\\') + 1) + name;
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 namespace {
 
 TEST(Win32VersionInfoReader, ReadsTheFileVersionAndCountsWhatItFound) {
@@ -20,11 +20,11 @@ TEST(Win32VersionInfoReader, ReadsTheFileVersionAndCountsWhatItFound) {
     };
     Win32VersionInfoReader reader;
     for (const auto& c : cases) {
-        const ui::FileVersionInfo info = reader.read(test::BesideTestProgram(c.program));
+        const sys::FileVersionInfo info = reader.read(test::BesideTestProgram(c.program));
         EXPECT_EQ(info.fileVersionText, c.text) << c.program;
         EXPECT_EQ(info.valuesFound, c.found) << c.program;
     }
 }
 
 } // namespace
-} // namespace kv::win32
+} // namespace kv::sys::win32

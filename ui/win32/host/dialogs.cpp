@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 namespace {
 
 void ShowBox(const std::string& caption, const std::string& text, UINT icon) {
     const HWND owner = GetActiveWindow();
     // Without a window of ours to own it, the box still holds up every window of the program.
-    MessageBoxW(owner, Wide(text).c_str(), Wide(caption).c_str(), MB_OK | icon | (owner ? 0 : MB_TASKMODAL));
+    MessageBoxW(owner, sys::win32::Wide(text).c_str(), sys::win32::Wide(caption).c_str(),
+                MB_OK | icon | (owner ? 0 : MB_TASKMODAL));
 }
 
 // The system documents OFN_NOCHANGEDIR as ineffective for the open dialog: the folder is put
@@ -51,10 +52,10 @@ void Win32Host::showError(const std::string& caption, const std::string& text) {
 bool Win32Host::executeDialog(ui::FileDialog& dialog) {
     // Room for the longest path the system can name.
     std::vector<wchar_t> file(32768, L'\0');
-    const std::wstring proposed = Wide(dialog.fileName);
+    const std::wstring proposed = sys::win32::Wide(dialog.fileName);
     std::copy_n(proposed.begin(), std::min(proposed.size(), file.size() - 1), file.begin());
-    const std::wstring title = Wide(dialog.title);
-    const std::wstring initialDir = Wide(dialog.initialDir);
+    const std::wstring title = sys::win32::Wide(dialog.title);
+    const std::wstring initialDir = sys::win32::Wide(dialog.initialDir);
 
     OPENFILENAMEW request{};
     request.lStructSize = sizeof request;
@@ -73,8 +74,8 @@ bool Win32Host::executeDialog(ui::FileDialog& dialog) {
         dialog.kind() == ui::FileDialog::Kind::Open ? GetOpenFileNameW(&request) : GetSaveFileNameW(&request);
     if (!confirmed)
         return false;
-    dialog.fileName = Narrow(file.data());
+    dialog.fileName = sys::win32::Narrow(file.data());
     return true;
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

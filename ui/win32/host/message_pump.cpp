@@ -1,6 +1,6 @@
 #include "message_pump.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 void PumpMessage(MSG& message) {
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
@@ -10,4 +10,4 @@ void PumpMessage(MSG& message) {
     DispatchMessageW(&message);
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 void PumpMessage(MSG& message);
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

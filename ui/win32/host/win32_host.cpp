@@ -10,7 +10,7 @@
 
 #include <commctrl.h>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 namespace {
 
 // The windows are laid out for the screen's density: the system must not scale them as
@@ -43,8 +43,8 @@ int Win32Host::dpiOf(HWND window) const {
     return form ? form->dpi() : WindowDpi(window, context_.dpi());
 }
 
-ui::WindowHandle Win32Host::windowOf(const ui::Form& form) const {
-    return FromHwnd(WindowOf(form));
+sys::WindowHandle Win32Host::windowOf(const ui::Form& form) const {
+    return sys::win32::FromHwnd(WindowOf(form));
 }
 
 bool Win32Host::inFront(const ui::Form& form) const {
@@ -113,4 +113,4 @@ void Win32Host::applicationIconChanged() {
     EnumThreadWindows(GetCurrentThreadId(), TellIconChanged, 0);
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

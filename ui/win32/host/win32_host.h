@@ -5,7 +5,7 @@
 #include "ui/host.h"
 #include "ui/win32/peers/context.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class Win32Host : public ui::Host {
 public:
@@ -18,7 +18,7 @@ public:
     ui::ModalResult showModal(ui::Form& form) override;
     void processMessages() override;
     void realize(ui::Form& form) override;
-    ui::WindowHandle windowOf(const ui::Form& form) const override;
+    sys::WindowHandle windowOf(const ui::Form& form) const override;
     bool inFront(const ui::Form& form) const override;
     void run() override;
     void terminate() override;
@@ -35,4 +35,4 @@ private:
     bool quitRequested_ = false;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 namespace {
 
 // A press held down repeats: the window would flicker between shown and hidden.
@@ -54,4 +54,4 @@ bool Win32Hotkeys::onMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& resul
     return true;
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -9,9 +9,9 @@
 #include <functional>
 #include <vector>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
-class Win32Hotkeys : public ui::GlobalHotkeys, private MessageHandler {
+class Win32Hotkeys : public sys::GlobalHotkeys, private MessageHandler {
 public:
     explicit Win32Hotkeys(const ui::Application& application) : application_(application) {}
     ~Win32Hotkeys() override;
@@ -31,4 +31,4 @@ private:
     std::vector<std::function<void()>> pressed_;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

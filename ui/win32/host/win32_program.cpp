@@ -4,11 +4,11 @@
 #include "sys/win32/system_info.h"
 #include "sys/win32/system_library.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 namespace {
 
 std::string ExecutableName() {
-    const std::string path = Win32SystemInfo().executablePath();
+    const std::string path = sys::win32::Win32SystemInfo().executablePath();
     std::string name = path.substr(path.find_last_of("\\/") + 1);
     const auto dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
@@ -17,11 +17,11 @@ std::string ExecutableName() {
 } // namespace
 
 Win32Program::DllSearchInSystemFolder::DllSearchInSystemFolder() {
-    RestrictDllSearchToSystemFolder();
+    sys::win32::RestrictDllSearchToSystemFolder();
 }
 
 Win32Program::Win32Program() : application_(host_, ExecutableName()) {
-    application_.setIcon(ProgramIcon());
+    application_.setIcon(sys::win32::ProgramIcon());
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -8,7 +8,7 @@
 #include "win32_host.h"
 #include "win32_hotkeys.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class Win32Program {
 public:
@@ -19,9 +19,9 @@ public:
     // Titled with the executable's name without its extension, as the system calls a program
     // that gave itself no title; its icon is the executable's main icon.
     ui::Application& application() { return application_; }
-    ui::SystemServices services() { return services_.services(); }
+    sys::SystemServices services() { return services_.services(); }
     Win32Host& host() { return host_; }
-    ui::GlobalHotkeys& hotkeys() { return hotkeys_; }
+    sys::GlobalHotkeys& hotkeys() { return hotkeys_; }
 
 private:
     // Before every other member: setting up the host already loads DLLs.
@@ -29,9 +29,9 @@ private:
         DllSearchInSystemFolder();
     } dllSearch_;
     Win32Host host_;
-    Win32Services services_;
+    sys::win32::Win32Services services_;
     ui::Application application_;
     Win32Hotkeys hotkeys_{application_};
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

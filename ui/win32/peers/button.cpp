@@ -2,7 +2,7 @@
 
 #include "reflection.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 ButtonPeer::ButtonPeer(ui::Button& button, PeerContext& context) : WindowPeer(button, context), button_(button) {
     const DWORD kind = button.isDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
@@ -32,4 +32,4 @@ bool ButtonPeer::handle(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     return true;
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -4,7 +4,7 @@
 #include "ui/button.h"
 #include "window.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class ButtonPeer : public WindowPeer {
 public:
@@ -17,4 +17,4 @@ private:
     ui::Button& button_;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -3,10 +3,10 @@
 #include "ui/effective_font.h"
 #include "ui/form.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 HFONT PeerContext::fontOf(const ui::Control& control) {
     return fonts_.font(ui::EffectiveFont(control), control.form().dpi());
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

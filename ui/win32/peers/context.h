@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class PeerContext {
 public:
@@ -39,4 +39,4 @@ private:
     int nextId_ = kFirstId;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class PaintScope {
 public:
@@ -45,4 +45,4 @@ private:
     HGDIOBJ previous_;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

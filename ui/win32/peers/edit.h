@@ -4,7 +4,7 @@
 #include "ui/edit.h"
 #include "window.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class EditPeer : public WindowPeer {
 public:
@@ -16,4 +16,4 @@ private:
     ui::Edit& edit_;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

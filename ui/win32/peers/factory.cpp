@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 namespace {
 
 template <class Kind> Kind& As(ui::Control& control) {
@@ -71,4 +71,4 @@ void CreatePeers(ui::Form& form, PeerContext& context) {
         ShowWindow(WindowOf(form), SW_SHOW);
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

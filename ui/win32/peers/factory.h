@@ -6,10 +6,10 @@ namespace kv::ui {
 class Form;
 }
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class PeerContext;
 
 void CreatePeers(ui::Form& form, PeerContext& context);
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -5,7 +5,7 @@
 #include <cwchar>
 #include <new>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 HFONT FontCache::font(const ui::Font& font, int dpi) {
     const auto key = std::make_pair(ui::ScalePixels(font.height, dpi), font.bold);
@@ -26,4 +26,4 @@ HFONT FontCache::font(const ui::Font& font, int dpi) {
     return fonts_.emplace(key, std::move(made)).first->second.get();
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -3,13 +3,13 @@
 // density of the control's screen. One font per height on the screen and weight serves every
 // control that asks for it, whichever window it is in.
 
-#include "handles.h"
+#include "gdi_and_menu_handles.h"
 #include "ui/control.h"
 
 #include <map>
 #include <utility>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class FontCache {
 public:
@@ -20,4 +20,4 @@ private:
     std::map<std::pair<int, bool>, UniqueFont> fonts_;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

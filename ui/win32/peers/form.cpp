@@ -10,7 +10,7 @@
 #include "ui/button.h"
 #include "window_class.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 namespace {
 
 const ui::Button* DefaultButtonIn(const ui::Control& root) {
@@ -61,8 +61,8 @@ FormPeer::FormPeer(ui::Form& form, PeerContext& context)
     const RECT place = form.centered() ? CentredOnDesktop(size)
                                        : RECT{scale(form.bounds().x), scale(form.bounds().y),
                                               scale(form.bounds().x) + size.cx, scale(form.bounds().y) + size.cy};
-    CreateOwnWindow({Wide(form.className()), CS_DBLCLKS}, *this, exStyle(), style(), place, nullptr);
-    SetWindowTextW(hwnd(), Wide(form.caption()).c_str());
+    CreateOwnWindow({sys::win32::Wide(form.className()), CS_DBLCLKS}, *this, exStyle(), style(), place, nullptr);
+    SetWindowTextW(hwnd(), sys::win32::Wide(form.caption()).c_str());
     showIcon();
 }
 
@@ -265,9 +265,9 @@ ui::Form* FormOfWindow(HWND window) {
 }
 
 void FormPeer::showIcon() const {
-    const auto icon = reinterpret_cast<LPARAM>(HandleOf(form_.shownIcon()));
+    const auto icon = reinterpret_cast<LPARAM>(sys::win32::HandleOf(form_.shownIcon()));
     SendMessageW(hwnd(), WM_SETICON, ICON_BIG, icon);
     SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, icon);
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

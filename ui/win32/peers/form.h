@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class FormPeer : public WindowPeer {
 public:
@@ -48,4 +48,4 @@ ui::Form* FormOfWindow(HWND window);
 // Sent to every top-level window of the thread when the application's icon changes.
 UINT ApplicationIconChangedMessage();
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

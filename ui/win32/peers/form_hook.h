@@ -6,7 +6,7 @@
 #include "subclass.h"
 #include "ui/control.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class FormHookPeer : public ui::ControlPeer, private MessageHandler {
 protected:
@@ -29,4 +29,4 @@ private:
     Subclass formWindow_;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

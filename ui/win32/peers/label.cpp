@@ -4,7 +4,7 @@
 #include "reflection.h"
 #include "sys/win32/text.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 namespace {
 
 constexpr DWORD kAlignmentStyles = SS_LEFT | SS_CENTER | SS_RIGHT;
@@ -70,7 +70,7 @@ void LabelPeer::applyFont() {
 SIZE LabelPeer::textSize() const {
     WindowDc dc(hwnd());
     SelectScope font(dc.dc(), reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
-    const std::wstring text = Wide(label_.caption());
+    const std::wstring text = sys::win32::Wide(label_.caption());
     RECT measured{};
     // An empty text still has the height of a line.
     DrawTextW(dc.dc(), text.empty() ? L" " : text.c_str(), -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
@@ -96,4 +96,4 @@ bool LabelPeer::handle(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     return true;
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -5,7 +5,7 @@
 #include "ui/label.h"
 #include "window.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class LabelPeer : public WindowPeer {
 public:
@@ -22,4 +22,4 @@ private:
     ui::Label& label_;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

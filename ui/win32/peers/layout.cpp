@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 namespace {
 
 ui::Rect ToRect(const RECT& r) {
@@ -78,4 +78,4 @@ void OrderByTabOrder(const ui::Control& parent) {
     }
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

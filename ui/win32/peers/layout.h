@@ -6,7 +6,7 @@ namespace kv::ui {
 class Control;
 }
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 void LayoutChildren(const ui::Control& parent);
 // Every window of the subtree takes its font again (a parent's font changed).
@@ -17,4 +17,4 @@ void RescaleSubtree(const ui::Control& root);
 // overlapping siblings cover each other: the first one lies on top.
 void OrderByTabOrder(const ui::Control& parent);
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 bool HandleSafely(MessageHandler& handler, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     try {
@@ -18,4 +18,4 @@ bool HandleSafely(MessageHandler& handler, UINT message, WPARAM wParam, LPARAM l
     }
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -8,7 +8,7 @@ namespace kv::ui {
 class Application;
 }
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class MessageHandler {
 public:
@@ -27,4 +27,4 @@ public:
 // counts as handled, with the answer 0.
 bool HandleSafely(MessageHandler& handler, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -1,11 +1,11 @@
 #include "painted.h"
 
 #include "dc.h"
-#include "handles.h"
+#include "gdi_and_menu_handles.h"
 #include "sys/win32/icon.h"
 #include "window_class.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 PaintedPeer::PaintedPeer(ui::Control& control, PeerContext& context, ui::Property shownProperty)
     : WindowPeer(control, context), shownProperty_(shownProperty) {}
@@ -56,10 +56,10 @@ ImagePeer::ImagePeer(ui::Image& image, PeerContext& context)
 }
 
 void ImagePeer::paint(HDC dc, const RECT& client) const {
-    const HICON icon = HandleOf(image_.icon());
+    const HICON icon = sys::win32::HandleOf(image_.icon());
     if (!icon)
         return;
     DrawIconEx(dc, 0, 0, icon, client.right, client.bottom, 0, nullptr, DI_NORMAL);
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -6,7 +6,7 @@
 #include "ui/image.h"
 #include "window.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class PaintedPeer : public WindowPeer {
 public:
@@ -49,4 +49,4 @@ private:
     ui::Image& image_;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

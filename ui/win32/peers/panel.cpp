@@ -5,7 +5,7 @@
 #include "reflection.h"
 #include "window_class.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 namespace {
 
 // Each bevel is a line of one pixel: light above and left when raised, dark when lowered.
@@ -59,4 +59,4 @@ void PanelPeer::paint() const {
             DrawEdge(paint.dc(), &frame, EdgeOf(bevel), BF_RECT | BF_ADJUST);
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -5,7 +5,7 @@
 #include "ui/panel.h"
 #include "window.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class PanelPeer : public WindowPeer {
 public:
@@ -20,4 +20,4 @@ private:
     ui::Panel& panel_;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -1,6 +1,6 @@
 #include "pending_paints.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 void PendingPaints::letThroughNowAndThen(HWND window) {
     const DWORD now = GetTickCount();
@@ -10,4 +10,4 @@ void PendingPaints::letThroughNowAndThen(HWND window) {
     RedrawWindow(GetAncestor(window, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class PendingPaints {
 public:
@@ -21,4 +21,4 @@ private:
     DWORD letThroughAt_ = GetTickCount();
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -4,7 +4,7 @@
 
 #include <new>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 PopupMenuPeer::PopupMenuPeer(ui::PopupMenu& menu) : menu_(menu) {
     build();
@@ -24,7 +24,7 @@ void PopupMenuPeer::build() {
         // Command 0 means "nothing chosen", so the items count from 1.
         if (items[i].visible)
             AppendMenuW(made.get(), MF_STRING | (items[i].checked ? MF_CHECKED : MF_UNCHECKED), i + 1,
-                        Wide(items[i].caption).c_str());
+                        sys::win32::Wide(items[i].caption).c_str());
     handle_ = std::move(made);
 }
 
@@ -42,4 +42,4 @@ void OpenPopupMenu(const ui::PopupMenu& menu, HWND owner) {
         peer->openAtCursor(owner);
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

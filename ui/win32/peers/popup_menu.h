@@ -2,10 +2,10 @@
 // A popup menu: a real menu built from the items, opened at the cursor; the item chosen is
 // reported to the control.
 
-#include "handles.h"
+#include "gdi_and_menu_handles.h"
 #include "ui/popup_menu.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class PopupMenuPeer : public ui::ControlPeer {
 public:
@@ -24,4 +24,4 @@ private:
 // Opens a menu that has a peer; a headless one stays closed.
 void OpenPopupMenu(const ui::PopupMenu& menu, HWND owner);
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
@@ -32,4 +32,4 @@ bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     }
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 // The reflected messages, as the child's peer receives them: wParam and lParam as the parent got
 // them.
@@ -15,4 +15,4 @@ inline constexpr UINT kReflectedColor = WM_APP + 0x102; // of WM_CTLCOLORSTATIC,
 // Used by every window that has children. True when the child answered.
 bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -2,7 +2,7 @@
 
 #include "sys/win32/system_library.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 namespace {
 
 HMODULE User32() {
@@ -14,8 +14,8 @@ HMODULE User32() {
 void BecomeDpiAware() {
     using SetAwareness = BOOL WINAPI(DPI_AWARENESS_CONTEXT);
     using SetThreadAwareness = DPI_AWARENESS_CONTEXT WINAPI(DPI_AWARENESS_CONTEXT);
-    const auto setProcess = SystemFunction<SetAwareness>(User32(), "SetProcessDpiAwarenessContext");
-    const auto setThread = SystemFunction<SetThreadAwareness>(User32(), "SetThreadDpiAwarenessContext");
+    const auto setProcess = sys::win32::SystemFunction<SetAwareness>(User32(), "SetProcessDpiAwarenessContext");
+    const auto setThread = sys::win32::SystemFunction<SetThreadAwareness>(User32(), "SetThreadDpiAwarenessContext");
     if (!setProcess || !setThread) {
         SetProcessDPIAware();
         return;
@@ -36,9 +36,9 @@ int SystemDpi() {
 }
 
 int WindowDpi(HWND window, int otherwise) {
-    static const auto dpiForWindow = SystemFunction<UINT WINAPI(HWND)>(User32(), "GetDpiForWindow");
+    static const auto dpiForWindow = sys::win32::SystemFunction<UINT WINAPI(HWND)>(User32(), "GetDpiForWindow");
     const UINT dpi = dpiForWindow && window ? dpiForWindow(window) : 0;
     return dpi > 0 ? static_cast<int>(dpi) : otherwise;
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

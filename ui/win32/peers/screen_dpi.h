@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 // Before any window: each window is laid out at the density of the screen it is on, where the
 // system can tell (per-monitor awareness v2, Windows 10 from 1703); elsewhere at the system's,
@@ -17,4 +17,4 @@ int SystemDpi();
 // The density of the screen the window is on, or `otherwise` where the system cannot tell.
 int WindowDpi(HWND window, int otherwise);
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

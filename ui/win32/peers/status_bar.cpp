@@ -6,7 +6,7 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 namespace {
 
 // About one frame of a screen at 60 Hz.
@@ -17,8 +17,8 @@ constexpr UINT_PTR kPendingTextTimer = 1;
 // show: a blank theme name (an empty one would not do) switches the theme off. A system without
 // uxtheme.dll draws no themes, so there is nothing to switch off.
 void SwitchThemeOff(HWND bar) {
-    static const auto setWindowTheme =
-        SystemFunction<decltype(SetWindowTheme)>(LoadSystemLibrary(L"uxtheme.dll"), "SetWindowTheme");
+    static const auto setWindowTheme = sys::win32::SystemFunction<decltype(SetWindowTheme)>(
+        sys::win32::LoadSystemLibrary(L"uxtheme.dll"), "SetWindowTheme");
     if (setWindowTheme)
         setWindowTheme(bar, L" ", L" ");
 }
@@ -91,7 +91,7 @@ void StatusBarPeer::showText() {
 }
 
 void StatusBarPeer::putText(DWORD now) {
-    SendMessageW(hwnd(), SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(Wide(bar_.text()).c_str()));
+    SendMessageW(hwnd(), SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(sys::win32::Wide(bar_.text()).c_str()));
     textPutAt_ = now;
     textPending_ = false;
 }
@@ -103,4 +103,4 @@ void StatusBarPeer::showColor() const {
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -4,7 +4,7 @@
 #include "ui/status_bar.h"
 #include "window.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class StatusBarPeer : public WindowPeer {
 public:
@@ -27,4 +27,4 @@ private:
     bool timerArmed_ = false;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -2,7 +2,7 @@
 
 #include "sys/win32/error_text.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 namespace {
 
 const wchar_t kNewestHookProperty[] = L"kv.NewestHook";
@@ -55,7 +55,7 @@ Subclass::Subclass(HWND window, MessageHandler& handler) : window_(window), hand
     if (!SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ProcedureFor(anchor_)))) {
         const DWORD error = GetLastError();
         SetNewestOn(window, anchor_, nullptr);
-        throw SystemCallFailed("SetWindowLongPtrW", error);
+        throw sys::win32::SystemCallFailed("SetWindowLongPtrW", error);
     }
 }
 
@@ -104,4 +104,4 @@ LRESULT Subclass::Dispatch(Subclass& newest, HWND window, UINT message, WPARAM w
     }
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -10,7 +10,7 @@
 
 #include "message_handler.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class Subclass {
 public:
@@ -42,4 +42,4 @@ private:
     Subclass* newer_ = nullptr;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

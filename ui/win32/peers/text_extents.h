@@ -6,7 +6,7 @@
 #include "dc.h"
 #include "ui/text_fit.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 // Holds the screen's device context while the layout measures: one for all of its texts.
 class TextExtents : public ui::TextMeasure {
@@ -21,4 +21,4 @@ private:
     const WindowDc screen_{nullptr};
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

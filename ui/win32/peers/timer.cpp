@@ -1,6 +1,6 @@
 #include "timer.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 TimerPeer::TimerPeer(ui::Timer& timer, HWND formWindow) : FormHookPeer(timer, formWindow), timer_(timer) {
     apply();
@@ -35,4 +35,4 @@ bool TimerPeer::onFormMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& resu
     return true;
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

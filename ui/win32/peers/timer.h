@@ -5,7 +5,7 @@
 #include "form_hook.h"
 #include "ui/timer.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class TimerPeer : public FormHookPeer {
 public:
@@ -22,4 +22,4 @@ private:
     ui::Timer& timer_;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

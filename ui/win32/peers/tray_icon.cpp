@@ -5,7 +5,7 @@
 
 #include <cwchar>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 TrayIconPeer::TrayIconPeer(ui::TrayIcon& tray, HWND ownerWindow)
     : FormHookPeer(tray, ownerWindow), tray_(tray), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
@@ -24,8 +24,8 @@ NOTIFYICONDATAW TrayIconPeer::data() const {
     data.uID = kTrayIconId;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = kTrayIconMessage;
-    data.hIcon = HandleOf(tray_.icon());
-    std::wcsncpy(data.szTip, Wide(tray_.caption()).c_str(), std::size(data.szTip) - 1);
+    data.hIcon = sys::win32::HandleOf(tray_.icon());
+    std::wcsncpy(data.szTip, sys::win32::Wide(tray_.caption()).c_str(), std::size(data.szTip) - 1);
     return data;
 }
 
@@ -84,4 +84,4 @@ bool TrayIconPeer::onFormMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& r
     return true;
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

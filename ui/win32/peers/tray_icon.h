@@ -7,7 +7,7 @@
 
 #include <shellapi.h>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 // The message by which the shell reports the mouse on the icon; lParam holds the mouse message.
 inline constexpr UINT kTrayIconMessage = WM_APP + 0x200;
@@ -33,4 +33,4 @@ private:
     bool shown_ = false;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 namespace {
 
 // The control deletes an item's subtree by recursion, a stack frame per level: a menu nested some
@@ -130,7 +130,7 @@ bool TreeViewPeer::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
     case WM_CHAR: {
         // Printable characters only, and only those that the menu's code page can hold.
         const wchar_t typed = static_cast<wchar_t>(wParam);
-        const std::string character = Narrow(std::wstring_view(&typed, 1));
+        const std::string character = sys::win32::Narrow(std::wstring_view(&typed, 1));
         if (typed < L' ' || (character == "?" && typed != L'?'))
             return false;
         result = 0;
@@ -203,7 +203,7 @@ bool TreeViewPeer::onNotify(const NMHDR& header, LRESULT& result) {
     case TVN_ENDLABELEDITW: {
         const TVITEMW& item = reinterpret_cast<const NMTVDISPINFOW&>(header).item;
         if (item.pszText)
-            view_.captionEdited(*NodeOf(item.lParam), Narrow(item.pszText));
+            view_.captionEdited(*NodeOf(item.lParam), sys::win32::Narrow(item.pszText));
         // The item shows what the model now holds; the control itself changes nothing.
         result = FALSE;
         return true;
@@ -224,7 +224,7 @@ HTREEITEM TreeViewPeer::itemOf(const MenuNode* node) const {
 }
 
 void TreeViewPeer::insert(MenuNode& node) {
-    std::wstring text = Wide(node.caption());
+    std::wstring text = sys::win32::Wide(node.caption());
     const auto parent = items_.find(node.parent());
     const ShownItem shownParent = parent == items_.end() ? ShownItem{TVI_ROOT, -1} : parent->second;
     TVINSERTSTRUCTW insert{};
@@ -327,7 +327,7 @@ void TreeViewPeer::showSelection() {
 }
 
 void TreeViewPeer::showImages() const {
-    const auto* images = dynamic_cast<const Win32ImageList*>(view_.images());
+    const auto* images = dynamic_cast<const sys::win32::Win32ImageList*>(view_.images());
     const auto handle = reinterpret_cast<LPARAM>(images ? images->handle() : nullptr);
     send(TVM_SETIMAGELIST, TVSIL_NORMAL, handle);
     send(TVM_SETIMAGELIST, TVSIL_STATE, handle);
@@ -384,7 +384,7 @@ void TreeViewPeer::nodeMoved(MenuNode& node) {
 void TreeViewPeer::captionChanged(MenuNode& node) {
     if (refilling_)
         return;
-    std::wstring text = Wide(node.caption());
+    std::wstring text = sys::win32::Wide(node.caption());
     TVITEMW item{};
     item.mask = TVIF_TEXT;
     item.hItem = itemOf(&node);
@@ -445,4 +445,4 @@ void TreeViewPeer::updateEnded() {
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 class TreeViewPeer : public WindowPeer, public ui::TreeViewPeer {
 public:
@@ -77,4 +77,4 @@ private:
     std::unordered_map<const MenuNode*, ShownItem> items_;
 };
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -7,7 +7,7 @@
 #include "ui/form.h"
 #include "window_class.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 WindowPeer::WindowPeer(ui::Control& control, PeerContext& context) : control_(control), context_(context) {}
 
@@ -55,11 +55,11 @@ void WindowPeer::createOwnChild(const OwnWindowClass& windowClass, DWORD style, 
 
 void WindowPeer::createCommonControl(const wchar_t* windowClass, DWORD style, DWORD exStyle) {
     const RECT place = scale(control_.bounds());
-    hwnd_ = CreateWindowExW(exStyle, windowClass, Wide(control_.caption()).c_str(), style | childStyle(), place.left,
-                            place.top, place.right - place.left, place.bottom - place.top, WindowOf(*control_.parent()),
-                            newChildId(), GetModuleHandleW(nullptr), nullptr);
+    hwnd_ = CreateWindowExW(exStyle, windowClass, sys::win32::Wide(control_.caption()).c_str(), style | childStyle(),
+                            place.left, place.top, place.right - place.left, place.bottom - place.top,
+                            WindowOf(*control_.parent()), newChildId(), GetModuleHandleW(nullptr), nullptr);
     if (!hwnd_)
-        throw SystemCallFailed("CreateWindowExW", GetLastError());
+        throw sys::win32::SystemCallFailed("CreateWindowExW", GetLastError());
     subclass_.emplace(hwnd_, *this);
     applyFont();
 }
@@ -78,7 +78,7 @@ void WindowPeer::changed(ui::Property property) {
         EnableWindow(hwnd_, control_.enabled());
         break;
     case ui::Property::Caption:
-        SetWindowTextW(hwnd_, Wide(control_.caption()).c_str());
+        SetWindowTextW(hwnd_, sys::win32::Wide(control_.caption()).c_str());
         break;
     case ui::Property::Font:
         ApplyFontToSubtree(control_);
@@ -137,4 +137,4 @@ HWND WindowOf(const ui::Control& control) {
     return peer ? peer->hwnd() : nullptr;
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 struct OwnWindowClass;
 
@@ -66,4 +66,4 @@ private:
 WindowPeer* WindowPeerOf(const ui::Control& control);
 HWND WindowOf(const ui::Control& control);
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

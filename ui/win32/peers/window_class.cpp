@@ -2,7 +2,7 @@
 
 #include "sys/win32/error_text.h"
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 namespace {
 
 // The handler lives in the window's own extra bytes, not in its user data, which stays free for
@@ -44,7 +44,7 @@ void RegisterOnce(const OwnWindowClass& windowClass, HINSTANCE instance) {
     wc.hbrBackground = GetSysColorBrush(windowClass.backgroundColor);
     wc.lpszClassName = windowClass.name.c_str();
     if (!RegisterClassExW(&wc))
-        throw SystemCallFailed("RegisterClassExW", GetLastError());
+        throw sys::win32::SystemCallFailed("RegisterClassExW", GetLastError());
 }
 
 } // namespace
@@ -68,8 +68,8 @@ HWND CreateOwnWindow(const OwnWindowClass& windowClass, MessageHandler& handler,
         CreateWindowExW(exStyle, windowClass.name.c_str(), L"", style, place.left, place.top, place.right - place.left,
                         place.bottom - place.top, parent, idOrMenu, instance, &handler);
     if (!window)
-        throw SystemCallFailed("CreateWindowExW", GetLastError());
+        throw sys::win32::SystemCallFailed("CreateWindowExW", GetLastError());
     return window;
 }
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

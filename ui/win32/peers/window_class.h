@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 struct OwnWindowClass {
     std::wstring name;
@@ -23,4 +23,4 @@ void UnbindOwnWindow(HWND window);
 // The handler of a window of one of our own classes; null for any other window.
 MessageHandler* OwnHandlerOf(HWND window);
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -5,21 +5,21 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::ui::win32 {
 
 struct DeleteFontObject {
     void operator()(HFONT font) const { DeleteObject(font); }
 };
-using UniqueFont = Unique<HFONT, DeleteFontObject>;
+using UniqueFont = sys::win32::Unique<HFONT, DeleteFontObject>;
 
 struct DeleteBrushObject {
     void operator()(HBRUSH brush) const { DeleteObject(brush); }
 };
-using UniqueBrush = Unique<HBRUSH, DeleteBrushObject>;
+using UniqueBrush = sys::win32::Unique<HBRUSH, DeleteBrushObject>;
 
 struct DestroyMenuHandle {
     void operator()(HMENU menu) const { DestroyMenu(menu); }
 };
-using UniqueMenu = Unique<HMENU, DestroyMenuHandle>;
+using UniqueMenu = sys::win32::Unique<HMENU, DestroyMenuHandle>;
 
-} // namespace kv::win32
+} // namespace kv::ui::win32

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-namespace kv::win32 {
+namespace kv::sys::win32 {
 
 struct CloseKernelHandle {
     void operator()(HANDLE handle) const { CloseHandle(handle); }
@@ -40,4 +40,4 @@ struct DeleteMemoryDc {
 };
 using UniqueMemoryDc = Unique<HDC, DeleteMemoryDc>;
 
-} // namespace kv::win32
+} // namespace kv::sys::win32
