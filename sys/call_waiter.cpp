@@ -141,8 +141,10 @@ CallWaiter::Session CallWaiter::waitWith(WhileWaiting hooks) {
 }
 
 bool CallWaiter::letMessagesRun() {
-    hooks_->letMessagesRun();
+    // The next slice counts from the moment the messages began to run: what comes meanwhile (a
+    // message that takes its time, an answer on the worker) is work of that slice.
     messagesRanAt_ = clock_();
+    hooks_->letMessagesRun();
     return hooks_->programEnding();
 }
 
