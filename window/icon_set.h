@@ -29,8 +29,9 @@ public:
     void LoadIcoFrom(const IconSource& source, IconFiles* used = nullptr, KeptIconFiles* kept = nullptr);
     // Makes the tree's pictures anew at `pixels` by `pixels` (IconPixelsAt of the new density),
     // for a window that moved to a screen of another density: every node keeps its picture, and
-    // the icon files and programs are not read again. Loadings and savings after it, and one
-    // under way, work at that size.
+    // the icon files and programs are not read again. Loadings and savings after it work at
+    // that size; the pictures of one under way, made at the size it began with, are made anew
+    // at this one as the list takes them.
     void setImageSize(int pixels);
     // Writes every node's picture into the icon folder. The tree is locked meanwhile; what the
     // messages that run meanwhile bring runs once it has ended. Given during a refresh, it waits
